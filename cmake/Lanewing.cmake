@@ -1,0 +1,27 @@
+# Shared helpers: every folder is one static library, every test folder one test binary.
+
+set(LANEWING_WARNINGS -Wall -Wextra -Werror)
+set(LANEWING_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
+
+# lanewing_library(name SOURCES ... [DEPS ...])
+function(lanewing_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${LANEWING_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+endfunction()
+
+# lanewing_test(name SOURCES ... DEPS ...)
+function(lanewing_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${LANEWING_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    LANEWING_ASSETS_DIR="${LANEWING_ASSETS_DIR}"
+    LANEWING_SHARED_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata"
+    LANEWING_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300)
+endfunction()
