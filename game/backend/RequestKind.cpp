@@ -1,0 +1,84 @@
+#include "game/backend/RequestKind.h"
+
+#include <array>
+
+#include "game/backend/Fields.h"
+#include "game/backend/Texts.h"
+
+namespace game::backend {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> IdentityPieces{IdentityPath, ProfileNamePiece, IdentityTail};
+constexpr std::array<std::string_view, 4> OperationPieces{OperationPath, OperationIdPiece, OperationSessionPiece,
+                                                          OperationNamePiece};
+constexpr std::array<std::string_view, 3> ProfilePieces{ProfilePath, ProfileNamePiece, ProfileSessionPiece};
+constexpr std::array<std::string_view, 7> SettlementPieces{SettlementPath,  NamePiece,        SessionPiece,
+                                                           FirstValuePiece, SecondValuePiece, ThirdValuePiece,
+                                                           PointsPiece};
+constexpr std::array<std::string_view, 8> AchievementPieces{AchievementPath,  NamePiece,       SessionPiece, FirstValuePiece,
+                                                            SecondValuePiece, ThirdValuePiece, RepeatPiece,  EndPiece};
+constexpr std::array<std::string_view, 8> ShopPieces{ShopPath,         NamePiece,       SessionPiece, FirstValuePiece,
+                                                     SecondValuePiece, ThirdValuePiece, RepeatPiece,  EndPiece};
+constexpr std::array<std::string_view, 6> GiftPieces{GiftPath,        NamePiece,       SessionPiece,
+                                                     FirstValuePiece, GiftRepeatPiece, EndPiece};
+constexpr std::array<std::string_view, 7> EquipmentPieces{EquipmentPath,    NamePiece,       SessionPiece, FirstValuePiece,
+                                                          SecondValuePiece, ThirdValuePiece, TierPiece};
+
+using K = RequestKind;
+using C = ReplyChain;
+
+const std::array<RequestKindInfo, 11> Table{{
+    {K::IdentityRequest, C::Identity, false, std::nullopt, IdentityPieces, 2},
+    {K::VersionCheckRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
+    {K::AnnouncementRequest, C::Fixed, false, std::nullopt, OperationPieces, 4},
+    {K::UnlockGateRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
+    {K::ProfileRequest, C::Session, true, NextKeyField{'&', 4}, ProfilePieces, 3},
+    {K::LoadoutDownloadRequest, C::Session, false, NextKeyField{'&', 4}, ProfilePieces, 3},
+    {K::SettlementReportRequest, C::Session, false, NextKeyField{'&', 4}, SettlementPieces, 7},
+    {K::AchievementRequest, C::Session, false, NextKeyField{'&', 0}, AchievementPieces, 7},
+    {K::ShopRequest, C::Session, false, NextKeyField{'&', 0}, ShopPieces, 7},
+    {K::GiftCodeRequest, C::Session, false, std::nullopt, GiftPieces, 5},
+    {K::EquipmentRequest, C::Session, true, NextKeyField{'#', 3}, EquipmentPieces, 7},
+}};
+
+}  // namespace
+
+const RequestKindInfo& Describe(RequestKind kind) { return Table.at(static_cast<std::size_t>(kind)); }
+
+std::span<const RequestKindInfo> AllRequestKinds() { return Table; }
+
+std::optional<std::string> NextSessionKeyField(RequestKind kind, std::string_view decoded) {
+    const auto& next = Describe(kind).nextKey;
+    if (!next) return std::nullopt;
+    auto fields = SplitFields(decoded, next->separator);
+    if (fields.size() <= next->index) return std::nullopt;
+    return std::move(fields[next->index]);
+}
+
+std::optional<std::vector<std::string>> SplitAddress(RequestKind kind, std::string_view tail) {
+    const auto& info = Describe(kind);
+    const auto pieces = info.pieces;
+    std::vector<std::string> values;
+    if (!tail.starts_with(pieces[0])) return std::nullopt;
+    std::size_t pos = pieces[0].size();
+    for (std::size_t i = 1; i <= info.values; ++i) {
+        const bool last = i == info.values;
+        if (last && i == pieces.size()) {
+            values.emplace_back(tail.substr(pos));
+            return values;
+        }
+        const auto piece = pieces[i];
+        // A trailing piece ends the address; any other piece is the next separator.
+        const auto at = last ? (tail.ends_with(piece) && tail.size() - piece.size() >= pos
+                                    ? tail.size() - piece.size()
+                                    : std::string_view::npos)
+                             : tail.find(piece, pos);
+        if (at == std::string_view::npos) return std::nullopt;
+        values.emplace_back(tail.substr(pos, at - pos));
+        pos = at + piece.size();
+    }
+    return values;
+}
+
+}  // namespace game::backend
