@@ -67,20 +67,20 @@ inline constexpr std::string_view RequestErrorLogPrefix = NetworkErrorLogPrefix;
 inline constexpr std::string_view ForcedExitReply = "SessionRefused";
 
 // Fixed address pieces: each is what precedes the next value.
-inline constexpr std::string_view IdentityPath = "identity?id=";
+inline constexpr std::string_view IdentityPath = "/identity?id=";
 inline constexpr std::string_view IdentityTail = "&device=";
-inline constexpr std::string_view OperationPath = "operation?op=";
+inline constexpr std::string_view OperationPath = "/operation?op=";
 inline constexpr std::string_view OperationIdPiece = "&id=";
 inline constexpr std::string_view OperationSessionPiece = "&session=";
 inline constexpr std::string_view OperationNamePiece = "&name=";
-inline constexpr std::string_view ProfilePath = "profile?id=";
+inline constexpr std::string_view ProfilePath = "/profile?id=";
 inline constexpr std::string_view ProfileNamePiece = "&name=";
 inline constexpr std::string_view ProfileSessionPiece = "&session=";
-inline constexpr std::string_view EquipmentPath = "equipment?id=";
-inline constexpr std::string_view ShopPath = "shop?id=";
-inline constexpr std::string_view AchievementPath = "achievement?id=";
-inline constexpr std::string_view SettlementPath = "settlement?id=";
-inline constexpr std::string_view GiftPath = "gift?id=";
+inline constexpr std::string_view EquipmentPath = "/equipment?id=";
+inline constexpr std::string_view ShopPath = "/shop?id=";
+inline constexpr std::string_view AchievementPath = "/achievement?id=";
+inline constexpr std::string_view SettlementPath = "/settlement?id=";
+inline constexpr std::string_view GiftPath = "/gift?id=";
 inline constexpr std::string_view NamePiece = "&name=";
 inline constexpr std::string_view SessionPiece = "&session=";
 inline constexpr std::string_view FirstValuePiece = "&a=";

@@ -17,7 +17,7 @@ namespace {
 
 using testing::GoldenConfig;
 
-constexpr const char* Base = "http://127.0.0.1:8080/";
+constexpr const char* Base = "http://127.0.0.1:8080";
 
 RequestInputs Inputs() {
     const auto config = GoldenConfig();
@@ -60,7 +60,7 @@ TEST(BackendRequest, LogAddressHoldsBaseAndPiecesButNoValue) {
 TEST(BackendRequest, Base64CharactersAppearUnescaped) {
     const std::vector<std::string> values{"a+b/c==", "d/e+f="};
     const BackendRequest request(RequestKind::IdentityRequest, Base, values);
-    EXPECT_EQ(request.Address(), std::string(Base) + "identity?id=a+b/c==&name=d/e+f=&device=");
+    EXPECT_EQ(request.Address(), std::string(Base) + "/identity?id=a+b/c==&name=d/e+f=&device=");
 }
 
 TEST(BackendRequest, WrongValueCountIsRefused) {
@@ -78,7 +78,7 @@ TEST(RequestBuilders, SessionKindsCarryTheKeyTheyWereSealedWith) {
           MakeSessionRequest(RequestKind::EquipmentRequest, config, in, own)}) {
         EXPECT_EQ(request.SessionKey(), std::string("S3ss!on7"));
     }
-    EXPECT_EQ(MakeIdentityRequest(in).Address(), std::string(Base) + "identity?id=" + in.storedId + "&name=" +
+    EXPECT_EQ(MakeIdentityRequest(in).Address(), std::string(Base) + "/identity?id=" + in.storedId + "&name=" +
                                                      in.storedName + "&device=");
 }
 
@@ -121,14 +121,14 @@ TEST(SplitAddress, RejectsTailsThatDoNotFollowThePieces) {
         const char* tail;
     } cases[] = {
         {RequestKind::ProfileRequest, ""},
-        {RequestKind::ProfileRequest, "shop?id=a&name=b&session=c"},
-        {RequestKind::ProfileRequest, "profile?id=a&session=c"},
-        {RequestKind::ProfileRequest, "profile?id=a&session=c&name=b"},
-        {RequestKind::IdentityRequest, "identity?id=a&name=b"},
-        {RequestKind::ShopRequest, "shop?id=a&name=b&session=c&a=d&b=e&c=f&again=g"},
+        {RequestKind::ProfileRequest, "/shop?id=a&name=b&session=c"},
+        {RequestKind::ProfileRequest, "/profile?id=a&session=c"},
+        {RequestKind::ProfileRequest, "/profile?id=a&session=c&name=b"},
+        {RequestKind::IdentityRequest, "/identity?id=a&name=b"},
+        {RequestKind::ShopRequest, "/shop?id=a&name=b&session=c&a=d&b=e&c=f&again=g"},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitAddress(c.kind, c.tail), std::nullopt) << c.tail;
-    EXPECT_EQ(SplitAddress(RequestKind::IdentityRequest, "identity?id=&name=&device="),
+    EXPECT_EQ(SplitAddress(RequestKind::IdentityRequest, "/identity?id=&name=&device="),
               (std::vector<std::string>{"", ""}));
 }
 

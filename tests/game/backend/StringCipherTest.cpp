@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/settings/Settings.h"
 #include "game/backend/BackendError.h"
 #include "tests/game/backend/TestConfig.h"
 
@@ -102,6 +103,22 @@ TEST(StringCipher, InvalidUtf8PlainBytesBecomeReplacementCharacters) {
     const StringCipher cipher(GoldenConfig());
     const std::string broken = "a\xff" "b";
     EXPECT_EQ(cipher.DecryptDefault(cipher.EncryptDefault(broken)), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(CipherConfig, ReadsTheSharedSettingsAndNamesAMissingOne) {
+    const auto settings =
+        engine::Settings::FromJson(R"({"cipherKey": "K3y!ab12", "cipherIv": "iv-87654", "replyKey": "Fx9#rep1"})");
+    const auto config = CipherConfig::FromSettings(settings);
+    EXPECT_EQ(config.DefaultKey, "K3y!ab12");
+    EXPECT_EQ(config.DefaultIV, "iv-87654");
+    EXPECT_EQ(config.FixedReplyKey, "Fx9#rep1");
+    try {
+        CipherConfig::FromSettings(engine::Settings::FromJson(R"({"cipherKey": "K3y!ab12", "cipherIv": "iv-87654"})"));
+        FAIL() << "no error";
+    } catch (const BackendError& e) {
+        EXPECT_NE(std::string(e.what()).find("replyKey"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()).find("K3y!ab12"), std::string::npos);
+    }
 }
 
 }  // namespace
