@@ -1,0 +1,34 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
+
+void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type, std::uint8_t callbacks) {
+    World::Current().Attach(*this, std::move(c), type, callbacks);
+}
+
+GameObject* GameObject::Find(std::string_view path) { return World::Current().Find(path); }
+GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return World::Current().FindAllWithTag(tag);
+}
+
+void Destroy(GameObject& object, float delay) {
+    if (delay > 0) World::Current().DestroyAfter(object, delay);
+    else World::Current().Destroy(object);
+}
+void Destroy(Component& component, float delay) {
+    if (delay > 0) World::Current().DestroyAfter(component, delay);
+    else World::Current().Destroy(component);
+}
+void Destroy(GameObject* object, float delay) {
+    if (object) Destroy(*object, delay);
+}
+void Destroy(Component* component, float delay) {
+    if (component) Destroy(*component, delay);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+template <class T>
+class Reflection;
+
+template <class T>
+concept Reflectable = requires(Reflection<T>& r) { T::Reflect(r); };
+
+// Reads one designer value from JSON into a field of type T.
+template <class T, class = void>
+struct FieldCodec;
+
+// Designer fields and methods callable by name, declared once in a class's static Reflect.
+template <class T>
+class Reflection {
+public:
+    struct Field {
+        std::string name;
+        std::function<void(T&, const nlohmann::json&, LoadContext&)> read;
+    };
+    struct Method {
+        std::string name;
+        std::function<void(T&)> call;
+    };
+
+    template <class F, class C>
+    Reflection& field(const char* name, F C::*member) {
+        fields_.push_back({name, [member](T& t, const nlohmann::json& j, LoadContext& ctx) {
+                               FieldCodec<F>::Read(j, static_cast<C&>(t).*member, ctx);
+                           }});
+        return *this;
+    }
+    template <class C>
+    Reflection& method(const char* name, void (C::*fn)()) {
+        methods_.push_back({name, [fn](T& t) { (static_cast<C&>(t).*fn)(); }});
+        return *this;
+    }
+    // Brings in the fields and methods a base class declares.
+    template <class B>
+    Reflection& base() {
+        Reflection<B> rb;
+        B::Reflect(rb);
+        for (auto& f : rb.fields())
+            fields_.push_back({f.name, [read = f.read](T& t, const nlohmann::json& j, LoadContext& c) {
+                                   read(static_cast<B&>(t), j, c);
+                               }});
+        for (auto& m : rb.methods())
+            methods_.push_back({m.name, [call = m.call](T& t) { call(static_cast<B&>(t)); }});
+        return *this;
+    }
+
+    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Method>& methods() const { return methods_; }
+
+private:
+    std::vector<Field> fields_;
+    std::vector<Method> methods_;
+};
+
+namespace detail {
+[[noreturn]] void WrongType(LoadContext& ctx, const char* expected, const nlohmann::json& j);
+float ReadNumber(const nlohmann::json& j, LoadContext& ctx);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& j, bool& v, LoadContext& ctx) {
+        if (!j.is_boolean()) detail::WrongType(ctx, "a boolean", j);
+        v = j.get<bool>();
+    }
+};
+template <>
+struct FieldCodec<int> {
+    static void Read(const nlohmann::json& j, int& v, LoadContext& ctx) {
+        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
+        v = j.get<int>();
+    }
+};
+template <>
+struct FieldCodec<float> {
+    static void Read(const nlohmann::json& j, float& v, LoadContext& ctx) { v = detail::ReadNumber(j, ctx); }
+};
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
+        if (!j.is_string()) detail::WrongType(ctx, "a string", j);
+        v = j.get<std::string>();
+    }
+};
+template <>
+struct FieldCodec<Vector2> {
+    static void Read(const nlohmann::json& j, Vector2& v, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vector3> {
+    static void Read(const nlohmann::json& j, Vector3& v, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& j, Color& v, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Template> {
+    static void Read(const nlohmann::json& j, Template& v, LoadContext& ctx) {
+        if (j.is_null()) { v = {}; return; }
+        if (!j.is_string()) detail::WrongType(ctx, "a template name", j);
+        v = ctx.ResolveTemplate(j.get<std::string>());
+    }
+};
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
+        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
+        v = E(j.get<int>());
+    }
+};
+
+// An object reference names an object by path within the same file.
+template <class T>
+struct FieldCodec<ObjectRef<T>> {
+    static void Read(const nlohmann::json& j, ObjectRef<T>& v, LoadContext& ctx) {
+        if (j.is_null()) { v = nullptr; return; }
+        if (!j.is_string()) detail::WrongType(ctx, "an object path", j);
+        std::string path = j.get<std::string>();
+        std::string where = ctx.Where();
+        GameObject* scope = ctx.CurrentScope();
+        ctx.Defer([&v, path, where, scope, &ctx] {
+            GameObject& go = ctx.ResolveObject(path, scope);
+            if constexpr (std::is_same_v<T, GameObject>) {
+                v = &go;
+            } else if constexpr (std::is_same_v<T, Transform>) {
+                v = &go.transform();
+            } else {
+                T* c = go.GetComponent<T>();
+                if (!c) throw DataError(where + ": object '" + path + "' has no " + ShortTypeName(typeid(T)));
+                v = c;
+            }
+        });
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) detail::WrongType(ctx, "a list", j);
+        v.clear();
+        v.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            LoadContext::Scope s(ctx, std::to_string(i));
+            FieldCodec<T>::Read(j[i], v[i], ctx);
+        }
+    }
+};
+
+// A plain record (a struct with a static Reflect) read from a JSON object.
+template <class R>
+struct FieldCodec<R, std::enable_if_t<Reflectable<R> && !std::is_base_of_v<Component, R>>> {
+    static void Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+        if (!j.is_object()) detail::WrongType(ctx, "an object", j);
+        Reflection<R> r;
+        R::Reflect(r);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            LoadContext::Scope s(ctx, it.key());
+            const typename Reflection<R>::Field* f = nullptr;
+            for (const auto& cand : r.fields())
+                if (cand.name == it.key()) f = &cand;
+            if (!f) ctx.Fail("unknown field");
+            f->read(v, it.value(), ctx);
+        }
+    }
+};
+
+}  // namespace engine

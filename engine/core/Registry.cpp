@@ -1,0 +1,29 @@
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
+    TypeInfo& ref = *info;
+    byType_[ref.type] = &ref;
+    byName_[ref.name] = std::move(info);
+    return ref;
+}
+
+const TypeInfo* Registry::Find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo& Registry::ForType(std::type_index type, const std::type_info& info) {
+    auto it = byType_.find(type);
+    if (it != byType_.end()) return *it->second;
+    auto bare = std::make_unique<TypeInfo>();
+    bare->name = ShortTypeName(info);
+    bare->type = type;
+    const TypeInfo& ref = *bare;
+    byType_[type] = &ref;
+    bare_.push_back(std::move(bare));
+    return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+// Turns type names from data into components and knows every class's fields and methods.
+class Registry {
+public:
+    template <class T>
+    TypeInfo& Add(std::string name = ShortTypeName(typeid(T))) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = std::move(name);
+        info->type = typeid(T);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info->create = [](GameObject& go) -> Component& { return go.AddComponent<T>(); };
+        if constexpr (Reflectable<T>) {
+            Reflection<T> r;
+            T::Reflect(r);
+            for (const auto& f : r.fields())
+                info->fields.push_back({f.name, [read = f.read](Component& c, const nlohmann::json& j,
+                                                                LoadContext& ctx) {
+                                            read(static_cast<T&>(c), j, ctx);
+                                        }});
+            for (const auto& m : r.methods())
+                info->methods.push_back({m.name, [call = m.call](Component& c) { call(static_cast<T&>(c)); }});
+        }
+        return Store(std::move(info));
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    // The registered info of a class, or a bare one (name only) for classes never registered.
+    const TypeInfo& ForType(std::type_index type, const std::type_info& info);
+
+private:
+    TypeInfo& Store(std::unique_ptr<TypeInfo> info);
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    std::vector<std::unique_ptr<TypeInfo>> bare_;
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+float Normalise360(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0) r += 360.0f;
+    return r >= 360.0f ? 0.0f : r;
+}
+}  // namespace
+
+void Transform::MarkDirty() {
+    ++version_;
+    dirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+const Transform::Affine& Transform::world() const {
+    if (!dirty_) return world_;
+    float r = localRot_ * Mathf::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    Affine l;
+    l.a = cs * localScale_.x; l.b = sn * localScale_.x;
+    l.c = -sn * localScale_.y; l.d = cs * localScale_.y;
+    l.tx = localPos_.x; l.ty = localPos_.y; l.z = localPos_.z;
+    l.rot = localRot_; l.sx = localScale_.x; l.sy = localScale_.y; l.sz = localScale_.z;
+    if (parent_) {
+        const Affine& p = parent_->world();
+        Affine w;
+        w.a = p.a * l.a + p.c * l.b;
+        w.b = p.b * l.a + p.d * l.b;
+        w.c = p.a * l.c + p.c * l.d;
+        w.d = p.b * l.c + p.d * l.d;
+        w.tx = p.a * l.tx + p.c * l.ty + p.tx;
+        w.ty = p.b * l.tx + p.d * l.ty + p.ty;
+        w.z = p.z + l.z * p.sz;
+        w.rot = p.rot + l.rot;
+        w.sx = p.sx * l.sx; w.sy = p.sy * l.sy; w.sz = p.sz * l.sz;
+        world_ = w;
+    } else {
+        world_ = l;
+    }
+    dirty_ = false;
+    return world_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) { localPos_ = p; MarkDirty(); }
+void Transform::SetLocalRotation(float degrees) { localRot_ = degrees; MarkDirty(); }
+void Transform::SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
+
+Vector3 Transform::position() const {
+    const Affine& w = world();
+    return {w.tx, w.ty, w.z};
+}
+
+void Transform::SetPosition(Vector3 p) {
+    if (!parent_) { SetLocalPosition(p); return; }
+    SetLocalPosition(parent_->InverseTransformPoint(p));
+}
+
+float Transform::rotation() const { return world().rot; }
+float Transform::eulerZ() const { return Normalise360(world().rot); }
+float Transform::localEulerZ() const { return Normalise360(localRot_); }
+
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Affine& w = world();
+    return {w.sx, w.sy, w.sz};
+}
+
+Vector2 Transform::up() const {
+    float r = rotation() * Mathf::Deg2Rad;
+    return {-std::sin(r), std::cos(r)};
+}
+
+Vector2 Transform::right() const {
+    float r = rotation() * Mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+void Transform::SetUp(Vector2 d) {
+    if (d.sqrMagnitude() == 0.0f) return;
+    SetRotation(std::atan2(-d.x, d.y) * Mathf::Rad2Deg);
+}
+
+Vector2 Transform::TransformDirection(Vector2 v) const {
+    float r = rotation() * Mathf::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * v.x - sn * v.y, sn * v.x + cs * v.y};
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    if (space == Space::Self) {
+        Vector2 d = TransformDirection({delta.x, delta.y});
+        delta = {d.x, d.y, delta.z};
+    }
+    SetPosition(position() + delta);
+}
+
+void Transform::Rotate(float degrees) { SetLocalRotation(localRot_ + degrees); }
+
+void Transform::RotateAround(Vector3 point, float degrees) {
+    float r = degrees * Mathf::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    Vector3 p = position() - point;
+    SetPosition({point.x + cs * p.x - sn * p.y, point.y + sn * p.x + cs * p.y, position().z});
+    Rotate(degrees);
+}
+
+Vector3 Transform::TransformPoint(Vector3 v) const {
+    const Affine& w = world();
+    return {w.a * v.x + w.c * v.y + w.tx, w.b * v.x + w.d * v.y + w.ty, w.z + v.z * w.sz};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    const Affine& w = world();
+    float det = w.a * w.d - w.b * w.c;
+    if (det == 0.0f) return {};
+    float x = p.x - w.tx, y = p.y - w.ty;
+    float lz = w.sz != 0.0f ? (p.z - w.z) / w.sz : 0.0f;
+    return {(w.d * x - w.c * y) / det, (-w.b * x + w.a * y) / det, lz};
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == this) throw std::invalid_argument("SetParent would make a cycle");
+    Vector3 wp = position();
+    float wr = rotation();
+    Vector3 ws = lossyScale();
+    DetachFromParent();
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(this);
+    }
+    if (worldPositionStays) {
+        if (parent_) {
+            Vector3 ps = parent_->lossyScale();
+            auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+            localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+            localRot_ = wr - parent_->rotation();
+            localPos_ = parent_->InverseTransformPoint(wp);
+        } else {
+            localScale_ = ws;
+            localRot_ = wr;
+            localPos_ = wp;
+        }
+    }
+    MarkDirty();
+    World::Current().OnParentChanged(gameObject());
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= int(children_.size()))
+        throw std::out_of_range("child " + std::to_string(index) + " of '" + gameObject().name +
+                                "' does not exist");
+    return *children_[size_t(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return World::Current().RootIndexOf(gameObject());
+    auto& sib = parent_->children_;
+    return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    index = std::clamp(index, 0, int(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->gameObject().IsAlive() && c->gameObject().name == part) { next = c; break; }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* p = this; p; p = p->parent_)
+        if (p == &other) return true;
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+thread_local World* g_current = nullptr;
+}
+
+namespace detail {
+bool IsLive(std::uint32_t slot, std::uint32_t gen) {
+    World* w = g_current;
+    return w && w->IsLive(slot, gen);
+}
+double CurrentGameTime() { return World::Current().clock().time; }
+}  // namespace detail
+
+void AsyncSignal::MarkReady() {
+    ready = true;
+    if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
+}
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    if (g_current == this) g_current = previous_;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+World* World::CurrentOrNull() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+void World::Register(Object& o) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = std::uint32_t(gens_.size());
+        gens_.push_back(1);
+    }
+    o.slot_ = slot;
+    o.gen_ = gens_[slot];
+}
+
+void World::Retire(Object& o) {
+    o.destroyed_ = true;
+    ++gens_[o.slot_];
+    freeSlots_.push_back(o.slot_);
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+    auto go = std::make_unique<GameObject>();
+    GameObject& ref = *go;
+    Register(ref);
+    ref.name = std::move(name);
+    objects_.push_back(std::move(go));
+    ++liveObjects_;
+    auto t = std::make_unique<Transform>();
+    ref.transform_ = t.get();
+    Attach(ref, std::move(t), typeid(Transform), 0);
+    if (parent) {
+        ref.transform_->parent_ = parent;
+        parent->children_.push_back(ref.transform_);
+        ref.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+    }
+    return ref;
+}
+
+void World::Attach(GameObject& go, std::unique_ptr<Component> c, const std::type_info& type,
+                   std::uint8_t callbacks) {
+    if (!go.IsAlive()) throw MissingObject("AddComponent on a destroyed object");
+    Component& comp = *c;
+    comp.owner_ = &go;
+    comp.type_ = &registry_.ForType(type, type);
+    Register(comp);
+    go.components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(&comp)) {
+        b->callbacks_ = callbacks;
+        starts_.push_back(b);
+        if (callbacks & kFixedUpdate) fixed_.push_back(b);
+        if (callbacks & kUpdate) update_.push_back(b);
+        if (callbacks & kLateUpdate) late_.push_back(b);
+    }
+    if (building_ == 0) Refresh(comp);
+}
+
+void World::Refresh(Component& c) {
+    if (!c.IsAlive()) return;
+    GameObject& go = *c.owner_;
+    if (go.activeInHierarchy_ && !c.awoken_) {
+        c.awoken_ = true;
+        Guard(&c, "Awake", [&] { c.Awake(); });
+        if (!c.IsAlive()) return;
+    }
+    bool want = go.activeInHierarchy_ && c.enabled_ && c.awoken_ && go.IsAlive();
+    if (want == c.live_) return;
+    c.live_ = want;
+    if (want) {
+        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    } else {
+        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+        if (!go.activeInHierarchy_)
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutines(*b);
+    }
+}
+
+void World::Propagate(GameObject& go, bool active) {
+    if (go.activeInHierarchy_ == active) return;
+    go.activeInHierarchy_ = active;
+    if (building_ == 0)
+        for (std::size_t i = 0; i < go.components_.size(); ++i) Refresh(*go.components_[i]);
+    const auto& kids = go.transform_->children_;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        GameObject& child = kids[i]->gameObject();
+        if (child.activeSelf_) Propagate(child, go.activeInHierarchy_);
+    }
+}
+
+void World::SetActive(GameObject& go, bool active) {
+    if (!go.IsAlive() || go.activeSelf_ == active) return;
+    go.activeSelf_ = active;
+    Transform* p = go.transform_->parent_;
+    bool parentActive = !p || p->gameObject().activeInHierarchy_;
+    Propagate(go, active && parentActive);
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (building_ == 0) Refresh(c);
+}
+
+void World::OnParentChanged(GameObject& go) {
+    Transform* p = go.transform_->parent_;
+    bool parentActive = !p || p->gameObject().activeInHierarchy_;
+    Propagate(go, go.activeSelf_ && parentActive);
+}
+
+int World::RootIndexOf(const GameObject& go) const {
+    int i = 0;
+    for (const auto& o : objects_) {
+        if (!o || !o->IsAlive() || o->transform_->parent_) continue;
+        if (o.get() == &go) return i;
+        ++i;
+    }
+    return -1;
+}
+
+void World::EndBuild(const std::vector<GameObject*>& built, bool wake) {
+    if (building_ > 0) --building_;
+    if (!wake || building_ > 0) return;
+    for (GameObject* go : built)
+        if (go->IsAlive())
+            for (std::size_t i = 0; i < go->components_.size(); ++i) Refresh(*go->components_[i]);
+}
+
+void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
+    Retire(go);
+    --liveObjects_;
+    for (auto& c : go.components_) {
+        if (!c->IsAlive()) continue;
+        if (c->live_) wasLive.push_back(c.get());
+        c->live_ = false;
+        Retire(*c);
+    }
+    for (Transform* ch : go.transform_->children_) MarkDestroyed(ch->gameObject(), wasLive);
+}
+
+void World::Destroy(GameObject& go) {
+    if (!go.IsAlive()) return;
+    go.transform_->DetachFromParent();
+    PendingDestroy p;
+    p.object = &go;
+    MarkDestroyed(go, p.wasLive);
+    pending_.push_back(std::move(p));
+    needsCompact_ = true;
+}
+
+void World::Destroy(Component& c) {
+    if (!c.IsAlive()) return;
+    if (dynamic_cast<Transform*>(&c)) throw std::invalid_argument("a Transform cannot be removed");
+    PendingDestroy p;
+    p.component = &c;
+    if (c.live_) p.wasLive.push_back(&c);
+    c.live_ = false;
+    Retire(c);
+    pending_.push_back(std::move(p));
+    needsCompact_ = true;
+}
+
+namespace {
+void CollectAwoken(GameObject& go, std::vector<Component*>& out) {
+    for (const auto& c : go.components()) out.push_back(c.get());
+    for (Transform* ch : go.transform().children()) CollectAwoken(ch->gameObject(), out);
+}
+}  // namespace
+
+void World::FlushDestroyed() {
+    std::vector<Component*> all;
+    while (!pending_.empty()) {
+        flushing_.clear();
+        std::swap(pending_, flushing_);
+        for (PendingDestroy& p : flushing_) {
+            for (Component* c : p.wasLive) {
+                Guard(c, "OnDisable", [&] { c->OnDisable(); });
+                if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(*b);
+            }
+            all.clear();
+            if (p.object) CollectAwoken(*p.object, all);
+            else all.push_back(p.component);
+            for (Component* c : all)
+                if (c->awoken_) {
+                    c->awoken_ = false;
+                    Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+                }
+        }
+        for (PendingDestroy& p : flushing_)
+            if (p.component) p.component->awoken_ = false;
+    }
+    flushing_.clear();
+    if (needsCompact_) Compact();
+}
+
+void World::Compact() {
+    needsCompact_ = false;
+    auto dead = [](Behaviour* b) { return !b->IsAlive(); };
+    for (auto* list : {&starts_, &fixed_, &update_, &late_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    for (auto& go : objects_) {
+        if (!go->IsAlive()) continue;
+        auto& cs = go->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); }),
+                 cs.end());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& go) { return !go->IsAlive(); }),
+                   objects_.end());
+}
+
+void World::DestroyAll() {
+    for (auto& go : objects_)
+        if (go->IsAlive() && !go->transform_->parent_) Destroy(*go);
+    FlushDestroyed();
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (go->IsAlive() && !go->transform_->parent_) out.push_back(go.get());
+    return out;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (const auto& go : objects_) {
+        if (!go->IsAlive() || !go->activeInHierarchy_) continue;
+        if (slash == std::string_view::npos) {
+            if (go->name == path) return go.get();
+            continue;
+        }
+        if (go->transform_->parent_ || go->name != head) continue;
+        Transform* t = go->transform_->Find(path.substr(slash + 1));
+        if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_)
+        if (go->IsAlive() && go->activeInHierarchy_ && go->tag == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (go->IsAlive() && go->activeInHierarchy_ && go->tag == tag) out.push_back(go.get());
+    return out;
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        Behaviour* b = starts_[i];
+        if (!b->IsAlive()) continue;
+        if (!b->live_) {
+            startsKeep_.push_back(b);
+            continue;
+        }
+        b->started_ = true;
+        if (b->callbacks_ & kStart) Guard(b, "Start", [&] { b->Start(); });
+    }
+    starts_.swap(startsKeep_);
+    startsKeep_.clear();
+}
+
+void World::RunFixedUpdates() {
+    for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
+        Behaviour* b = fixed_[i];
+        if (b->live_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    }
+}
+
+void World::RunUpdates() {
+    for (std::size_t i = 0, n = update_.size(); i < n; ++i) {
+        Behaviour* b = update_[i];
+        if (b->live_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    for (std::size_t i = 0, n = late_.size(); i < n; ++i) {
+        Behaviour* b = late_[i];
+        if (b->live_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+void World::LogFailure(const Component* c, std::string_view what, std::string_view message) {
+    std::string line = "Error in ";
+    if (c) {
+        line += c->typeName();
+        line += '.';
+    }
+    line += what;
+    if (c) {
+        line += " on '";
+        line += c->gameObject().name;
+        line += '\'';
+    }
+    line += ": ";
+    line += message;
+    log_.Write(line);
+}
+
+}  // namespace engine

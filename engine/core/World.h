@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+// Game time as the frame sees it; the engine's clock writes it, Time reads it.
+struct Clock {
+    double time = 0;            // game time, scaled
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    float maximumDeltaTime = 0.333f;
+    int frameCount = 0;
+    int targetFrameRate = -1;
+    bool inFixedStep = false;
+};
+
+// The objects of the running scene and their lifecycle. The engine (engine/time) derives from it
+// and adds the frame, calls by name and routines. One world is current at a time.
+class World {
+public:
+    World();
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();           // throws if none
+    static World* CurrentOrNull();
+    void MakeCurrent();
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    virtual void DestroyAfter(Object& object, float delay) = 0;
+
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& go : objects_)
+            if (go && go->IsAlive() && go->activeInHierarchy())
+                if (T* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& go : objects_)
+            if (go && go->IsAlive() && go->activeInHierarchy())
+                for (T* t : go->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t objectCount() const { return liveObjects_; }
+
+    // While building a scene or template, components get no callbacks; EndBuild wakes the objects
+    // in creation order (Awake, OnEnable).
+    void BeginBuild() { ++building_; }
+    void EndBuild(const std::vector<GameObject*>& built, bool wake);
+
+    Registry& registry() { return registry_; }
+    Log& log() { return log_; }
+    RandomGenerator& random() { return random_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+
+    // Runs one callback; an exception ends it with one log line and the frame goes on.
+    template <class F>
+    void Guard(const Component* c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogFailure(c, what, e.what());
+        } catch (...) {
+            LogFailure(c, what, "unknown error");
+        }
+    }
+    void LogFailure(const Component* c, std::string_view what, std::string_view message);
+
+    bool IsLive(std::uint32_t slot, std::uint32_t gen) const {
+        return slot < gens_.size() && gens_[slot] == gen;
+    }
+
+    // Calls by name and routines, provided by the engine.
+    virtual void ScheduleCall(Behaviour& b, std::string_view method, double delay, double rate) = 0;
+    virtual void CancelCalls(Behaviour& b, std::optional<std::string_view> method) = 0;
+    virtual bool HasCalls(const Behaviour& b, std::optional<std::string_view> method) const = 0;
+    virtual RoutineId StartRoutine(Behaviour& b, Routine r) = 0;
+    virtual void StopRoutine(Behaviour& b, RoutineId id) = 0;
+    virtual void StopRoutines(Behaviour& b) = 0;
+
+    // Hooks the object model calls.
+    void Attach(GameObject& go, std::unique_ptr<Component> c, const std::type_info& type,
+                std::uint8_t callbacks);
+    void SetActive(GameObject& go, bool active);
+    void SetEnabled(Component& c, bool enabled);
+    void OnParentChanged(GameObject& go);
+    int RootIndexOf(const GameObject& go) const;
+    std::uint64_t NextOrder() { return ++order_; }
+
+protected:
+    // The frame's passes, in the order the engine calls them.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    void DestroyAll();  // every object, with callbacks, at once
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+
+private:
+    void Register(Object& o);
+    void Retire(Object& o);
+    void Refresh(Component& c);
+    void Propagate(GameObject& go, bool active);
+    void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
+    void Compact();
+
+    struct PendingDestroy {
+        GameObject* object = nullptr;     // a whole object tree
+        Component* component = nullptr;  // or one component
+        std::vector<Component*> wasLive;
+    };
+
+    World* previous_ = nullptr;
+    Registry registry_;
+    Log log_;
+    RandomGenerator random_;
+    Clock clock_;
+    std::vector<std::uint32_t> gens_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Behaviour*> starts_, startsKeep_, fixed_, update_, late_;
+    std::vector<PendingDestroy> pending_;
+    std::vector<PendingDestroy> flushing_;
+    std::size_t liveObjects_ = 0;
+    int building_ = 0;
+    bool needsCompact_ = false;
+    std::uint64_t order_ = 0;
+};
+
+}  // namespace engine

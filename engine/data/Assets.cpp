@@ -1,0 +1,312 @@
+#include "engine/data/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+class BuildContext : public LoadContext {
+public:
+    BuildContext(World& w, Assets& a, std::string f) : world(w), assets(a) { file = std::move(f); }
+
+    GameObject* CurrentScope() const override { return scopeRoot; }
+    GameObject& ResolveObject(std::string_view path, GameObject* scope) override {
+        GameObject* found = nullptr;
+        if (scope) {
+            if (path.empty() || path == ".") found = scope;
+            else if (Transform* t = scope->transform().Find(path)) found = &t->gameObject();
+        } else {
+            size_t slash = path.find('/');
+            std::string_view head = path.substr(0, slash);
+            for (GameObject* r : roots)
+                if (r->name == head) {
+                    if (slash == std::string_view::npos) { found = r; break; }
+                    if (Transform* t = r->transform().Find(path.substr(slash + 1))) { found = &t->gameObject(); break; }
+                }
+        }
+        if (!found) throw DataError(file + ": no object at path '" + std::string(path) + "'");
+        return *found;
+    }
+    Template ResolveTemplate(std::string_view name) override { return assets.GetTemplate(name); }
+    void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
+
+    World& world;
+    Assets& assets;
+    GameObject* scopeRoot = nullptr;  // root of the template being built, if any
+    std::vector<GameObject*> roots;
+    std::vector<GameObject*> built;
+    std::vector<std::function<void()>> deferred;
+};
+
+const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
+                                   "scale", "components", "children", "template", "base", "comment"};
+
+Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
+    Vector3 v;
+    FieldCodec<Vector3>::Read(j, v, ctx);
+    return v;
+}
+
+GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transform* parent, bool templateRoot) {
+    nlohmann::json expanded;
+    const nlohmann::json* node = &rawNode;
+    if (!rawNode.is_object()) ctx.Fail("expected an object");
+    if (auto it = rawNode.find("template"); it != rawNode.end()) {
+        if (!it->is_string()) ctx.Fail("template: expected a template name");
+        Template t = ctx.assets.GetTemplate(it->get<std::string>());
+        nlohmann::json over = rawNode;
+        over.erase("template");
+        expanded = Assets::Merge(t.data()->node, over);
+        node = &expanded;
+        templateRoot = true;
+    }
+    for (auto it = node->begin(); it != node->end(); ++it) {
+        bool known = false;
+        for (const char* k : kObjectKeys) known = known || it.key() == k;
+        if (!known) {
+            LoadContext::Scope s(ctx, it.key());
+            ctx.Fail("unknown key");
+        }
+    }
+    std::string name = node->value("name", std::string("GameObject"));
+    GameObject& go = ctx.world.CreateGameObject(name, parent);
+    ctx.built.push_back(&go);
+    GameObject* outerScope = ctx.scopeRoot;
+    if (templateRoot) ctx.scopeRoot = &go;
+    if (auto it = node->find("tag"); it != node->end()) {
+        LoadContext::Scope s(ctx, "tag");
+        FieldCodec<std::string>::Read(*it, go.tag, ctx);
+    }
+    if (auto it = node->find("layer"); it != node->end()) {
+        LoadContext::Scope s(ctx, "layer");
+        FieldCodec<int>::Read(*it, go.layer, ctx);
+    }
+    if (auto it = node->find("active"); it != node->end()) {
+        LoadContext::Scope s(ctx, "active");
+        bool active = true;
+        FieldCodec<bool>::Read(*it, active, ctx);
+        go.SetActive(active);
+    }
+    Transform& t = go.transform();
+    if (auto it = node->find("position"); it != node->end()) {
+        LoadContext::Scope s(ctx, "position");
+        t.SetLocalPosition(ReadVec(*it, ctx));
+    }
+    if (auto it = node->find("rotation"); it != node->end()) {
+        LoadContext::Scope s(ctx, "rotation");
+        float r = 0;
+        FieldCodec<float>::Read(*it, r, ctx);
+        t.SetLocalRotation(r);
+    }
+    if (auto it = node->find("scale"); it != node->end()) {
+        LoadContext::Scope s(ctx, "scale");
+        t.SetLocalScale(ReadVec(*it, ctx));
+    }
+    if (auto it = node->find("components"); it != node->end()) {
+        LoadContext::Scope s(ctx, "components");
+        if (!it->is_array()) ctx.Fail("expected a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            LoadContext::Scope si(ctx, std::to_string(i));
+            const nlohmann::json& cj = (*it)[i];
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                ctx.Fail("a component needs a \"type\"");
+            std::string type = cj["type"].get<std::string>();
+            const TypeInfo* info = ctx.world.registry().Find(type);
+            if (!info || !info->create) ctx.Fail("unknown component type '" + type + "'");
+            Component& c = info->create(go);
+            for (auto f = cj.begin(); f != cj.end(); ++f) {
+                if (f.key() == "type" || f.key() == "comment") continue;
+                LoadContext::Scope sf(ctx, f.key());
+                if (f.key() == "enabled") {
+                    bool on = true;
+                    FieldCodec<bool>::Read(f.value(), on, ctx);
+                    c.SetEnabled(on);
+                    continue;
+                }
+                const FieldInfo* field = info->FindField(f.key());
+                if (!field) ctx.Fail("unknown field of " + type);
+                field->read(c, f.value(), ctx);
+            }
+        }
+    }
+    if (auto it = node->find("children"); it != node->end()) {
+        LoadContext::Scope s(ctx, "children");
+        if (!it->is_array()) ctx.Fail("expected a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            LoadContext::Scope si(ctx, std::to_string(i));
+            BuildNode(ctx, (*it)[i], &t, false);
+        }
+    }
+    ctx.scopeRoot = outerScope;
+    return go;
+}
+
+// Builds with callbacks held back; on any error the half-built objects vanish unseen.
+template <class F>
+void BuildAll(BuildContext& ctx, F&& build) {
+    ctx.world.BeginBuild();
+    try {
+        build();
+        for (size_t i = 0; i < ctx.deferred.size(); ++i) ctx.deferred[i]();
+    } catch (...) {
+        for (GameObject* go : ctx.built)
+            if (!go->transform().parent()) ctx.world.Destroy(*go);
+        ctx.world.EndBuild(ctx.built, false);
+        throw;
+    }
+    ctx.world.EndBuild(ctx.built, true);
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw DataError(p.string() + ": cannot open the file");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {}
+
+nlohmann::json Assets::Parse(std::string_view text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(file + ": " + e.what());
+    }
+}
+
+nlohmann::json Assets::ReadJson(const std::filesystem::path& relative) {
+    std::filesystem::path p = root_ / relative;
+    return Parse(ReadFile(p), p.string());
+}
+
+nlohmann::json Assets::Merge(const nlohmann::json& base, const nlohmann::json& over) {
+    if (!base.is_object() || !over.is_object()) return over;
+    nlohmann::json out = base;
+    out.erase("base");
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "base") continue;
+        if ((key == "components" || key == "children") && out.contains(key) && out[key].is_array() &&
+            it->is_array()) {
+            const char* id = key == "components" ? "type" : "name";
+            nlohmann::json& list = out[key];
+            for (const auto& item : *it) {
+                bool merged = false;
+                if (item.is_object() && item.contains(id))
+                    for (auto& existing : list)
+                        if (existing.is_object() && existing.value(id, nlohmann::json()) == item[id]) {
+                            existing = key == "components" ? [&] {
+                                nlohmann::json m = existing;
+                                for (auto f = item.begin(); f != item.end(); ++f) m[f.key()] = f.value();
+                                return m;
+                            }()
+                                                           : Merge(existing, item);
+                            merged = true;
+                            break;
+                        }
+                if (!merged) list.push_back(item);
+            }
+            continue;
+        }
+        out[key] = *it;
+    }
+    return out;
+}
+
+Template Assets::GetTemplate(std::string_view name) {
+    if (auto it = templates_.find(name); it != templates_.end()) return Template(std::string(name), it->second);
+    for (const auto& l : loading_)
+        if (l == name) throw DataError("template '" + std::string(name) + "' is its own base");
+    if (name.empty() || name.find("..") != std::string_view::npos)
+        throw DataError("bad template name '" + std::string(name) + "'");
+    std::filesystem::path rel = std::filesystem::path("templates") / (std::string(name) + ".json");
+    std::filesystem::path full = root_ / rel;
+    if (!std::filesystem::exists(full)) throw DataError(full.string() + ": no such template");
+    nlohmann::json node = ReadJson(rel);
+    if (!node.is_object()) throw DataError(full.string() + ": a template is one object");
+    loading_.emplace_back(name);
+    struct Pop {
+        std::vector<std::string>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{loading_};
+    if (auto b = node.find("base"); b != node.end()) {
+        if (!b->is_string()) throw DataError(full.string() + ": /base: expected a template name");
+        Template base = GetTemplate(b->get<std::string>());
+        node = Merge(base.data()->node, node);
+    }
+    auto data = std::make_shared<TemplateData>();
+    data->file = full.string();
+    data->node = std::move(node);
+    data->assets = this;
+    templates_.emplace(std::string(name), data);
+    return Template(std::string(name), data);
+}
+
+std::filesystem::path Assets::ScenePath(std::string_view name) const {
+    return root_ / "scenes" / (std::string(name) + ".json");
+}
+
+bool Assets::HasScene(std::string_view name) const {
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return false;
+    return std::filesystem::exists(ScenePath(name));
+}
+
+std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name) {
+    if (!HasScene(name)) throw DataError(ScenePath(name).string() + ": no such scene");
+    std::filesystem::path p = ScenePath(name);
+    nlohmann::json doc = Parse(ReadFile(p), p.string());
+    BuildContext ctx(world, *this, p.string());
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw DataError(p.string() + ": a scene needs an \"objects\" list");
+    BuildAll(ctx, [&] {
+        LoadContext::Scope s(ctx, "objects");
+        const auto& objs = doc["objects"];
+        for (size_t i = 0; i < objs.size(); ++i) {
+            LoadContext::Scope si(ctx, std::to_string(i));
+            ctx.roots.push_back(&BuildNode(ctx, objs[i], nullptr, false));
+        }
+    });
+    return ctx.roots;
+}
+
+namespace {
+GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3* pos, const float* rot) {
+    if (!t) throw MissingObject("Instantiate of an empty template");
+    const TemplateData& d = *t.data();
+    World& world = World::Current();
+    BuildContext ctx(world, *d.assets, d.file);
+    GameObject* root = nullptr;
+    BuildAll(ctx, [&] {
+        root = &BuildNode(ctx, d.node, parent, true);
+        if (pos) root->transform().SetPosition(*pos);
+        if (rot) root->transform().SetRotation(*rot);
+    });
+    return *root;
+}
+}  // namespace
+
+GameObject& Instantiate(const Template& t, Vector3 position, float rotation, Transform* parent) {
+    return InstantiateImpl(t, parent, &position, &rotation);
+}
+
+GameObject& Instantiate(const Template& t, Transform* parent) { return InstantiateImpl(t, parent, nullptr, nullptr); }
+
+std::filesystem::path DefaultAssetsDir() {
+    if (const char* env = std::getenv("LANEWING_ASSETS"); env && *env) return env;
+#ifdef LANEWING_DEFAULT_ASSETS
+    return LANEWING_DEFAULT_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Transform;
+class Assets;
+
+// A template file with its base templates merged in.
+struct TemplateData {
+    std::string file;
+    nlohmann::json node;
+    Assets* assets = nullptr;
+};
+
+// The data folder: scenes, templates and named data files, read once and cached.
+class Assets {
+public:
+    explicit Assets(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
+
+    Template GetTemplate(std::string_view name);                    // throws DataError
+    nlohmann::json ReadJson(const std::filesystem::path& relative);  // throws DataError
+    bool HasScene(std::string_view name) const;
+    std::filesystem::path ScenePath(std::string_view name) const;
+
+    // Builds every object of a scene file; all or nothing.
+    std::vector<GameObject*> BuildScene(World& world, std::string_view name);
+
+    static nlohmann::json Parse(std::string_view text, const std::string& file);  // comments allowed
+    // Fields of `over` replace those of `base`; components merge by type, children by name.
+    static nlohmann::json Merge(const nlohmann::json& base, const nlohmann::json& over);
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
+    std::vector<std::string> loading_;  // to report a template that names itself as its base
+};
+
+// Creates a copy of a template; position and rotation are in world space.
+GameObject& Instantiate(const Template& t, Vector3 position, float rotation, Transform* parent = nullptr);
+// Keeps the template's own local placement under the parent.
+GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
+
+// The default assets folder: $LANEWING_ASSETS, else the source tree's assets/.
+std::filesystem::path DefaultAssetsDir();
+
+}  // namespace engine

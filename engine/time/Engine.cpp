@@ -1,0 +1,169 @@
+#include "engine/time/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Float step sums stay within this of an exact multiple of the fixed step.
+constexpr double kStepSlack = 1e-6;
+}
+
+Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)) {
+    log().echo = options.echoLog;
+    random().Seed(options.seed);
+}
+
+Engine::~Engine() {
+    MakeCurrent();
+    for (auto& s : services_) s->OnSceneUnload();
+    DestroyAll();
+    routines_.Clear();
+    objects_.clear();
+    services_.clear();
+}
+
+Engine& Engine::Current() { return static_cast<Engine&>(World::Current()); }
+
+void Engine::Run(int frames, float realDt) {
+    for (int i = 0; i < frames; ++i) Tick(realDt);
+}
+
+void Engine::Tick(float realDt) {
+    MakeCurrent();
+    Clock& c = clock();
+    ++c.frameCount;
+
+    ProcessSceneLoad();
+    for (auto& s : services_) s->OnInput();
+    RunStarts();
+
+    float real = std::min(std::max(realDt, 0.0f), c.maximumDeltaTime);
+    float dt = real * c.timeScale;
+    c.unscaledDeltaTime = real;
+    c.unscaledTime += real;
+    c.deltaTime = dt;
+    c.time += dt;
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ + kStepSlack >= c.fixedDeltaTime && c.timeScale > 0) {
+        fixedAccumulator_ -= c.fixedDeltaTime;
+        RunStarts();
+        c.inFixedStep = true;
+        c.fixedTime += c.fixedDeltaTime;
+        RunFixedUpdates();
+        for (auto& s : services_) s->OnPhysicsStep(c.fixedDeltaTime);
+        routines_.ResumeFixed(*this);
+        c.inFixedStep = false;
+    }
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+
+    RunStarts();
+    RunUpdates();
+
+    for (auto& s : services_) s->OnBeforeRoutines();
+    if (c.timeScale > 0) {
+        scheduler_.Run(*this, c.time, c.frameCount);
+        RunDelayedDestroys();
+    }
+    routines_.ResumeFrame(*this, c.time);
+
+    for (auto& s : services_) s->OnAnimate(dt);
+
+    RunLateUpdates();
+    FlushDestroyed();
+    for (auto& s : services_) s->OnRender();
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name) {
+    pendingAsync_ = std::make_shared<AsyncOperation>();
+    pendingAsync_->scene = std::move(name);
+    return pendingAsync_;
+}
+
+void Engine::SwapScene(std::string_view name) {
+    if (!assets_.HasScene(name)) throw DataError(assets_.ScenePath(name).string() + ": no such scene");
+    for (auto& s : services_) s->OnSceneUnload();
+    DestroyAll();
+    fixedAccumulator_ = 0;
+    activeScene_ = std::string(name);
+    assets_.BuildScene(*this, name);
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+    MakeCurrent();
+    SwapScene(name);
+}
+
+void Engine::ProcessSceneLoad() {
+    std::string name;
+    if (!pendingScene_.empty()) {
+        name = std::move(pendingScene_);
+        pendingScene_.clear();
+    } else if (pendingAsync_) {
+        if (!pendingAsync_->allowSceneActivation) {
+            pendingAsync_->progress = 0.9f;
+            return;
+        }
+        name = pendingAsync_->scene;
+    } else {
+        return;
+    }
+    try {
+        SwapScene(name);
+    } catch (const std::exception& e) {
+        log().Write(std::string("Scene load failed: ") + e.what());
+    }
+    if (pendingAsync_) {
+        auto op = std::move(pendingAsync_);
+        op->progress = 1;
+        op->isDone = true;
+        op->MarkReady();
+    }
+}
+
+void Engine::DestroyAfter(Object& object, float delay) {
+    delayedDestroys_.push_back({clock().time + delay, &object, object.slot(), object.generation()});
+}
+
+void Engine::RunDelayedDestroys() {
+    double now = clock().time;
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        DelayedDestroy d = delayedDestroys_[i];
+        if (d.due > now + 1e-5) { ++i; continue; }
+        delayedDestroys_.erase(delayedDestroys_.begin() + long(i));
+        if (!IsLive(d.slot, d.gen)) continue;
+        if (auto* go = dynamic_cast<GameObject*>(d.object)) Destroy(*go);
+        else if (auto* c = dynamic_cast<Component*>(d.object)) Destroy(*c);
+    }
+}
+
+void Engine::ScheduleCall(Behaviour& b, std::string_view method, double delay, double rate) {
+    const MethodInfo* m = b.type() ? b.type()->FindMethod(method) : nullptr;
+    if (!m) {
+        LogFailure(&b, "Invoke", "no method '" + std::string(method) + "' to call by name");
+        return;
+    }
+    scheduler_.Add(b, *m, clock().time + std::max(0.0, delay), rate, clock().frameCount);
+}
+
+void Engine::CancelCalls(Behaviour& b, std::optional<std::string_view> method) { scheduler_.Cancel(b, method); }
+
+bool Engine::HasCalls(const Behaviour& b, std::optional<std::string_view> method) const {
+    return scheduler_.Has(b, method);
+}
+
+RoutineId Engine::StartRoutine(Behaviour& b, Routine r) { return routines_.Start(*this, b, std::move(r)); }
+void Engine::StopRoutine(Behaviour& b, RoutineId id) { routines_.Stop(b, id); }
+void Engine::StopRoutines(Behaviour& b) { routines_.StopAll(b); }
+
+namespace SceneManager {
+void LoadScene(std::string name) { Engine::Current().LoadScene(std::move(name)); }
+std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name) {
+    return Engine::Current().LoadSceneAsync(std::move(name));
+}
+const std::string& ActiveSceneName() { return Engine::Current().activeSceneName(); }
+}  // namespace SceneManager
+
+}  // namespace engine

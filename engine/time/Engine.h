@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "engine/time/Routines.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+// A platform piece that takes part in the frame (physics, input, animation, rendering, HTTP).
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void OnInput() {}                    // step 2
+    virtual void OnPhysicsStep(float /*dt*/) {}  // inside each fixed step, after FixedUpdate
+    virtual void OnBeforeRoutines() {}           // step 6, before calls and routines resume
+    virtual void OnAnimate(float /*dt*/) {}      // step 7
+    virtual void OnRender() {}                   // step 8, after LateUpdate and destruction
+    virtual void OnSceneUnload() {}              // before the old scene's objects go
+};
+
+// A scene load in progress; it holds at 0.9 until activation is allowed.
+struct AsyncOperation : AsyncSignal {
+    std::string scene;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+struct EngineOptions {
+    std::filesystem::path assets = DefaultAssetsDir();
+    std::uint64_t seed = 1;
+    bool echoLog = true;
+};
+
+class Engine : public World {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine() override;
+
+    static Engine& Current();
+
+    // One frame of real duration dt seconds.
+    void Tick(float realDt);
+    void Run(int frames, float realDt = 0.02f);
+
+    // Scenes: LoadScene takes effect at the start of the next frame.
+    void LoadScene(std::string name);
+    void LoadSceneNow(std::string_view name);  // throws DataError; the old scene is kept then
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+    void ReloadScene() { LoadScene(activeScene_); }
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    Assets& assets() { return assets_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Routines& routines() { return routines_; }
+
+    template <class T>
+    T& AddService(std::unique_ptr<T> s) {
+        T& ref = *s;
+        services_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetService() const {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void DestroyAfter(Object& object, float delay) override;
+    void ScheduleCall(Behaviour& b, std::string_view method, double delay, double rate) override;
+    void CancelCalls(Behaviour& b, std::optional<std::string_view> method) override;
+    bool HasCalls(const Behaviour& b, std::optional<std::string_view> method) const override;
+    RoutineId StartRoutine(Behaviour& b, Routine r) override;
+    void StopRoutine(Behaviour& b, RoutineId id) override;
+    void StopRoutines(Behaviour& b) override;
+
+private:
+    void ProcessSceneLoad();
+    void SwapScene(std::string_view name);
+    void RunDelayedDestroys();
+
+    struct DelayedDestroy {
+        double due;
+        Object* object;
+        std::uint32_t slot, gen;
+    };
+
+    Assets assets_;
+    Scheduler scheduler_;
+    Routines routines_;
+    std::vector<std::unique_ptr<Service>> services_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    double fixedAccumulator_ = 0;
+};
+
+namespace SceneManager {
+void LoadScene(std::string name);
+std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+const std::string& ActiveSceneName();
+}  // namespace SceneManager
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/time/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+struct Lifecycle : ::testing::Test {
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
+    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+
+    Probe& Make(const std::string& id, Transform* parent = nullptr, bool active = true) {
+        GameObject& go = engine.CreateGameObject(id, parent);
+        go.SetActive(active);
+        Probe& p = go.AddComponent<Probe>();
+        p.journal = &journal;
+        p.id = id;
+        return p;
+    }
+};
+
+// A probe that is built before the journal is attached would miss Awake; attach first.
+class JournalledProbe : public Probe {
+public:
+    static Journal* sink;
+    JournalledProbe() { journal = sink; }
+};
+Journal* JournalledProbe::sink = nullptr;
+
+TEST_F(Lifecycle, FirstFrameOrder) {
+    JournalledProbe::sink = &journal;
+    GameObject& go = engine.CreateGameObject("a");
+    go.AddComponent<JournalledProbe>().id = "a";
+    // Awake and OnEnable come at once: the id is still the default then.
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(),
+              (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    engine.Destroy(go);
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, CreatedInactiveWakesOnFirstActivation) {
+    JournalledProbe::sink = &journal;
+    GameObject& go = engine.CreateGameObject("b");
+    go.SetActive(false);
+    go.AddComponent<JournalledProbe>().id = "b";
+    engine.Tick(0.02f);
+    EXPECT_TRUE(journal.Take().empty());
+    go.SetActive(true);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(),
+              (std::vector<std::string>{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"b.OnDisable", "b.OnEnable"}));
+    // Handing out an object that is already active calls nothing.
+    go.SetActive(true);
+    EXPECT_TRUE(journal.Take().empty());
+}
+
+// Adds a probe during its own Update; the new one may be configured before it starts.
+class Spawner : public Behaviour {
+public:
+    Journal* journal = nullptr;
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        Probe& p = gameObject().AddComponent<Probe>();
+        p.journal = journal;
+        p.id = "child";
+        journal->Add("spawner", "added");
+    }
+};
+
+TEST_F(Lifecycle, AddedDuringCallbackStartsBeforeItsFirstUpdate) {
+    Spawner& s = engine.CreateGameObject("s").AddComponent<Spawner>();
+    s.journal = &journal;
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"spawner.added"}))
+        << "a behaviour added in Update must not get LateUpdate before Start";
+}
+
+TEST_F(Lifecycle, AddedDuringCallbackGetsNoLateUpdateBeforeStart) {
+    Spawner& s = engine.CreateGameObject("s").AddComponent<Spawner>();
+    s.journal = &journal;
+    engine.Tick(0.02f);
+    journal.Take();
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(),
+              (std::vector<std::string>{"child.Start", "child.FixedUpdate", "child.Update", "child.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DisabledParentKeepsChildAsleep) {
+    Probe& parent = Make("parent");
+    Probe& child = Make("child", &parent.transform());
+    parent.gameObject().SetActive(false);
+    journal.Take();
+    EXPECT_FALSE(child.gameObject().activeInHierarchy());
+    EXPECT_TRUE(child.gameObject().activeSelf());
+    engine.Tick(0.02f);
+    EXPECT_TRUE(journal.Take().empty());
+    parent.gameObject().SetActive(true);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"parent.OnEnable", "child.OnEnable"}));
+}
+
+class SelfRemover : public Behaviour {
+public:
+    int updates = 0;
+    bool destroyObject = false;
+    void Update() override {
+        ++updates;
+        if (destroyObject) engine::Destroy(gameObject());
+        else engine::Destroy(*this);
+        // Still safe to touch ourselves after asking for removal.
+        updates += 10;
+    }
+};
+
+TEST_F(Lifecycle, RemovingSelfInsideOwnCallback) {
+    for (bool whole : {false, true}) {
+        GameObject& go = engine.CreateGameObject("r");
+        auto& r = go.AddComponent<SelfRemover>();
+        r.destroyObject = whole;
+        ObjectRef<SelfRemover> ref = &r;
+        ObjectRef<GameObject> goRef = &go;
+        engine.Tick(0.02f);
+        EXPECT_EQ(ref, nullptr);
+        EXPECT_EQ(goRef == nullptr, whole);
+        engine.Tick(0.02f);  // no second Update on freed memory
+        if (!whole) {
+            EXPECT_EQ(go.GetComponent<SelfRemover>(), nullptr);
+        }
+    }
+}
+
+TEST_F(Lifecycle, RefToDestroyedObject) {
+    GameObject& go = engine.CreateGameObject("gone");
+    ObjectRef<GameObject> ref = &go;
+    ObjectRef<Transform> tref = &go.transform();
+    EXPECT_TRUE(ref);
+    engine.Destroy(go);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(tref, nullptr);
+    EXPECT_THROW(ref->SetActive(true), MissingObject);
+    engine.Tick(0.02f);
+    // A new object may reuse the slot; the old reference must stay null.
+    GameObject& other = engine.CreateGameObject("new");
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_NE(ObjectRef<GameObject>(&other), nullptr);
+}
+
+class Thrower : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw MissingObject("boom");
+    }
+};
+
+TEST_F(Lifecycle, GuardLogsOneLineAndTheFrameGoesOn) {
+    auto& t = engine.CreateGameObject("thrower").AddComponent<Thrower>();
+    Probe& p = Make("after");
+    engine.Tick(0.02f);
+    engine.Tick(0.02f);
+    EXPECT_EQ(t.updates, 2);
+    auto taken = journal.Take();
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), "after.Update"), 2);
+    int lines = 0;
+    for (const auto& l : engine.log().lines())
+        if (l.find("Thrower.Update on 'thrower': boom") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 2);
+    (void)p;
+}
+
+struct CountdownCase {
+    float start;
+    int steps;
+};
+
+class Countdown : public Behaviour {
+public:
+    float c = 0;
+    int steps = 0;
+    bool fired = false;
+    void FixedUpdate() override {
+        if (fired) return;
+        ++steps;
+        c -= 0.02f;
+        if (c <= 0) fired = true;
+    }
+};
+
+TEST_F(Lifecycle, FloatCountdownsTakeTheirStepCounts) {
+    for (CountdownCase k : {CountdownCase{0.1f, 5}, {0.2f, 11}, {6.0f, 301}}) {
+        auto& cd = engine.CreateGameObject("cd").AddComponent<Countdown>();
+        cd.c = k.start;
+        for (int i = 0; i < 400 && !cd.fired; ++i) engine.Tick(0.02f);
+        EXPECT_EQ(cd.steps, k.steps) << "from " << k.start;
+    }
+}
+
+TEST_F(Lifecycle, FixedStepsFollowTimeScale) {
+    auto& cd = engine.CreateGameObject("cd").AddComponent<Countdown>();
+    cd.c = 1000;
+    struct { float scale; int frames; int steps; } cases[] = {{1, 10, 10}, {0.5f, 10, 5}, {0, 10, 0}, {2, 10, 20}};
+    for (auto k : cases) {
+        Time::SetTimeScale(k.scale);
+        int before = cd.steps;
+        engine.Run(k.frames, 0.02f);
+        EXPECT_EQ(cd.steps - before, k.steps) << "scale " << k.scale;
+    }
+    Time::SetTimeScale(1);
+    int before = cd.steps;
+    engine.Tick(1.0f);  // a long frame is capped at a third of a second
+    EXPECT_EQ(cd.steps - before, 16);
+}
+
+TEST_F(Lifecycle, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
+    struct DeltaReader : Behaviour {
+        std::vector<float> seen;
+        void Update() override { seen.push_back(Time::deltaTime()); }
+    };
+    auto& r = engine.CreateGameObject("d").AddComponent<DeltaReader>();
+    Time::SetTimeScale(0);
+    engine.Run(3);
+    EXPECT_EQ(r.seen, (std::vector<float>{0, 0, 0}));
+}
+
+}  // namespace
