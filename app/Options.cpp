@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: lanewing [--headless | --window] [--scene NAME] [--seconds N] [--seed N]\n"
+           "                [--script FILE] [--capture DIR] [--every N] [--report FILE]\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s) || s <= 0) {
+                error = "--seconds needs a positive number";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.seed)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--every") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.every) || o.every < 1) {
+                error = "--every needs a whole number above 0";
+                return std::nullopt;
+            }
+        } else if (a == "--report") {
+            if (!value(o.report)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--capture") {
+            if (!value(o.capture)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.window) {
+        error = "--headless and --window exclude each other";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

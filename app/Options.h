@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool window = false;
+    std::string scene = "demo";
+    std::optional<float> seconds;
+    std::uint64_t seed = 1;
+    std::string report;
+    std::string script;
+    std::string capture;
+    int every = 1;
+};
+
+// Parses the command line; on a bad one returns nothing and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app
