@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -38,6 +40,7 @@ public:
     World& world;
     Assets& assets;
     GameObject* scopeRoot = nullptr;  // root of the template being built, if any
+    std::string templateLabel;
     std::vector<GameObject*> roots;
     std::vector<GameObject*> built;
     std::vector<std::function<void()>> deferred;
@@ -64,7 +67,10 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
         expanded = Assets::Merge(t.data()->node, over);
         node = &expanded;
         templateRoot = true;
+        ctx.templateLabel = "template:" + it->get<std::string>();
     }
+    std::optional<LoadContext::Scope> inTemplate;
+    if (!ctx.templateLabel.empty()) inTemplate.emplace(ctx, std::exchange(ctx.templateLabel, {}));
     for (auto it = node->begin(); it != node->end(); ++it) {
         bool known = false;
         for (const char* k : kObjectKeys) known = known || it.key() == k;

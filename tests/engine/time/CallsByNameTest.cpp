@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Reflection.h"
+#include "engine/time/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+// Records which of its methods ran, in which frame.
+class Caller : public Behaviour {
+public:
+    std::vector<std::string>* out = nullptr;
+    std::string id = "c";
+    void A() { Note("A"); }
+    void B() { Note("B"); }
+    void Boom() {
+        Note("Boom");
+        throw std::runtime_error("failed on purpose");
+    }
+    void ChainZero() {
+        Note("ChainZero");
+        Invoke("A", 0);
+    }
+    static void Reflect(Reflection<Caller>& r) {
+        r.method("A", &Caller::A).method("B", &Caller::B).method("Boom", &Caller::Boom)
+            .method("ChainZero", &Caller::ChainZero);
+    }
+
+private:
+    void Note(const char* m) { out->push_back(id + "." + m + "@" + std::to_string(Time::frameCount())); }
+};
+
+struct CallsByName : ::testing::Test {
+    std::vector<std::string> calls;
+    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    CallsByName() { engine.registry().Add<Caller>(); }
+    Caller& Make(std::string id = "c") {
+        Caller& c = engine.CreateGameObject(id).AddComponent<Caller>();
+        c.out = &calls;
+        c.id = std::move(id);
+        return c;
+    }
+};
+
+TEST_F(CallsByName, ZeroDelayRunsInTheNextFramesPass) {
+    Caller& c = Make();
+    engine.Tick(0.02f);  // frame 1
+    c.Invoke("A", 0);
+    engine.Tick(0.02f);  // frame 2
+    // Made outside a frame after frame 1: the next pass is frame 2's.
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.A@2"}));
+    calls.clear();
+    c.Invoke("ChainZero", 0);
+    engine.Run(3);
+    // A zero-delay call made inside the pass waits for the next frame's pass.
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.ChainZero@3", "c.A@4"}));
+}
+
+TEST_F(CallsByName, SameInstantRunsInOrderMade) {
+    Caller& x = Make("x");
+    Caller& y = Make("y");
+    y.Invoke("B", 0.1f);
+    x.Invoke("A", 0.1f);
+    y.Invoke("A", 0.1f);
+    x.Invoke("B", 0.04f);
+    engine.Run(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x.B@2", "y.B@5", "x.A@5", "y.A@5"}));
+}
+
+TEST_F(CallsByName, RepeatCatchesUpInALongFrame) {
+    Caller& c = Make();
+    c.InvokeRepeating("A", 0.1f, 0.05f);
+    engine.Tick(0.3f);  // owes the calls at 0.1, 0.15, 0.2, 0.25 and 0.3
+    EXPECT_EQ(calls.size(), 5u);
+    calls.clear();
+    engine.Tick(0.05f);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(CallsByName, TimeScaleGovernsCalls) {
+    Caller& c = Make();
+    c.Invoke("A", 0.1f);
+    Time::SetTimeScale(0);
+    engine.Run(50);
+    EXPECT_TRUE(calls.empty()) << "nothing falls due at time scale 0";
+    Time::SetTimeScale(0.5f);
+    engine.Run(9);
+    EXPECT_TRUE(calls.empty());
+    engine.Run(1);  // 10 frames of 0.01 s
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(CallsByName, CancelAllVersusByName) {
+    Caller& c = Make();
+    c.Invoke("A", 0.1f);
+    c.InvokeRepeating("B", 0.02f, 0.02f);
+    EXPECT_TRUE(c.IsInvoking("A"));
+    c.CancelInvoke("B");
+    EXPECT_FALSE(c.IsInvoking("B"));
+    EXPECT_TRUE(c.IsInvoking("A"));
+    c.Invoke("B", 0.5f);
+    c.CancelInvoke();
+    EXPECT_FALSE(c.IsInvoking());
+    engine.Run(40);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CallsByName, CallsRunOnInactiveObjectsAndDieWithTheirComponent) {
+    Caller& c = Make();
+    Caller& d = Make("d");
+    c.Invoke("A", 0.04f);
+    d.Invoke("A", 0.04f);
+    c.gameObject().SetActive(false);
+    engine::Destroy(d);
+    engine.Run(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.A@2"}));
+}
+
+TEST_F(CallsByName, ThrowingCallKeepsItsRepeat) {
+    Caller& c = Make();
+    c.InvokeRepeating("Boom", 0.02f, 0.02f);
+    engine.Run(3);
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(engine.log().Contains("Caller.Boom on 'c': failed on purpose"));
+}
+
+TEST_F(CallsByName, UnknownMethodIsOneLogLine) {
+    Caller& c = Make();
+    c.Invoke("Nope", 0);
+    EXPECT_TRUE(engine.log().Contains("no method 'Nope'"));
+    EXPECT_FALSE(c.IsInvoking());
+}
+
+}  // namespace

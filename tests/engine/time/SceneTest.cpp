@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Reflection.h"
+#include "engine/time/Engine.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Pool {
+    std::string tag;
+    Template prefab;
+    int size = 0;
+    static void Reflect(Reflection<Pool>& r) {
+        r.field("tag", &Pool::tag).field("prefab", &Pool::prefab).field("size", &Pool::size);
+    }
+};
+
+class Holder : public Behaviour {
+public:
+    int LEVEL = 3;
+    bool MAX = false;
+    float speed = 1;
+    std::string label;
+    Vector3 offset;
+    Color tint;
+    ObjectRef<GameObject> target;
+    ObjectRef<Transform> muzzle;
+    std::vector<Pool> pools;
+    std::vector<int> numbers;
+    static int awakes;
+    void Awake() override { ++awakes; }
+    void OnDestroy() override { --awakes; }
+    static void Reflect(Reflection<Holder>& r) {
+        r.field("LEVEL", &Holder::LEVEL).field("MAX", &Holder::MAX).field("speed", &Holder::speed)
+            .field("label", &Holder::label).field("offset", &Holder::offset).field("tint", &Holder::tint)
+            .field("target", &Holder::target).field("muzzle", &Holder::muzzle).field("pools", &Holder::pools)
+            .field("numbers", &Holder::numbers);
+    }
+};
+int Holder::awakes = 0;
+
+// A throwaway assets folder with the files a test writes.
+struct Scenes : ::testing::Test {
+    fs::path root = fs::temp_directory_path() /
+                    ("lanewing-scenes-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<Engine> engine;
+
+    Scenes() {
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "templates");
+        engine = std::make_unique<Engine>(EngineOptions{.assets = root, .seed = 1, .echoLog = false});
+        engine->registry().Add<Holder>();
+        Holder::awakes = 0;
+    }
+    ~Scenes() override {
+        engine.reset();
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+};
+
+TEST_F(Scenes, LoadsFieldsRefsTemplatesAndBases) {
+    Write("templates/shot.json", R"({ "name": "shot", "tag": "Bullet",
+        "components": [ { "type": "Holder", "LEVEL": 1, "muzzle": "Tip" } ],
+        "children": [ { "name": "Tip", "position": [0, 0.5, 0] } ] })");
+    Write("templates/bigshot.json", R"({ "base": "shot", "name": "bigshot", "scale": [2, 2, 1],
+        "components": [ { "type": "Holder", "speed": 4 } ] })");
+    Write("scenes/main.json", R"(// comments are allowed
+    { "objects": [
+      { "name": "GM", "components": [ { "type": "Holder", "LEVEL": 5, "MAX": true, "label": "hi",
+          "offset": [1, 2], "tint": "#ff000080", "target": "Player/Gun", "numbers": [1, 2, 3],
+          "pools": [ { "tag": "big", "prefab": "bigshot", "size": 3 } ] } ] },
+      { "name": "Player", "children": [ { "name": "Gun" } ] },
+      { "name": "Placed", "template": "shot", "position": [1, 1, 0] }
+    ] })");
+    engine->LoadSceneNow("main");
+    EXPECT_EQ(engine->activeSceneName(), "main");
+    auto* gm = GameObject::Find("GM")->GetComponent<Holder>();
+    EXPECT_EQ(gm->LEVEL, 5);
+    EXPECT_TRUE(gm->MAX);
+    EXPECT_EQ(gm->label, "hi");
+    EXPECT_EQ(gm->offset, Vector3(1, 2, 0));
+    EXPECT_NEAR(gm->tint.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(gm->target.get(), GameObject::Find("Player/Gun"));
+    EXPECT_EQ(gm->numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(gm->pools.size(), 1u);
+    EXPECT_EQ(gm->pools[0].size, 3);
+
+    GameObject& big = Instantiate(gm->pools[0].prefab, {0, 2, 0}, 90);
+    auto* h = big.GetComponent<Holder>();
+    EXPECT_EQ(h->LEVEL, 1) << "fields of the base stay";
+    EXPECT_EQ(h->speed, 4) << "the derived template overrides";
+    EXPECT_EQ(big.transform().localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(h->muzzle.get(), &big.transform().GetChild(0)) << "refs inside a template stay inside it";
+    EXPECT_EQ(big.tag, "Bullet");
+
+    auto* placed = GameObject::Find("Placed")->GetComponent<Holder>();
+    EXPECT_EQ(placed->muzzle.get(), &GameObject::Find("Placed")->transform().GetChild(0));
+}
+
+struct BadCase {
+    const char* name;
+    const char* scene;
+    const char* expect;  // a fragment of the error: the file and the JSON path
+};
+
+TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
+    Write("templates/broken.json", R"({ "components": [ { "type": "Holder", "LEVEL": "three" } ] })");
+    const BadCase cases[] = {
+        {"type", R"({"objects": [ {"name": "a", "components": [ {"type": "Nope"} ]} ]})",
+         "bad.json: /objects/0/components/0: unknown component type 'Nope'"},
+        {"field", R"({"objects": [ {"components": [ {"type": "Holder", "LEVLE": 1} ]} ]})",
+         "/objects/0/components/0/LEVLE: unknown field of Holder"},
+        {"value", R"({"objects": [ {"components": [ {"type": "Holder", "LEVEL": 1.5} ]} ]})",
+         "/objects/0/components/0/LEVEL: expected an integer"},
+        {"ref", R"({"objects": [ {"components": [ {"type": "Holder", "target": "No/Where"} ]} ]})",
+         "no object at path 'No/Where'"},
+        {"template", R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "ghost"} ]} ]} ]})",
+         "ghost.json: no such template"},
+        {"nested", R"({"objects": [ {"name": "x"}, {"name": "y", "children": [ {"template": "broken"} ]} ]})",
+         "/objects/1/children/0/template:broken/components/0/LEVEL: expected an integer"},
+        {"record", R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"sizee": 1} ]} ]} ]})",
+         "/objects/0/components/0/pools/0/sizee: unknown field"},
+        {"key", R"({"objects": [ {"nmae": "x"} ]})", "/objects/0/nmae: unknown key"},
+        {"syntax", R"({"objects": [ )", "bad.json"},
+    };
+    for (const BadCase& c : cases) {
+        Write("scenes/bad.json", c.scene);
+        try {
+            engine->LoadSceneNow("bad");
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << c.name << ": " << e.what();
+        }
+        engine->Tick(0.02f);
+        EXPECT_EQ(engine->objectCount(), 0u) << c.name << ": nothing half-loaded stays";
+        EXPECT_EQ(Holder::awakes, 0) << c.name << ": nothing half-loaded ran";
+    }
+}
+
+TEST_F(Scenes, ReloadDestroysTheOldSceneWithCallbacks) {
+    Write("scenes/a.json", R"({"objects": [ {"name": "one", "components": [ {"type": "Holder"} ]} ]})");
+    Write("scenes/b.json", R"({"objects": [ {"name": "two"} ]})");
+    engine->LoadSceneNow("a");
+    EXPECT_EQ(Holder::awakes, 1);
+    engine->ReloadScene();
+    engine->Tick(0.02f);
+    EXPECT_EQ(Holder::awakes, 1) << "old copy destroyed, new one woken";
+    engine->LoadScene("b");
+    engine->Tick(0.02f);
+    EXPECT_EQ(Holder::awakes, 0);
+    EXPECT_NE(GameObject::Find("two"), nullptr);
+    engine->LoadScene("missing");
+    engine->Tick(0.02f);
+    EXPECT_NE(GameObject::Find("two"), nullptr) << "a failed load keeps the scene";
+    EXPECT_TRUE(engine->log().Contains("Scene load failed"));
+}
+
+TEST_F(Scenes, AsyncLoadHoldsUntilActivationIsAllowed) {
+    Write("scenes/a.json", R"({"objects": [ {"name": "one"} ]})");
+    Write("scenes/b.json", R"({"objects": [ {"name": "two"} ]})");
+    engine->LoadSceneNow("a");
+    auto op = engine->LoadSceneAsync("b");
+    op->allowSceneActivation = false;
+    engine->Run(3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(GameObject::Find("one"), nullptr);
+    op->allowSceneActivation = true;
+    engine->Tick(0.02f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(GameObject::Find("one"), nullptr);
+    EXPECT_EQ(engine->activeSceneName(), "b");
+}
+
+}  // namespace
