@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/crypto/Bytes.h"
+#include "engine/settings/LogSink.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+enum class ValueKind : int { Text = 0, Int = 1, Float = 2 };
+
+// One SQLite file of typed values under text keys, shared by Prefs and SecurePrefs.
+// Every write is its own committed transaction (WAL, synchronous=FULL); a failed write
+// leaves the previous value in place and writes one log line.
+class KvStore {
+public:
+    // Turns a value's bytes into their stored form and back; nullopt when that fails.
+    using Codec = std::function<std::optional<crypto::Bytes>(std::string_view key, ValueKind kind,
+                                                             std::span<const std::uint8_t> bytes)>;
+
+    // A file that is not a database or is damaged is renamed aside (logged) and a fresh
+    // store made in its place. Throws std::runtime_error when no store can be opened.
+    static std::unique_ptr<KvStore> Open(const std::filesystem::path& file, LogSink log, Codec seal = {},
+                                         Codec unseal = {});
+    struct Token {
+        explicit Token() = default;
+    };
+    KvStore(Token, std::filesystem::path file, LogSink log, Codec seal, Codec unseal);
+    ~KvStore();
+    KvStore(const KvStore&) = delete;
+    KvStore& operator=(const KvStore&) = delete;
+
+    // The value when present with this kind and readable.
+    std::optional<std::string> Find(std::string_view key, ValueKind kind) const;
+    bool Has(std::string_view key) const;
+    void Put(std::string_view key, ValueKind kind, std::string_view value);
+    void Erase(std::string_view key);
+    void EraseAll();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Row {
+        ValueKind kind;
+        crypto::Bytes data;
+    };
+
+    int Connect();
+    void Disconnect();
+    std::optional<Row> Read(std::string_view key) const;
+    std::optional<std::string> Unseal(std::string_view key, const Row& row) const;
+    void Report(std::string_view action, std::string_view key, int rc) const;
+
+    std::filesystem::path file_;
+    LogSink log_;
+    Codec seal_;
+    Codec unseal_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace engine
