@@ -6,7 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : "Component"; }
 void Component::SetEnabled(bool on) { World::Current().SetEnabled(*this, on); }
 bool Component::CompareTag(std::string_view tag) const { return owner_->tag == tag; }

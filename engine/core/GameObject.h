@@ -95,6 +95,7 @@ private:
     bool activeInHierarchy_ = true;
 };
 
+inline Transform& Component::transform() const { return owner_->transform(); }
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T>

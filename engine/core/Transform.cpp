@@ -17,9 +17,7 @@ float Normalise360(float deg) {
 }
 }  // namespace
 
-void Transform::MarkDirty() {
-    ++version_;
-    dirty_ = true;
+void Transform::MarkChildrenDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -52,9 +50,6 @@ const Transform::Affine& Transform::world() const {
     return world_;
 }
 
-void Transform::SetLocalPosition(Vector3 p) { localPos_ = p; MarkDirty(); }
-void Transform::SetLocalRotation(float degrees) { localRot_ = degrees; MarkDirty(); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
 
 Vector3 Transform::position() const {
     const Affine& w = world();

@@ -16,11 +16,11 @@ enum class Space { Self, World };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPos_; }
-    void SetLocalPosition(Vector3 p);
+    void SetLocalPosition(Vector3 p) { localPos_ = p; MarkDirty(); }
     float localRotation() const { return localRot_; }
-    void SetLocalRotation(float degrees);
+    void SetLocalRotation(float degrees) { localRot_ = degrees; MarkDirty(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s);
+    void SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -62,7 +62,12 @@ private:
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // columns (a,b) and (c,d)
         float z = 0, rot = 0, sx = 1, sy = 1, sz = 1;
     };
-    void MarkDirty();
+    void MarkDirty() {
+        ++version_;
+        dirty_ = true;
+        if (!children_.empty()) MarkChildrenDirty();
+    }
+    void MarkChildrenDirty();
     const Affine& world() const;
     void DetachFromParent();
 

@@ -1,0 +1,84 @@
+// A frame with 10,000 active behaviours doing a little work and 1,000 pending calls by name.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Reflection.h"
+#include "engine/time/Engine.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+class Mover : public Behaviour {
+public:
+    float countdown = 0.3f;
+    int fired = 0;
+    void FixedUpdate() override {
+        countdown -= 0.02f;
+        if (countdown <= 0) {
+            countdown = 0.3f;
+            ++fired;
+        }
+    }
+    void Update() override { transform().SetLocalPosition(transform().localPosition() + Vector3(0, 0.001f, 0)); }
+    void Tick() { ++fired; }
+    static void Reflect(Reflection<Mover>& r) { r.method("Tick", &Mover::Tick); }
+};
+
+// Only the countdown: the engine's own cost per behaviour shows most clearly here.
+class Counter : public Behaviour {
+public:
+    float countdown = 0.3f;
+    int fired = 0;
+    void FixedUpdate() override {
+        countdown -= 0.02f;
+        if (countdown <= 0) {
+            countdown = 0.3f;
+            ++fired;
+        }
+    }
+    void Tick() { ++fired; }
+    static void Reflect(Reflection<Counter>& r) { r.method("Tick", &Counter::Tick); }
+};
+
+template <class B>
+void BM_Frame(benchmark::State& state) {
+    const int behaviours = int(state.range(0));
+    Engine e({.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false});
+    e.registry().Add<B>();
+    std::vector<B*> movers;
+    for (int i = 0; i < behaviours; ++i) movers.push_back(&e.CreateGameObject("m").AddComponent<B>());
+    for (int i = 0; i < 1000; ++i) movers[size_t(i)]->InvokeRepeating("Tick", 0.5f + 0.001f * float(i), 0.5f);
+    e.Run(100);  // warm: every list and heap has its capacity
+    long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        e.Tick(0.02f);
+        ++frames;
+    }
+    long allocs = g_allocations.load() - before;
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(double(frames) * behaviours, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
