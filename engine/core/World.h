@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,6 +67,25 @@ public:
             if (go && go->IsAlive() && go->activeInHierarchy())
                 for (T* t : go->GetComponents<T>()) out.push_back(t);
         return out;
+    }
+    // The per-engine "class-wide instance" of a component class: the one set by SetInstance, or
+    // else the first active one found, cached until it is destroyed.
+    template <class T>
+    T* Instance() {
+        ObjectRef<Component>& ref = instances_[std::type_index(typeid(T))];
+        if (Component* c = ref.get()) return static_cast<T*>(c);
+        T* found = FindObjectOfType<T>();
+        ref = found;
+        return found;
+    }
+    template <class T>
+    T* CachedInstance() const {
+        auto it = instances_.find(std::type_index(typeid(T)));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    void SetInstance(T* instance) {
+        instances_[std::type_index(typeid(T))] = static_cast<Component*>(instance);
     }
     std::vector<GameObject*> RootObjects() const;
     std::size_t objectCount() const { return liveObjects_; }
@@ -140,6 +161,7 @@ private:
     };
 
     World* previous_ = nullptr;
+    std::unordered_map<std::type_index, ObjectRef<Component>> instances_;
     Registry registry_;
     Log log_;
     RandomGenerator random_;

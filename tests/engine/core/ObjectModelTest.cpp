@@ -155,3 +155,18 @@ TEST_F(ObjectModel, SeededRandomIsRepeatableAndRespectsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectModel, InstanceIsCachedUntilDestroyed) {
+    GameObject& a = engine.CreateGameObject("a");
+    auto& first = a.AddComponent<Marker>();
+    EXPECT_EQ(engine.Instance<Marker>(), &first);
+    auto& second = engine.CreateGameObject("b").AddComponent<Marker>();
+    engine::Destroy(a);
+    EXPECT_EQ(engine.Instance<Marker>(), &second) << "a destroyed instance is found again";
+    engine.SetInstance<Marker>(nullptr);
+    EXPECT_EQ(engine.CachedInstance<Marker>(), nullptr);
+}
+
+}  // namespace
