@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/settings/Settings.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SecurePrefs.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+// The device's two key-value stores and the client settings, opened on first use for the
+// current engine: `<store dir>/<profile>.plain.sqlite` and `<profile>.secure.sqlite`.
+class DeviceStores : public Service {
+public:
+    static DeviceStores& Get();  // finds or adds the current engine's
+
+    const Settings& settings();
+    void UseSettings(Settings s);                        // before first use; tests and the app
+    void UseDirectory(const std::filesystem::path& dir);  // the same, for the store folder only
+
+    Prefs& plain();
+    SecurePrefs& secure();
+
+private:
+    std::filesystem::path Directory();
+    std::optional<Settings> settings_;
+    std::unique_ptr<Prefs> plain_;
+    std::unique_ptr<SecurePrefs> secure_;
+};
+
+}  // namespace engine
