@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "engine/net/HttpCall.h"
+#include "engine/net/HttpResult.h"
+#include "engine/settings/Settings.h"
+
+namespace engine {
+
+// HTTP GET on libcurl's multi interface, polled from the frame loop; main thread only.
+// The URL goes out exactly as given (no re-encoding, no dot-segment removal); http and https
+// only, redirects are not followed, TLS peers are verified. Time limits come from the
+// settings `httpConnectTimeoutMs` and `httpTimeoutMs`. Nothing here logs a URL.
+class HttpClient {
+public:
+    explicit HttpClient(const Settings& s);
+    ~HttpClient();  // calls still in flight complete with an error
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Non-blocking; the call completes in a later Poll (at once if it cannot be started).
+    std::shared_ptr<const HttpCall> Start(std::string url);
+    // For routines: `HttpResult r = co_await http.Get(url);`
+    Await<HttpResult> Get(std::string url);
+
+    void Poll();  // once per frame; completes finished calls in the order they finished
+    std::size_t inFlight() const;
+
+    static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

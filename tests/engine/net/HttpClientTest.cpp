@@ -1,0 +1,156 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/engine/net/RawListener.h"
+#include "tests/engine/net/TestServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testutil::RawListener;
+using testutil::TestServer;
+
+Settings ClientSettings(int timeoutMs = 5000) {
+    auto s = Settings::FromJson("{}");
+    s.Set("httpConnectTimeoutMs", "2000");
+    s.Set("httpTimeoutMs", std::to_string(timeoutMs));
+    return s;
+}
+
+// Polls as the frame loop would until every call is done.
+void PollUntilDone(HttpClient& client, const std::vector<std::shared_ptr<const HttpCall>>& calls,
+                   std::chrono::milliseconds limit = 15s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    auto allDone = [&] {
+        for (const auto& c : calls) {
+            if (!c->done()) return false;
+        }
+        return true;
+    };
+    while (!allDone() && std::chrono::steady_clock::now() < end) {
+        client.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(allDone()) << "calls still open";
+}
+
+HttpResult Fetch(HttpClient& client, const std::string& url) {
+    auto call = client.Start(url);
+    PollUntilDone(client, {call});
+    return call->result();
+}
+
+class HttpAgainstLoopback : public ::testing::Test {
+protected:
+    TestServer server;
+    HttpClient client{ClientSettings()};
+};
+
+TEST_F(HttpAgainstLoopback, RepliesArriveWithTheirBodies) {
+    struct Case {
+        const char* path;
+        const std::string& body;
+    };
+    const std::string hello = "hello body", empty;
+    const Case cases[] = {{"/body", hello}, {"/empty", empty}, {"/large", TestServer::LargeBody()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto r = Fetch(client, server.Url(c.path));
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.error, "");
+        EXPECT_EQ(r.body.size(), c.body.size());
+        EXPECT_TRUE(r.body == c.body);
+    }
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST_F(HttpAgainstLoopback, NonSuccessStatusIsAFailureThatKeepsTheBody) {
+    const auto r = Fetch(client, server.Url("/status"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.body, "an error page");
+    EXPECT_NE(r.error.find("500"), std::string::npos);
+
+    const auto redirect = Fetch(client, server.Url("/redirect"));
+    EXPECT_FALSE(redirect.ok) << "redirects are not followed";
+    EXPECT_EQ(redirect.status, 302);
+}
+
+TEST_F(HttpAgainstLoopback, ManyCallsAreInFlightAtOnce) {
+    std::vector<std::shared_ptr<const HttpCall>> calls;
+    for (int i = 0; i < TestServer::kTogether; ++i) calls.push_back(client.Start(server.Url("/together")));
+    for (int i = 0; i < 40; ++i) calls.push_back(client.Start(server.Url("/n/" + std::to_string(i))));
+    EXPECT_EQ(client.inFlight(), calls.size());
+    PollUntilDone(client, calls);
+    for (int i = 0; i < TestServer::kTogether; ++i) EXPECT_EQ(calls[i]->result().body, "together");
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(calls[TestServer::kTogether + i]->result().body, "reply " + std::to_string(i));
+    }
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST(HttpClient, RefusedConnectionIsANetworkFailure) {
+    HttpClient client(ClientSettings());
+    const auto r =
+        Fetch(client, "http://127.0.0.1:" + std::to_string(RawListener::ClosedPort()) + "/x?secret=SeCrEtVaLuE");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.error.find("SeCrEtVaLuE"), std::string::npos);
+}
+
+TEST(HttpClient, ASilentServerTimesOut) {
+    const RawListener silent(RawListener::Mode::Silent);
+    HttpClient client(ClientSettings(300));
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = Fetch(client, silent.Url("/never"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
+    EXPECT_GE(took, 250ms);
+    EXPECT_LT(took, 5s);
+}
+
+TEST(HttpClient, TheUrlReachesTheServerByteForByte) {
+    const RawListener echo(RawListener::Mode::EchoRequestLine);
+    HttpClient client(ClientSettings());
+    const std::string target = "/a/./b/../c?v=ab%2Bcd+ef/gh==&w=%3D%2F+%20";
+    const auto r = Fetch(client, echo.Url(target));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.body, "GET " + target + " HTTP/1.1");
+}
+
+TEST(HttpClient, OnlyHttpSchemesAreFetched) {
+    HttpClient client(ClientSettings());
+    for (const std::string url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "not a url"}) {
+        SCOPED_TRACE(url);
+        const auto r = Fetch(client, url);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.body.empty());
+    }
+}
+
+TEST(HttpClient, ClosingTheClientCompletesOpenCalls) {
+    const RawListener silent(RawListener::Mode::Silent);
+    std::shared_ptr<const HttpCall> call;
+    {
+        HttpClient client(ClientSettings());
+        call = client.Start(silent.Url("/never"));
+        client.Poll();
+        EXPECT_FALSE(call->done());
+    }
+    EXPECT_TRUE(call->done());
+    EXPECT_FALSE(call->result().ok);
+}
+
+}  // namespace
+}  // namespace engine
