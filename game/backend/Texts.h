@@ -109,11 +109,22 @@ inline constexpr std::string_view ResultCodeD = "locked";
 inline constexpr std::string_view ResultCodeE = "owned";
 inline constexpr std::string_view InvalidGiftCode = "invalid";
 
+// The external account service's login, as the loopback stand-in serves it: GET of the
+// service address + AccountServiceLoginPath + the device text; the reply is a JSON object
+// with AccountObjectIdMember and the two configured user fields, or AccountErrorCodeMember
+// and AccountErrorMessageMember.
+inline constexpr std::string_view AccountServiceLoginPath = "/account/login?device=";
+inline constexpr std::string_view AccountObjectIdMember = "objectId";
+inline constexpr std::string_view AccountErrorCodeMember = "code";
+inline constexpr std::string_view AccountErrorMessageMember = "message";
+
 // Settings (engine::Settings keys) shared by the client and the backend.
 inline constexpr std::string_view ServerBaseSetting = "serverBase";
 inline constexpr std::string_view DefaultKeySetting = "cipherKey";
 inline constexpr std::string_view DefaultIVSetting = "cipherIv";
 inline constexpr std::string_view FixedReplyKeySetting = "replyKey";
+inline constexpr std::string_view AccountUserFieldASetting = "accountUserFieldA";
+inline constexpr std::string_view AccountUserFieldBSetting = "accountUserFieldB";
 
 // Error messages; none of them names a value.
 inline constexpr std::string_view MissingSettingError = "missing setting: ";

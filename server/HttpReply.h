@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    std::string contentType;
+};
+
+}  // namespace server

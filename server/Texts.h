@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Texts of the loopback backend itself; the protocol texts are game/backend's.
+namespace server {
+
+inline constexpr std::string_view PortOption = "--port";
+inline constexpr std::string_view DbOption = "--db";
+inline constexpr std::string_view CatalogueOption = "--catalogue";
+inline constexpr std::string_view ConfigOption = "--config";
+inline constexpr std::string_view PortLinePrefix = "port ";
+inline constexpr std::string_view Usage =
+    "usage: lanewing-server --port N --db FILE [--catalogue FILE] [--config FILE]";
+inline constexpr std::string_view BindHost = "127.0.0.1";
+
+inline constexpr std::string_view TextContentType = "text/plain; charset=utf-8";
+inline constexpr std::string_view JsonContentType = "application/json";
+inline constexpr std::string_view MalformedBody = "error: malformed request";
+inline constexpr std::string_view UnknownPathBody = "error: unknown request";
+inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
+inline constexpr std::string_view MissingDeviceMessage = "no device given";
+
+// Identity replies of two characters are error codes.
+inline constexpr std::string_view IdentityErrorCode = "E1";
+// Field 0 of a gift reply, which the client does not read.
+inline constexpr std::string_view GiftReplyTag = "gift";
+// What a claim row records.
+inline constexpr std::string_view AchievementClaim = "achievement";
+inline constexpr std::string_view GiftClaim = "gift";
+// Result of a query or equip, where no upgrade happened.
+inline constexpr std::string_view NoUpgradeResult = "0";
+
+// The stand-in account service's users.
+inline constexpr std::string_view DefaultUserFieldA = "nickname";
+inline constexpr std::string_view DefaultUserFieldB = "avatar";
+inline constexpr std::string_view UserNamePrefix = "Pilot-";
+inline constexpr std::string_view UserFieldBValue = "default";
+
+}  // namespace server

@@ -1,0 +1,359 @@
+#include "server/BackendService.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "game/backend/Fields.h"
+#include "game/backend/ReplyDecoding.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/StringCipher.h"
+#include "game/backend/Texts.h"
+#include "server/BackendStore.h"
+#include "server/Catalogue.h"
+#include "tests/server/ProtocolClient.h"
+#include "tests/server/TempDir.h"
+
+namespace server {
+namespace {
+
+namespace backend = game::backend;
+using backend::RequestKind;
+using backend::SplitFields;
+
+backend::CipherConfig TestConfig() { return backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"}; }
+
+Catalogue ShippedCatalogue() { return Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json"); }
+
+class BackendServiceTest : public ::testing::Test {
+protected:
+    testing::TempDir dir;
+    std::optional<BackendStore> store{std::in_place, dir / "backend.db"};
+    std::optional<BackendService> service{std::in_place, TestConfig(), ShippedCatalogue(), *store,
+                                          BackendService::UserFields{"nickname", "avatar"}};
+    testing::ProtocolClient client{TestConfig(), "", [this](const std::string& target) { return Send(target); }};
+    std::vector<int> statuses;
+
+    std::string Send(const std::string& target) {
+        auto reply = service->Handle(target);
+        statuses.push_back(reply.status);
+        return reply.body;
+    }
+
+    void LoggedIn(std::string_view objectId = "object-1") {
+        client.SetAccount(objectId, "Pilot");
+        ASSERT_TRUE(client.Login());
+        ASSERT_EQ(client.SessionKey()->size(), 8u);
+    }
+
+    std::vector<std::string> Profile() {
+        const auto reply = client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs()));
+        if (!reply) return {};
+        auto fields = SplitFields(*reply, '&');
+        if (fields.size() > 4) client.StoreKey(fields[4]);
+        return fields;
+    }
+};
+
+TEST_F(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) {
+    LoggedIn();
+    const auto fields = Profile();
+    ASSERT_EQ(fields.size(), 13u);
+    EXPECT_EQ(fields[0], "lttj5#1");
+    EXPECT_EQ(fields[1], "hjzj#1");
+    EXPECT_EQ(fields[2], "sdmy5#1");
+    EXPECT_EQ(fields[3], "xhdd5#1");
+    EXPECT_EQ(fields[4].size(), 8u);
+    EXPECT_EQ(fields[5], "5000");
+    EXPECT_EQ(fields[9], "0");
+    EXPECT_EQ(fields[11], "50");
+    EXPECT_EQ(fields[12], "Good luck, pilot");
+}
+
+TEST_F(BackendServiceTest, LoadoutDownloadAnswersLikeTheProfile) {
+    LoggedIn();
+    const auto reply = client.Exchange(backend::MakeLoadoutDownloadRequest(client.config(), client.Inputs()));
+    ASSERT_TRUE(reply);
+    const auto fields = SplitFields(*reply, '&');
+    ASSERT_EQ(fields.size(), 13u);
+    EXPECT_EQ(fields[0], "lttj5#1");
+}
+
+TEST_F(BackendServiceTest, OperationRequestsAnswerThroughTheFixedChain) {
+    LoggedIn();
+    const auto in = client.Inputs();
+    const auto ask = [&](RequestKind kind, std::string_view op, std::string_view name) {
+        return client.Exchange(backend::MakeOperationRequest(kind, client.config(), in, op, in.storedId, name));
+    };
+    EXPECT_EQ(ask(RequestKind::VersionCheckRequest, "version", in.storedName), "1");
+    const auto news = ask(RequestKind::AnnouncementRequest, backend::AnnouncementCacheKey, in.storedName);
+    ASSERT_TRUE(news);
+    EXPECT_EQ(SplitFields(*news, '#').size(), 6u);
+    const auto gate = ask(RequestKind::UnlockGateRequest, "endless",
+                          backend::StringCipher(client.config()).EncryptDefault("EndlessGate"));
+    EXPECT_EQ(gate, std::string(backend::OnValue));
+    // Operation requests leave the key where it was.
+    EXPECT_EQ(client.Inputs().session.SessionKey, in.session.SessionKey);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) {
+    LoggedIn();
+    client.StoreKey("Unknown1");
+    const auto in = client.Inputs();
+    const backend::BackendRequest requests[] = {
+        backend::MakeProfileRequest(client.config(), in),
+        backend::MakeOperationRequest(RequestKind::VersionCheckRequest, client.config(), in, "version", in.storedId,
+                                      in.storedName),
+        client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "query", "1"}),
+        client.Session(RequestKind::GiftCodeRequest, {"LANE2026", "LANE2026"}),
+    };
+    for (const auto& request : requests) {
+        const auto decoded = client.Exchange(request);
+        EXPECT_EQ(decoded, std::string(backend::ForcedExitReply)) << request.LogAddress();
+    }
+    // The fixed chain needs no key, so even an unreadable session value gets the notice.
+    const auto garbage = backend::DecodeReply(client.config(), requests[1], Send("/operation?op=a&id=b&session=c&name=d"));
+    EXPECT_EQ(garbage, std::string(backend::ForcedExitReply));
+    EXPECT_TRUE(backend::IsForcedExit(RequestKind::ProfileRequest, std::string(backend::ForcedExitReply)));
+    EXPECT_FALSE(backend::IsForcedExit(RequestKind::GiftCodeRequest, std::string(backend::ForcedExitReply)));
+}
+
+TEST_F(BackendServiceTest, AnotherAccountsIdWithAValidKeyIsRefused) {
+    LoggedIn("object-1");
+    const auto key = client.sessionValue;
+    client.SetAccount("object-2", "Intruder");
+    client.sessionValue = key;
+    EXPECT_EQ(client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs())),
+              std::string(backend::ForcedExitReply));
+}
+
+TEST_F(BackendServiceTest, RotationAcceptsThePreviousKeyAndHandsOverTheCurrentOne) {
+    LoggedIn();
+    const auto k1 = *client.SessionKey();
+    // Two requests built with k1 before either reply arrives.
+    const auto first = backend::MakeProfileRequest(client.config(), client.Inputs());
+    const auto second = backend::MakeProfileRequest(client.config(), client.Inputs());
+    const auto secondBody = client.SendRaw(second);
+    const auto firstBody = client.SendRaw(first);
+    const auto secondReply = backend::DecodeReply(client.config(), second, secondBody);
+    const auto firstReply = backend::DecodeReply(client.config(), first, firstBody);
+    ASSERT_TRUE(firstReply && secondReply);
+    const auto k2 = SplitFields(*secondReply, '&')[4];
+    EXPECT_NE(k2, k1);
+    EXPECT_EQ(SplitFields(*firstReply, '&')[4], k2);
+
+    client.StoreKey(k2);
+    const auto k3 = Profile()[4];
+    EXPECT_NE(k3, k2);
+    // Two keys back is refused.
+    client.StoreKey(k1);
+    EXPECT_EQ(client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs())),
+              std::string(backend::ForcedExitReply));
+    client.StoreKey(k3);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, NewIdentityStartsANewSession) {
+    LoggedIn();
+    const auto old = client.sessionValue;
+    ASSERT_TRUE(client.Login());
+    EXPECT_NE(client.sessionValue, old);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
+    client.storedId = "not-base64!";
+    client.storedName = "x";
+    const auto decoded = client.Login();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->size(), 2u);
+    EXPECT_EQ(client.sessionValue, backend::SessionDefault);
+}
+
+TEST_F(BackendServiceTest, ShopListsNineOffersAndSellsEachPartOnce) {
+    LoggedIn();
+    const auto shop = [&](std::string_view op, std::string_view index) {
+        const auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {std::string(index), std::string(op),
+                                                                                      std::string(index)},
+                                                          std::string(backend::PlaneCategory)));
+        EXPECT_TRUE(reply);
+        auto fields = SplitFields(reply.value_or(""), '&');
+        client.StoreKey(fields[0]);
+        return fields;
+    };
+    const auto list = shop(backend::ListOp, "1");
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(list[1], "cyyl5#Plane#3000#gold");
+    for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(SplitFields(list[i], '#').size(), 4u) << list[i];
+    EXPECT_EQ(shop(backend::ClaimOp, "1")[1], backend::GrantedCode);
+    EXPECT_EQ(shop(backend::ClaimOp, "1")[1], backend::ResultCodeE);
+    EXPECT_EQ(shop(backend::ClaimOp, "9")[1], backend::ResultCodeB);  // no shengjin
+    EXPECT_EQ(shop(backend::ClaimOp, "10")[1], backend::ResultCodeD);
+    EXPECT_EQ(shop(backend::ClaimOp, "x")[1], backend::ResultCodeD);
+    EXPECT_EQ(Profile()[5], "2000");
+}
+
+TEST_F(BackendServiceTest, AchievementsAreClaimedOnce) {
+    LoggedIn();
+    const auto claim = [&](std::string_view op, std::string_view index) {
+        const auto reply = client.Exchange(client.Session(
+            RequestKind::AchievementRequest, {std::string(index), std::string(op), std::string(index)}, "plane"));
+        auto fields = SplitFields(reply.value_or(""), '&');
+        client.StoreKey(fields[0]);
+        return fields;
+    };
+    EXPECT_EQ(claim(backend::ListOp, "1").size(), 7u);
+    EXPECT_EQ(claim(backend::ClaimOp, "1")[1], backend::GrantedCode);
+    EXPECT_EQ(claim(backend::ClaimOp, "1")[1], backend::ResultCodeC);
+    EXPECT_EQ(claim(backend::ClaimOp, "0")[1], backend::ResultCodeD);
+    EXPECT_EQ(Profile()[5], "5500");
+}
+
+TEST_F(BackendServiceTest, SettlementBooksTheAmountAndRotates) {
+    LoggedIn();
+    const auto before = *client.SessionKey();
+    const auto reply = client.Exchange(client.Session(RequestKind::SettlementReportRequest,
+                                                      {std::string(backend::SettlementValueA),
+                                                       std::string(backend::SettlementValueB), "13", "133"}));
+    ASSERT_TRUE(reply);
+    const auto fields = SplitFields(*reply, '&');
+    ASSERT_GE(fields.size(), 5u);
+    EXPECT_NE(fields[4], before);
+    client.StoreKey(fields[4]);
+    const auto profile = Profile();
+    EXPECT_EQ(profile[5], "5013");
+    EXPECT_EQ(profile[10], "133");
+}
+
+TEST_F(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
+    LoggedIn();
+    const auto key = client.sessionValue;
+    const auto gift = [&](std::string code) {
+        const auto reply = client.Exchange(client.Session(RequestKind::GiftCodeRequest, {code, code}));
+        return SplitFields(reply.value_or(""), '#');
+    };
+    EXPECT_EQ(gift("LANE2026"), (std::vector<std::string>{"gift", "granted", "mzhd5", "Plane"}));
+    EXPECT_EQ(gift("LANE2026")[1], backend::ResultCodeC);
+    EXPECT_EQ(gift("NOPE99")[1], backend::InvalidGiftCode);
+    EXPECT_EQ(client.sessionValue, key);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
+    LoggedIn();
+    const auto equipment = [&](std::string category, std::string name, std::string action, std::string tier) {
+        const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {category, name, action, tier}));
+        return SplitFields(reply.value_or(""), '#');
+    };
+    const auto key = *client.SessionKey();
+    const auto query = equipment("plane", "lttj5", "query", "1");
+    ASSERT_GE(query.size(), 4u);
+    EXPECT_EQ(query[1], "1");
+    EXPECT_EQ(query[2], backend::OnValue);
+    EXPECT_EQ(query[3], key);
+
+    const auto upgrade = equipment("plane", "lttj5", "upgrade", "1");
+    ASSERT_EQ(upgrade.size(), 8u);
+    EXPECT_EQ(upgrade[1], "2");
+    EXPECT_EQ(upgrade[4], "1");
+    EXPECT_EQ(upgrade[5], "3000");
+    EXPECT_NE(upgrade[3], key);
+    client.StoreKey(upgrade[3]);
+
+    const auto notOwned = equipment("plane", "zhzx", "equip", "2");
+    EXPECT_EQ(notOwned[1], "0");
+    EXPECT_EQ(notOwned[2], backend::OffValue);
+    client.StoreKey(notOwned[3]);
+    EXPECT_EQ(equipment("plane", "zhzx", "upgrade", "2")[4], "2");
+    EXPECT_EQ(Profile()[0], "lttj5#2");
+}
+
+TEST_F(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {
+    LoggedIn();
+    auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {"1", "claim", "1"}, "plane"));
+    client.StoreKey(SplitFields(*reply, '&')[0]);
+    reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", "cyyl5", "equip", "1"}));
+    const auto fields = SplitFields(*reply, '#');
+    EXPECT_EQ(fields[2], backend::OnValue);
+    client.StoreKey(fields[3]);
+    EXPECT_EQ(Profile()[0], "cyyl5#1");
+}
+
+TEST_F(BackendServiceTest, MalformedRequestsGetAnErrorBodyAndNothingChanges) {
+    LoggedIn();
+    const auto good = backend::MakeProfileRequest(client.config(), client.Inputs()).Address();
+    const std::string cases[] = {
+        "",
+        "/",
+        "/profile",
+        "/profile?id=",
+        "/profile?id=a&name=b&session=c",
+        "/profile?id=a&session=c&name=b",
+        good.substr(0, good.size() / 2),
+        good + "&extra=1",
+        "/identity?id=a",
+        "/shop?id=a&name=b&session=c&a=d&b=e&c=f&again=g",
+        "/unknown?x=1",
+        "/account/login",
+        std::string(100000, 'A'),
+        "/profile?id=\xff\xfe&name=\x01&session=%00",
+    };
+    for (const auto& target : cases) {
+        const auto reply = service->Handle(target);
+        EXPECT_GE(reply.status, 400) << target.substr(0, 80);
+        EXPECT_FALSE(reply.body.empty());
+    }
+    // The session survived all of that.
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
+    const auto first = service->Handle("/account/login?device=phone-1");
+    const auto again = service->Handle("/account/login?device=phone-1");
+    const auto other = service->Handle("/account/login?device=phone-2");
+    EXPECT_EQ(first.status, 200);
+    const auto a = nlohmann::json::parse(first.body);
+    EXPECT_EQ(a["objectId"].get<std::string>().size(), 24u);
+    EXPECT_TRUE(a["nickname"].is_string());
+    EXPECT_TRUE(a["avatar"].is_string());
+    EXPECT_EQ(nlohmann::json::parse(again.body), a);
+    EXPECT_NE(nlohmann::json::parse(other.body)["objectId"], a["objectId"]);
+    const auto missing = service->Handle("/account/login?device=");
+    EXPECT_EQ(missing.status, 400);
+    EXPECT_TRUE(nlohmann::json::parse(missing.body).contains("code"));
+}
+
+TEST_F(BackendServiceTest, AccountsSurviveARestart) {
+    LoggedIn();
+    ASSERT_EQ(Profile().size(), 13u);
+    service.reset();
+    store.emplace(dir / "backend.db");
+    service.emplace(TestConfig(), ShippedCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"});
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST(Catalogue, BadFilesNameWhatIsWrong) {
+    const struct {
+        const char* json;
+        const char* mention;
+    } cases[] = {
+        {"[]", "not a JSON object"},
+        {"{", "not a JSON object"},
+        {R"({"version": "1"})", "versionOperation"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Catalogue::FromJson(c.json, "cat.json");
+            ADD_FAILURE() << c.json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cat.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/backend/CipherConfig.h"
+
+namespace server::testing {
+
+// A lanewing-server child process on a free loopback port, stopped when this goes away.
+class ServerProcess {
+public:
+    // Writes a settings file with the given cipher texts next to the database and starts the
+    // server with --port 0. Throws if it does not report its port.
+    ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    int port() const { return port_; }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    bool running() const;
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace server::testing

@@ -1,0 +1,110 @@
+#include <httplib.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/backend/Fields.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/StringCipher.h"
+#include "tests/server/ProtocolClient.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/server/TempDir.h"
+
+namespace server {
+namespace {
+
+namespace backend = game::backend;
+
+backend::CipherConfig TestConfig() { return backend::CipherConfig{"Pr0c3ss!", "iv-pr0c3", "Rep1y!k9"}; }
+
+// GET of the address exactly as built: no escaping on the way out.
+std::string Get(const std::string& base, const std::string& address, int* status = nullptr) {
+    httplib::Client http(base);
+    http.set_url_encode(false);
+    const auto result = http.Get(address.substr(base.size()));
+    if (status) *status = result ? result->status : -1;
+    return result ? result->body : std::string();
+}
+
+class ServerProcessTest : public ::testing::Test {
+protected:
+    testing::TempDir dir;
+    testing::ServerProcess process{dir.path(), TestConfig()};
+    testing::ProtocolClient client{TestConfig(), process.base(),
+                                   [this](const std::string& address) { return Get(process.base(), address); }};
+};
+
+TEST_F(ServerProcessTest, ServesTheProtocolOnLoopbackWithValuesUnescaped) {
+    ASSERT_GT(process.port(), 0);
+    client.SetAccount("device-object", "Pilot");
+    ASSERT_TRUE(client.Login());
+    // Sealed values hold '+', '/' and '='; a form-decoding server would turn '+' into ' '.
+    bool sawPlus = false;
+    for (int i = 0; i < 20 && !sawPlus; ++i) {
+        const auto request = backend::MakeProfileRequest(client.config(), client.Inputs());
+        sawPlus = request.Address().find('+') != std::string::npos;
+        const auto reply = client.Exchange(request);
+        ASSERT_TRUE(reply) << request.LogAddress();
+        const auto fields = backend::SplitFields(*reply, '&');
+        ASSERT_EQ(fields.size(), 13u);
+        client.StoreKey(fields[4]);
+    }
+    EXPECT_TRUE(sawPlus);
+}
+
+TEST_F(ServerProcessTest, MalformedRequestsGetErrorBodiesAndTheServerStaysUp) {
+    const std::string base = process.base();
+    for (const std::string path : {"/profile?id=%%%", "/identity", "/shop?id=+++", "/x"}) {
+        int status = 0;
+        const auto body = Get(base, base + path, &status);
+        EXPECT_GE(status, 400) << path;
+        EXPECT_FALSE(body.empty()) << path;
+    }
+    EXPECT_TRUE(process.running());
+    client.SetAccount("after-errors", "Pilot");
+    EXPECT_TRUE(client.Login());
+}
+
+TEST_F(ServerProcessTest, ConcurrentClientsAreServedOneAtATime) {
+    std::vector<std::thread> threads;
+    std::vector<int> ok(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            testing::ProtocolClient own{TestConfig(), process.base(),
+                                        [&](const std::string& address) { return Get(process.base(), address); }};
+            own.SetAccount("thread-" + std::to_string(t), "Pilot");
+            if (!own.Login()) return;
+            for (int i = 0; i < 5; ++i) {
+                const auto reply = own.Exchange(backend::MakeProfileRequest(own.config(), own.Inputs()));
+                if (!reply) return;
+                own.StoreKey(backend::SplitFields(*reply, '&')[4]);
+            }
+            ok[static_cast<std::size_t>(t)] = 1;
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(ok[static_cast<std::size_t>(t)], 1) << t;
+}
+
+TEST(ServerOptions, BadCommandLinesExitWithUsage) {
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"--port"},
+        {"--port", "x", "--db", "/tmp/x.db"},
+        {"--port", "70000", "--db", "/tmp/x.db"},
+        {"--db", "/tmp/x.db"},
+        {"--port", "0", "--db", "/tmp/x.db", "--what", "1"},
+    };
+    for (const auto& args : cases) {
+        std::string command = std::string(LANEWING_SERVER_EXE);
+        for (const auto& a : args) command += " '" + a + "'";
+        command += " >/dev/null 2>&1";
+        const int rc = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << command;
+    }
+}
+
+}  // namespace
+}  // namespace server
