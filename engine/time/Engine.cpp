@@ -9,6 +9,12 @@ namespace {
 constexpr double kStepSlack = 1e-6;
 }
 
+// By index: a service may add another (first use) while the frame walks the list.
+template <class F>
+void Engine::EachService(F&& f) {
+    for (std::size_t i = 0; i < services_.size(); ++i) f(*services_[i]);
+}
+
 Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)) {
     log().echo = options.echoLog;
     random().Seed(options.seed);
@@ -16,7 +22,7 @@ Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)) {
 
 Engine::~Engine() {
     MakeCurrent();
-    for (auto& s : services_) s->OnSceneUnload();
+    EachService([&](Service& s) { s.OnSceneUnload(); });
     DestroyAll();
     routines_.Clear();
     objects_.clear();
@@ -24,6 +30,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return static_cast<Engine&>(World::Current()); }
+
 
 void Engine::Run(int frames, float realDt) {
     for (int i = 0; i < frames; ++i) Tick(realDt);
@@ -35,7 +42,7 @@ void Engine::Tick(float realDt) {
     ++c.frameCount;
 
     ProcessSceneLoad();
-    for (auto& s : services_) s->OnInput();
+    EachService([&](Service& s) { s.OnInput(); });
     RunStarts();
 
     float real = std::min(std::max(realDt, 0.0f), c.maximumDeltaTime);
@@ -51,7 +58,7 @@ void Engine::Tick(float realDt) {
         c.inFixedStep = true;
         c.fixedTime += c.fixedDeltaTime;
         RunFixedUpdates();
-        for (auto& s : services_) s->OnPhysicsStep(c.fixedDeltaTime);
+        EachService([&](Service& s) { s.OnPhysicsStep(c.fixedDeltaTime); });
         routines_.ResumeFixed(*this);
         c.inFixedStep = false;
     }
@@ -60,18 +67,18 @@ void Engine::Tick(float realDt) {
     RunStarts();
     RunUpdates();
 
-    for (auto& s : services_) s->OnBeforeRoutines();
+    EachService([&](Service& s) { s.OnBeforeRoutines(); });
     if (c.timeScale > 0) {
         scheduler_.Run(*this, c.time, c.frameCount);
         RunDelayedDestroys();
     }
     routines_.ResumeFrame(*this, c.time);
 
-    for (auto& s : services_) s->OnAnimate(dt);
+    EachService([&](Service& s) { s.OnAnimate(dt); });
 
     RunLateUpdates();
     FlushDestroyed();
-    for (auto& s : services_) s->OnRender();
+    EachService([&](Service& s) { s.OnRender(); });
 }
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
@@ -84,7 +91,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name) {
 
 void Engine::SwapScene(std::string_view name) {
     if (!assets_.HasScene(name)) throw DataError(assets_.ScenePath(name).string() + ": no such scene");
-    for (auto& s : services_) s->OnSceneUnload();
+    EachService([&](Service& s) { s.OnSceneUnload(); });
     DestroyAll();
     fixedAccumulator_ = 0;
     activeScene_ = std::string(name);

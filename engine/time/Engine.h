@@ -84,6 +84,8 @@ public:
     void StopRoutines(Behaviour& b) override;
 
 private:
+    template <class F>
+    void EachService(F&& f);
     void ProcessSceneLoad();
     void SwapScene(std::string_view name);
     void RunDelayedDestroys();
