@@ -57,7 +57,7 @@ inline constexpr std::string_view OtherPrefix = "Others/";
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
-    "Your session was ended because this account signed in elsewhere. The game will close.";
+    "The server ended this session. Please leave and start the game again.";
 inline constexpr std::string_view ErrorText = "Something went wrong. Please sign in again.";
 
 // Log lines.
