@@ -1,0 +1,33 @@
+#include "game/backend/RequestRoutine.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/backend/ReplyDecoding.h"
+#include "game/backend/Texts.h"
+
+namespace game::backend {
+
+engine::Routine RequestRoutine(engine::HttpClient& http, CipherConfig config, BackendRequest request,
+                               ReplyHandlers handlers) {
+    engine::Debug::Log(std::string(RequestLogPrefix) + request.LogAddress());
+    const engine::HttpResult result = co_await http.Get(request.Address());
+    HandleExchange(config, request, result, handlers);
+}
+
+void HandleExchange(const CipherConfig& config, const BackendRequest& request, const engine::HttpResult& result,
+                    const ReplyHandlers& handlers) {
+    if (result.status == 0) {
+        engine::Debug::Log(std::string(NetworkErrorLogPrefix) + result.error);
+        if (handlers.onNetworkError) handlers.onNetworkError(result.error);
+        return;
+    }
+    const auto decoded = DecodeReply(config, request, result.body);
+    if (IsForcedExit(request.Kind(), decoded)) {
+        if (handlers.onForcedExit) handlers.onForcedExit();
+        if (!handlers.replyAfterForcedExit) return;
+    }
+    if (handlers.onReply) handlers.onReply(BackendReply{decoded, result.body});
+}
+
+}  // namespace game::backend
