@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/settings/SettingKeys.h"
+
 namespace engine {
 namespace {
 
@@ -73,8 +75,8 @@ HttpClient::HttpClient(const Settings& s) : impl_(std::make_unique<Impl>()) {
         curl_global_cleanup();
         throw std::runtime_error("http: libcurl did not start");
     }
-    impl_->connectTimeoutMs = PositiveOr(s.Int("httpConnectTimeoutMs", kDefaultConnectTimeoutMs), kDefaultConnectTimeoutMs);
-    impl_->timeoutMs = PositiveOr(s.Int("httpTimeoutMs", kDefaultTimeoutMs), kDefaultTimeoutMs);
+    impl_->connectTimeoutMs = PositiveOr(s.Int(setting_keys::kHttpConnectTimeoutMs, kDefaultConnectTimeoutMs), kDefaultConnectTimeoutMs);
+    impl_->timeoutMs = PositiveOr(s.Int(setting_keys::kHttpTimeoutMs, kDefaultTimeoutMs), kDefaultTimeoutMs);
 }
 
 HttpClient::~HttpClient() {
@@ -87,7 +89,9 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-std::shared_ptr<const HttpCall> HttpClient::Start(std::string url) {
+std::shared_ptr<const HttpCall> HttpClient::Start(std::string url) { return Begin(std::move(url)); }
+
+std::shared_ptr<HttpCall> HttpClient::Begin(std::string url) {
     auto call = std::make_shared<HttpCall>();
     auto t = std::make_unique<Transfer>();
     t->call = call;
@@ -126,7 +130,7 @@ std::shared_ptr<const HttpCall> HttpClient::Start(std::string url) {
 }
 
 Await<HttpResult> HttpClient::Get(std::string url) {
-    auto call = std::const_pointer_cast<HttpCall>(Start(std::move(url)));
+    auto call = Begin(std::move(url));
     auto state = std::make_shared<AsyncState<HttpResult>>();
     call->AddWaiter(state);
     return Await<HttpResult>(state);

@@ -34,6 +34,8 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
 private:
+    std::shared_ptr<HttpCall> Begin(std::string url);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,5 +1,7 @@
 #include "engine/settings/Settings.h"
 
+#include "engine/settings/SettingKeys.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ struct EnvAlias {
     std::string_view key;
     std::string_view env;
 };
-constexpr std::array kEnvAliases{EnvAlias{"storeDir", "LANEWING_DATA_DIR"}};
+constexpr std::array kEnvAliases{EnvAlias{setting_keys::kStoreDir, "LANEWING_DATA_DIR"}};
 
 std::optional<std::string> Env(const std::string& name) {
     const char* value = std::getenv(name.c_str());

@@ -32,9 +32,14 @@ public:
     // store made in its place. Throws std::runtime_error when no store can be opened.
     static std::unique_ptr<KvStore> Open(const std::filesystem::path& file, LogSink log, Codec seal = {},
                                          Codec unseal = {});
-    struct Token {
+
+private:
+    struct Token {  // only Open makes a store
+
         explicit Token() = default;
     };
+
+public:
     KvStore(Token, std::filesystem::path file, LogSink log, Codec seal, Codec unseal);
     ~KvStore();
     KvStore(const KvStore&) = delete;

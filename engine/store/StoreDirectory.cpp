@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/settings/SettingKeys.h"
+
 namespace engine {
 
 std::filesystem::path StoreDirectory(const Settings& settings) {
-    if (auto dir = settings.Text("storeDir"); dir && !dir->empty()) return std::filesystem::path(*dir);
+    if (auto dir = settings.Text(setting_keys::kStoreDir); dir && !dir->empty()) return std::filesystem::path(*dir);
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "lanewing";

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/crypto/AesGcm.h"
+#include "engine/settings/SettingKeys.h"
 
 namespace engine {
 namespace {
@@ -108,7 +109,7 @@ bool CreateKeyFile(const fs::path& file, const StoreKeyBytes& key) {
 fs::path StoreKeyFile(const fs::path& storeFile) { return fs::path(storeFile.string() + ".key"); }
 
 StoreKeyBytes LoadStoreKey(const Settings& settings, const fs::path& storeFile, const LogSink& log) {
-    if (const auto configured = settings.Text("storeKey")) {
+    if (const auto configured = settings.Text(setting_keys::kStoreKey)) {
         const auto key = ParseHexKey(*configured);
         if (!key) throw std::runtime_error("store: setting storeKey must be 64 hex digits");
         return *key;
