@@ -23,8 +23,9 @@ std::string WithoutQuery(std::string text, const std::string& url) {
     const auto q = url.find('?');
     if (q == std::string::npos || q + 1 >= url.size()) return text;
     const std::string query = url.substr(q + 1);
-    for (auto at = text.find(query); at != std::string::npos; at = text.find(query, at)) {
-        text.replace(at, query.size(), "...");
+    constexpr std::string_view kHidden = "...";
+    for (auto at = text.find(query); at != std::string::npos; at = text.find(query, at + kHidden.size())) {
+        text.replace(at, query.size(), kHidden);
     }
     return text;
 }
