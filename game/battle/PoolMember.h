@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "game/battle/KeyedPool.h"
+#include "game/battle/PoolSettings.h"
+
+namespace game {
+
+// A class name usable as a template argument, so that every member is its own class.
+template <std::size_t N>
+struct PoolName {
+    char text[N]{};
+    constexpr PoolName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// One row of the members' settings table: the class name in data and its settings.
+template <PoolName Name, PoolSettings Settings>
+struct PoolRow {
+    static constexpr std::string_view name = Name.view();
+    static constexpr PoolSettings settings = Settings;
+};
+
+// One member class of the keyed pool, with its own class-wide Instance per engine.
+template <class Row>
+class PoolMember final : public KeyedPool {
+public:
+    PoolMember() : KeyedPool(Row::settings) {}
+
+    // The pool of this member that woke last in the current engine; null when there is none.
+    static PoolMember* Instance() {
+        engine::World* w = engine::World::CurrentOrNull();
+        return w ? w->CachedInstance<PoolMember>() : nullptr;
+    }
+
+    void Awake() override { engine::World::Current().SetInstance(this); }
+
+    static void Reflect(engine::Reflection<PoolMember>& r) { r.template base<KeyedPool>(); }
+
+    static void Register(engine::Registry& registry) { registry.Add<PoolMember>(std::string(Row::name)); }
+};
+
+}  // namespace game
