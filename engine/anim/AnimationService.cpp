@@ -1,0 +1,79 @@
+#include "engine/anim/AnimationService.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ShakeTween.h"
+
+namespace engine {
+
+AnimationService& AnimationService::Get() {
+    Engine& e = Engine::Current();
+    if (auto* s = e.GetService<AnimationService>()) return *s;
+    return e.AddService(std::make_unique<AnimationService>());
+}
+
+std::shared_ptr<const AnimatorController> AnimationService::LoadController(std::string_view name) {
+    if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+    Assets& assets = Engine::Current().assets();
+    std::string relative = "animators/" + std::string(name) + ".json";
+    nlohmann::json j = assets.ReadJson(relative);
+    auto c = std::make_shared<const AnimatorController>(
+        AnimatorController::Parse(j, std::string(name), (assets.root() / relative).string(), stateBehaviours_));
+    controllers_.emplace(std::string(name), c);
+    return c;
+}
+
+void AnimationService::Add(Animator& a) {
+    if (a.serviceIndex_ < animators_.size() && animators_[a.serviceIndex_] == &a) return;
+    a.serviceIndex_ = animators_.size();
+    animators_.push_back(&a);
+}
+
+void AnimationService::Remove(Animator& a) {
+    if (a.serviceIndex_ < animators_.size() && animators_[a.serviceIndex_] == &a) {
+        animators_[a.serviceIndex_] = nullptr;
+        holes_ = true;
+    }
+}
+
+void AnimationService::Compact() {
+    if (!holes_) return;
+    holes_ = false;
+    size_t out = 0;
+    for (Animator* a : animators_)
+        if (a) {
+            a->serviceIndex_ = out;
+            animators_[out++] = a;
+        }
+    animators_.resize(out);
+}
+
+std::weak_ptr<ShakeTween> AnimationService::AddTween(std::shared_ptr<ShakeTween> tween) {
+    tweens_.push_back(tween);
+    return tween;
+}
+
+void AnimationService::OnAnimate(float dt) {
+    if (!(dt > 0)) return;  // paused: nothing moves
+    World& world = Engine::Current();
+    // Animators enabled during the pass start with the next one.
+    size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Animator* a = animators_[i]) world.Guard(a, "Animator", [&] { a->Advance(dt); });
+    Compact();
+
+    size_t m = tweens_.size();
+    for (size_t i = 0; i < m; ++i) {
+        auto t = tweens_[i];  // a tween may be killed from outside while it runs
+        world.Guard(nullptr, "tween", [&] { t->Update(dt); });
+    }
+    std::erase_if(tweens_, [](const auto& t) { return !t->active(); });
+}
+
+void AnimationService::OnSceneUnload() {
+    for (auto& t : tweens_) t->Kill(false);
+    tweens_.clear();
+}
+
+}  // namespace engine
