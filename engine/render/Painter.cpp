@@ -1,0 +1,165 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texts.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPageSide = 2048;
+constexpr int kPadding = 1;
+constexpr std::size_t kBatchQuads = 8192;
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height, Log& log)
+    : renderer_(renderer), width_(width), height_(height), log_(log) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+        maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    maxTexture_ = std::min(maxTexture_, kPageSide);
+    vertices_.reserve(kBatchQuads * 4);
+    indices_.reserve(kBatchQuads * 6);
+}
+
+Painter::~Painter() {
+    for (auto& p : pages_) SDL_DestroyTexture(p.texture);
+    for (auto& [k, d] : dynamic_) SDL_DestroyTexture(d.texture);
+}
+
+void Painter::Begin(Color background) {
+    ++frame_;
+    calls_ = 0;
+    SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::End() {
+    Flush();
+    lastCalls_ = calls_;
+    for (auto it = dynamic_.begin(); it != dynamic_.end();) {
+        if (it->second.frame != frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = dynamic_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* Painter::Upload(const Bitmap& image) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (!t) {
+        log_.Write(std::string(texts::kTextureFailed) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    return t;
+}
+
+const Painter::Slot* Painter::SlotOf(const Sprite& sprite) {
+    const Bitmap* img = sprite.image.get();
+    if (auto it = slots_.find(img); it != slots_.end()) return it->second.page >= 0 ? &it->second : nullptr;
+    Slot slot;
+    int w = img->width + kPadding, h = img->height + kPadding;
+    if (w > maxTexture_ || h > maxTexture_) {
+        // Too big to share a page: a page of its own.
+        Page p;
+        p.texture = Upload(*img);
+        p.width = img->width;
+        p.height = img->height;
+        if (p.texture) {
+            pages_.push_back(p);
+            slot = {int(pages_.size()) - 1, 0, 0, img->width, img->height};
+        }
+        return &(slots_[img] = slot);
+    }
+    auto place = [&](Page& p) {
+        if (p.x + w > p.width) { p.shelfY += p.shelfH; p.x = 0; p.shelfH = 0; }
+        if (p.shelfY + h > p.height) return false;
+        slot.x = p.x;
+        slot.y = p.shelfY;
+        p.x += w;
+        p.shelfH = std::max(p.shelfH, h);
+        return true;
+    };
+    int page = -1;
+    for (std::size_t i = 0; i < pages_.size() && page < 0; ++i)
+        if (pages_[i].width == maxTexture_ && place(pages_[i])) page = int(i);
+    if (page < 0) {
+        Bitmap clear(maxTexture_, maxTexture_);
+        Page p;
+        p.texture = Upload(clear);
+        p.width = p.height = maxTexture_;
+        if (!p.texture) return &(slots_[img] = slot);
+        pages_.push_back(p);
+        page = int(pages_.size()) - 1;
+        place(pages_.back());
+    }
+    slot.page = page;
+    slot.w = img->width;
+    slot.h = img->height;
+    SDL_Rect r{slot.x, slot.y, slot.w, slot.h};
+    SDL_UpdateTexture(pages_[std::size_t(page)].texture, &r, img->pixels.data(), img->width * 4);
+    return &(slots_[img] = slot);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint) {
+    const Slot* s = SlotOf(sprite);
+    if (!s) return;
+    const Page& p = pages_[std::size_t(s->page)];
+    Corners mapped;
+    for (int i = 0; i < 4; ++i)
+        mapped[i] = {(float(s->x) + uv[i].x * float(s->w)) / float(p.width),
+                     (float(s->y) + uv[i].y * float(s->h)) / float(p.height)};
+    Quad(p.texture, at, mapped, tint);
+}
+
+void Painter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
+                        Color tint) {
+    if (!image || image->empty()) return;
+    Dynamic& d = dynamic_[image.get()];
+    if (d.image.lock() != image) {
+        // A new picture, or a new one at the address of a dropped one.
+        if (d.texture) SDL_DestroyTexture(d.texture);
+        d.texture = Upload(*image);
+        d.image = image;
+    }
+    d.frame = frame_;
+    if (d.texture) Quad(d.texture, at, uv, tint);
+}
+
+void Painter::Fill(const Corners& at, Color color) { Quad(nullptr, at, kWholeImage, color); }
+
+void Painter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint) {
+    if (tint.a <= 0) return;
+    if (texture != batchTexture_ || vertices_.size() >= kBatchQuads * 4) Flush();
+    batchTexture_ = texture;
+    SDL_Color c = ToSdl(tint);
+    int base = int(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({{at[i].x, at[i].y}, c, {uv[i].x, uv[i].y}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+}
+
+void Painter::Flush() {
+    if (!vertices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+        ++calls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+}
+
+}  // namespace engine

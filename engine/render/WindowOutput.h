@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/Output.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class Log;
+
+// A resizable portrait window; the logical 540 x 960 screen is letterboxed inside it.
+// Mouse events SDL reports for it are already in logical pixels.
+class WindowOutput : public Output {
+public:
+    // Null, with the reason, when there is no display or no renderer.
+    static std::unique_ptr<WindowOutput> Open(Log& log, std::string& error);
+    ~WindowOutput() override;
+    WindowOutput(const WindowOutput&) = delete;
+    WindowOutput& operator=(const WindowOutput&) = delete;
+
+    bool WantsFrame(int) const override { return true; }
+    Painter& painter() override { return *painter_; }
+    void Present(int frame) override;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    WindowOutput() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine
