@@ -1,0 +1,77 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void Collider2D::OnEnable() {
+    world_ = &Physics2D::Get();
+    world_->AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+    if (!world_) return;
+    if (IsAlive()) world_->DisableCollider(*this);
+    else world_->ReleaseCollider(*this);
+}
+
+void Collider2D::OnDestroy() {
+    if (world_) world_->ReleaseCollider(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (c->IsAlive() && c->IsEnabled())
+                if (auto* b = dynamic_cast<Rigidbody2D*>(c.get())) return b;
+    return nullptr;
+}
+
+void Collider2D::ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale) {
+    // A root's world placement is its local one; reading that avoids rebuilding its matrix.
+    if (!t.parent()) {
+        position = t.localPosition().xy();
+        rotation = t.localRotation();
+        scale = t.localScale().xy();
+    } else {
+        position = t.position().xy();
+        rotation = t.rotation();
+        scale = t.lossyScale().xy();
+    }
+}
+
+Shape2D Collider2D::worldShape() const {
+    Vector2 p, s;
+    float rot = 0;
+    ReadPlacement(transform(), p, rot, s);
+    float r = rot * Mathf::Deg2Rad;
+    return Shape2D::Place(kind_, offset, dimensions(), p, std::cos(r), std::sin(r), s);
+}
+
+Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
+
+std::span<Behaviour* const> Collider2D::Listeners() {
+    // Components are only ever appended, and removed at the end of a frame: the count and the last
+    // one's identity change whenever the list does.
+    const auto& cs = gameObject().components();
+    const Component* last = cs.empty() ? nullptr : cs.back().get();
+    bool same = cs.size() == listenedCount_ && last && last->slot() == listenedSlot_ &&
+                last->generation() == listenedGen_;
+    if (!same) {
+        listeners_.clear();
+        for (const auto& c : cs)
+            if (c->IsAlive())
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners_.push_back(b);
+        listenedCount_ = cs.size();
+        listenedSlot_ = last ? last->slot() : 0;
+        listenedGen_ = last ? last->generation() : 0;
+    }
+    return listeners_;
+}
+
+}  // namespace engine

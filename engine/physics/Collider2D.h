@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/Bounds2D.h"
+#include "engine/physics/Shape2D.h"
+
+namespace engine {
+
+class Physics2D;
+class Rigidbody2D;
+
+// A box or circle on an object, with or without a rigid body. Its layer is its object's layer.
+// It takes part in contacts and queries while it is enabled on an active object.
+class Collider2D : public Component {
+public:
+    bool isTrigger = false;
+    Vector2 offset{};  // in the object's local space: turned and scaled with it
+
+    // The nearest enabled Rigidbody2D on this object or an ancestor, or null.
+    Rigidbody2D* attachedRigidbody() const;
+    // The world box around the shape as the transform stands now.
+    Bounds2D bounds() const;
+    // The shape placed in the world as the transform stands now.
+    Shape2D worldShape() const;
+    // A number given when the collider first takes part; contact callbacks are ordered by it.
+    std::uint32_t colliderId() const { return id_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Reflect(Reflection<Collider2D>& r) {
+        r.field("isTrigger", &Collider2D::isTrigger).field("offset", &Collider2D::offset);
+    }
+
+protected:
+    explicit Collider2D(Shape2D::Kind kind) : kind_(kind) {}
+    // Box: full size; circle: radius in x.
+    virtual Vector2 dimensions() const = 0;
+
+private:
+    friend class Physics2D;
+    static constexpr std::uint32_t kNoProxy = 0xffffffffu;
+
+    // The behaviours on this object, rebuilt only when its component list changes.
+    std::span<Behaviour* const> Listeners();
+    static void ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale);
+
+    Shape2D::Kind kind_;
+    std::uint32_t id_ = 0;
+    std::uint32_t proxy_ = kNoProxy;
+    Physics2D* world_ = nullptr;
+    std::vector<Behaviour*> listeners_;
+    std::size_t listenedCount_ = 0;
+    std::uint32_t listenedSlot_ = 0, listenedGen_ = 0;
+};
+
+}  // namespace engine

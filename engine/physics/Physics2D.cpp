@@ -1,0 +1,471 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Texts.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(const Bounds2D& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::uint32_t LayerBit(int layer) { return LayerCollisionMatrix::ValidLayer(layer) ? 1u << layer : 0u; }
+
+// Changes when the collider's object is moved under other ancestors.
+std::uintptr_t ChainOf(const Transform& t) {
+    std::uintptr_t h = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) h = h * 31 + reinterpret_cast<std::uintptr_t>(p);
+    return h;
+}
+
+}  // namespace
+
+Physics2D::Physics2D(Engine& engine) : engine_(engine) {
+    std::error_code ec;
+    std::filesystem::path file = engine.assets().root() / PhysicsTexts::kSettingsFile;
+    if (std::filesystem::exists(file, ec))
+        matrix_ = LayerCollisionMatrix::FromJson(engine.assets().ReadJson(PhysicsTexts::kSettingsFile), file.string());
+    groups_.resize(LayerCollisionMatrix::kLayers);
+}
+
+Physics2D::~Physics2D() = default;
+
+Physics2D& Physics2D::Get() {
+    Engine& e = Engine::Current();
+    if (auto* p = e.GetService<Physics2D>()) return *p;
+    return e.AddService(std::make_unique<Physics2D>(e));
+}
+
+void RegisterPhysicsTypes(Registry& registry) {
+    registry.Add<Rigidbody2D>();
+    registry.Add<BoxCollider2D>();
+    registry.Add<CircleCollider2D>();
+}
+
+// ---- membership -------------------------------------------------------------------------------
+
+void Physics2D::AddCollider(Collider2D& c) {
+    if (c.proxy_ != kNone) {
+        // Re-enabled before the step that would have ended its contacts: end them and start over.
+        Proxy& p = proxies_[c.proxy_];
+        p.live = true;
+        p.restart = true;
+        p.attachDirty = true;
+        return;
+    }
+    if (c.id_ == 0) c.id_ = ++nextId_;
+    std::uint32_t slot;
+    if (!freeProxies_.empty()) {
+        slot = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        slot = std::uint32_t(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& p = proxies_[slot];
+    p = Proxy{};
+    p.collider = &c;
+    p.transform = &c.transform();
+    p.object = &c.gameObject();
+    p.id = c.id_;
+    p.live = true;
+    c.proxy_ = slot;
+}
+
+void Physics2D::DisableCollider(Collider2D& c) {
+    if (c.proxy_ != kNone) proxies_[c.proxy_].live = false;
+}
+
+void Physics2D::ReleaseCollider(Collider2D& c) {
+    std::uint32_t slot = c.proxy_;
+    if (slot == kNone) return;
+    std::vector<Event> exits;
+    for (std::uint32_t k = proxies_[slot].head; k != kNone;) {
+        Contact& ct = contacts_[k];
+        bool isA = ct.a == slot;
+        if (!ct.dead && !ct.ending) {
+            ct.dead = true;
+            if (ct.trigger) exits.push_back({EventKind::Exit, ct.ca, ct.cb, {}, {}});
+        }
+        k = isA ? ct.nextA : ct.nextB;
+    }
+    Release(slot);
+    for (const Event& e : exits) Send(e);
+}
+
+void Physics2D::Release(std::uint32_t slot) {
+    Proxy& p = proxies_[slot];
+    p.collider->proxy_ = kNone;
+    p = Proxy{};
+    freeProxies_.push_back(slot);
+}
+
+void Physics2D::AddBody(Rigidbody2D& b) {
+    if (b.index_ != Rigidbody2D::kNoIndex) return;
+    b.index_ = std::uint32_t(bodies_.size());
+    bodies_.push_back(&b);
+    // Colliders here and below may now belong to this body.
+    auto mark = [this](auto& self, GameObject& go) -> void {
+        for (const auto& comp : go.components())
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->proxy_ != kNone)
+                proxies_[c->proxy_].attachDirty = true;
+        for (Transform* ch : go.transform().children()) self(self, ch->gameObject());
+    };
+    mark(mark, b.gameObject());
+}
+
+void Physics2D::RemoveBody(Rigidbody2D& b) {
+    std::uint32_t i = b.index_;
+    Rigidbody2D* last = bodies_.back();
+    bodies_[i] = last;
+    last->index_ = i;
+    bodies_.pop_back();
+    b.index_ = Rigidbody2D::kNoIndex;
+}
+
+// ---- the step ---------------------------------------------------------------------------------
+
+void Physics2D::OnPhysicsStep(float dt) {
+    ++step_;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(dt, gravity);
+    Refresh();
+    Collide();
+    Report();
+}
+
+void Physics2D::EndContacts(std::uint32_t slot) {
+    for (std::uint32_t k = proxies_[slot].head; k != kNone;) {
+        Contact& ct = contacts_[k];
+        ct.ending = true;
+        k = ct.a == slot ? ct.nextA : ct.nextB;
+    }
+}
+
+bool Physics2D::UpdateShape(Proxy& p) {
+    const Collider2D& c = *p.collider;
+    const Transform& t = *p.transform;
+    Vector2 off = c.offset, dims = c.dimensions();
+    std::uint32_t v = t.version();
+    if (p.shapeValid && v == p.version && off == p.offset && dims == p.dims) return p.finite;
+    Vector2 pos, scale;
+    float rot = 0;
+    Collider2D::ReadPlacement(t, pos, rot, scale);
+    if (!p.shapeValid || rot != p.rot) {
+        p.rot = rot;
+        float r = rot * Mathf::Deg2Rad;
+        p.cs = std::cos(r);
+        p.sn = std::sin(r);
+    }
+    p.shape = Shape2D::Place(c.kind_, off, dims, pos, p.cs, p.sn, scale);
+    p.box = p.shape.bounds();
+    p.finite = Finite(p.box);
+    p.version = v;
+    p.offset = off;
+    p.dims = dims;
+    p.shapeValid = true;
+    return p.finite;
+}
+
+Rigidbody2D* Physics2D::FindBody(const Collider2D& c) const { return c.attachedRigidbody(); }
+
+void Physics2D::UpdateAttachment(Proxy& p) {
+    std::uint32_t v = p.transform->version();
+    bool moved = v != p.chainVersion;
+    p.chainVersion = v;
+    bool resolve = p.attachDirty;
+    if (!resolve && p.body) resolve = !engine_.IsLive(p.bodySlot, p.bodyGen) || !p.body->IsEnabled();
+    // A body found through an ancestor may change when the object is moved under another one.
+    if (!resolve && !p.bodyOnSelf && moved) resolve = ChainOf(*p.transform) != p.chain;
+    if (resolve) {
+        p.attachDirty = false;
+        p.body = FindBody(*p.collider);
+        p.bodySlot = p.body ? p.body->slot() : 0;
+        p.bodyGen = p.body ? p.body->generation() : 0;
+        p.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
+        p.chain = ChainOf(*p.transform);
+    }
+    p.staticBody = p.body && p.body->bodyType == RigidbodyType2D::Static;
+}
+
+void Physics2D::Refresh() {
+    for (std::uint32_t g : usedGroups_) {
+        groups_[g].proxies.clear();
+        groups_[g].boxes.clear();
+        groups_[g].gridBuilt = false;
+    }
+    usedGroups_.clear();
+    bool layered = !matrix_.allTouch();
+    for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+        Proxy& p = proxies_[slot];
+        if (!p.collider) continue;
+        Collider2D& c = *p.collider;
+        bool alive = p.live && c.isActiveAndEnabled();
+        if (!alive || p.restart) {
+            EndContacts(slot);
+            p.restart = false;
+        }
+        if (!alive) {
+            Release(slot);
+            continue;
+        }
+        UpdateAttachment(p);
+        p.trigger = c.isTrigger;
+        if (!UpdateShape(p)) continue;
+        int group = 0;
+        if (layered) {
+            group = p.object->layer;
+            if (!LayerCollisionMatrix::ValidLayer(group)) {
+                if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name);
+                p.layerWarned = true;
+                continue;
+            }
+        }
+        Group& g = groups_[std::size_t(group)];
+        if (g.proxies.empty()) usedGroups_.push_back(std::uint32_t(group));
+        g.proxies.push_back(slot);
+        g.boxes.push_back(p.box);
+    }
+}
+
+void Physics2D::Collide() {
+    std::sort(usedGroups_.begin(), usedGroups_.end());
+    for (std::size_t i = 0; i < usedGroups_.size(); ++i)
+        for (std::size_t j = i; j < usedGroups_.size(); ++j) {
+            int a = int(usedGroups_[i]), b = int(usedGroups_[j]);
+            if (!matrix_.Collides(a, b)) continue;
+            Group& ga = groups_[std::size_t(a)];
+            Group& gb = groups_[std::size_t(b)];
+            if (a == b) PairsWithin(ga);
+            else if (ga.proxies.size() <= gb.proxies.size()) PairsBetween(ga, gb);
+            else PairsBetween(gb, ga);
+        }
+}
+
+void Physics2D::PairsWithin(Group& g) {
+    if (!g.gridBuilt) {
+        g.grid.Build(g.boxes);
+        g.gridBuilt = true;
+    }
+    for (std::uint32_t i = 0; i < g.boxes.size(); ++i) {
+        const Bounds2D& bi = g.boxes[i];
+        g.grid.Query(bi, [&](std::uint32_t j) {
+            if (j <= i || !bi.Intersects(g.boxes[j])) return;
+            Narrow(g.proxies[i], g.proxies[j]);
+        });
+    }
+}
+
+// The smaller group is gridded; every member of the larger one asks it.
+void Physics2D::PairsBetween(Group& small, Group& large) {
+    if (!small.gridBuilt) {
+        small.grid.Build(small.boxes);
+        small.gridBuilt = true;
+    }
+    for (std::uint32_t i = 0; i < large.boxes.size(); ++i) {
+        const Bounds2D& q = large.boxes[i];
+        small.grid.Query(q, [&](std::uint32_t j) {
+            if (!q.Intersects(small.boxes[j])) return;
+            Narrow(large.proxies[i], small.proxies[j]);
+        });
+    }
+}
+
+void Physics2D::Narrow(std::uint32_t ps, std::uint32_t qs) {
+    const Proxy& p = proxies_[ps];
+    const Proxy& q = proxies_[qs];
+    if (p.object == q.object) return;
+    if (p.body && p.body == q.body) return;
+    if (p.staticBody && q.staticBody) return;
+    if (!Shape2D::Overlap(p.shape, q.shape)) return;
+    bool trigger = p.trigger || q.trigger;
+    std::uint32_t a = ps, b = qs;
+    if (p.id > q.id) std::swap(a, b);
+    std::uint32_t k = FindContact(a, b);
+    if (k != kNone && contacts_[k].trigger == trigger) {
+        contacts_[k].stamp = step_;
+        return;
+    }
+    fresh_.push_back({(std::uint64_t(proxies_[a].id) << 32) | proxies_[b].id, a, b, trigger});
+}
+
+std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {
+    std::uint32_t s = proxies_[p].degree <= proxies_[q].degree ? p : q;
+    std::uint32_t other = s == p ? q : p;
+    for (std::uint32_t k = proxies_[s].head; k != kNone;) {
+        const Contact& c = contacts_[k];
+        bool isA = c.a == s;
+        if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
+        k = isA ? c.nextA : c.nextB;
+    }
+    return kNone;
+}
+
+void Physics2D::Report() {
+    events_.clear();
+    std::size_t keep = 0;
+    for (std::size_t k = 0; k < contacts_.size(); ++k) {
+        const Contact& c = contacts_[k];
+        if (c.dead) continue;
+        if (c.ending || c.stamp != step_) {
+            if (c.trigger) events_.push_back({EventKind::Exit, c.ca, c.cb, {}, {}});
+            continue;
+        }
+        if (c.trigger) events_.push_back({EventKind::Stay, c.ca, c.cb, {}, {}});
+        contacts_[keep++] = c;
+    }
+    contacts_.resize(keep);
+    std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
+    for (const Fresh& f : fresh_) {
+        Contact c;
+        c.ca = proxies_[f.a].collider;
+        c.cb = proxies_[f.b].collider;
+        c.a = f.a;
+        c.b = f.b;
+        c.stamp = step_;
+        c.trigger = f.trigger;
+        contacts_.push_back(c);
+        if (f.trigger) {
+            events_.push_back({EventKind::Enter, c.ca, c.cb, {}, {}});
+        } else {
+            ContactPoint2D cp = Shape2D::Contact(proxies_[f.a].shape, proxies_[f.b].shape);
+            events_.push_back({EventKind::CollisionEnter, c.ca, c.cb, cp.point, cp.normal});
+        }
+    }
+    fresh_.clear();
+    Relink();
+    for (std::size_t i = 0; i < events_.size(); ++i) Send(events_[i]);
+}
+
+void Physics2D::Relink() {
+    for (Proxy& p : proxies_) {
+        p.head = kNone;
+        p.degree = 0;
+    }
+    for (std::uint32_t k = 0; k < contacts_.size(); ++k) {
+        Contact& c = contacts_[k];
+        Proxy& a = proxies_[c.a];
+        Proxy& b = proxies_[c.b];
+        c.nextA = a.head;
+        a.head = k;
+        ++a.degree;
+        c.nextB = b.head;
+        b.head = k;
+        ++b.degree;
+    }
+}
+
+void Physics2D::Send(const Event& e) {
+    SendTo(*e.a, *e.b, e, true);
+    SendTo(*e.b, *e.a, e, false);
+}
+
+void Physics2D::SendTo(Collider2D& self, Collider2D& other, const Event& e, bool first) {
+    self.Listeners();
+    for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
+        Behaviour* b = self.listeners_[i];
+        if (!b->isActiveAndEnabled()) continue;
+        switch (e.kind) {
+            case EventKind::Enter:
+                engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });
+                break;
+            case EventKind::Stay:
+                engine_.Guard(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(other); });
+                break;
+            case EventKind::Exit:
+                engine_.Guard(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(other); });
+                break;
+            case EventKind::CollisionEnter: {
+                Collision2D col{&other, &self, &other.gameObject(), e.point, first ? -e.normal : e.normal};
+                engine_.Guard(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(col); });
+                break;
+            }
+        }
+    }
+}
+
+// ---- queries ----------------------------------------------------------------------------------
+
+bool Physics2D::Queryable(Proxy& p, int layerMask) {
+    if (!p.collider || !p.live || !p.collider->isActiveAndEnabled()) return false;
+    if (!(LayerBit(p.object->layer) & std::uint32_t(layerMask))) return false;
+    return UpdateShape(p);
+}
+
+RaycastHit2D Physics2D::CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                std::vector<RaycastHit2D>* all) {
+    RaycastHit2D best;
+    std::uint32_t bestId = 0;
+    float len = direction.magnitude();
+    if (!Finite(origin) || !Finite(direction) || !(len > 0)) return best;
+    Vector2 d = direction / len;
+    float maxD = distance >= 0 ? distance : 0;  // NaN too
+    for (Proxy& p : proxies_) {
+        if (!Queryable(p, layerMask)) continue;
+        float t = 0;
+        Vector2 n;
+        if (!p.shape.Raycast(origin, d, maxD, t, n)) continue;
+        RaycastHit2D h{p.collider, origin + d * t, n, t, std::isfinite(maxD) && maxD > 0 ? t / maxD : 0.0f};
+        if (all) {
+            all->push_back(h);
+        } else if (!best || t < best.distance || (t == best.distance && p.id < bestId)) {
+            best = h;
+            bestId = p.id;
+        }
+    }
+    if (all)
+        std::sort(all->begin(), all->end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+            if (x.distance != y.distance) return x.distance < y.distance;
+            return x.collider->colliderId() < y.collider->colliderId();
+        });
+    return best;
+}
+
+Collider2D* Physics2D::FindOverlap(const Shape2D& probe, int layerMask) {
+    Collider2D* found = nullptr;
+    if (!Finite(probe.center) || !std::isfinite(probe.radius)) return found;
+    for (Proxy& p : proxies_) {
+        if (!Queryable(p, layerMask) || !Shape2D::Overlap(p.shape, probe)) continue;
+        if (!found || p.id < found->colliderId()) found = p.collider;
+    }
+    return found;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    return Get().CastRay(origin, direction, distance, layerMask, nullptr);
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    Get().CastRay(origin, direction, distance, layerMask, &hits);
+    return hits;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    return Get().FindOverlap(Shape2D::Circle(point, 0), layerMask);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
+    return Get().FindOverlap(Shape2D::Circle(center, radius > 0 ? radius : 0), layerMask);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    if (!LayerCollisionMatrix::ValidLayer(layer1) || !LayerCollisionMatrix::ValidLayer(layer2)) return false;
+    return !Get().matrix_.Collides(layer1, layer2);
+}
+
+}  // namespace engine

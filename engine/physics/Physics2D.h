@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds2D.h"
+#include "engine/physics/HashGrid.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class Registry;
+class Rigidbody2D;
+class Transform;
+
+// The 2D physics of one engine: trigger contacts without response, rigid bodies and queries.
+//
+// - Any two colliders meet, with or without rigid bodies, unless both belong to static bodies, or
+//   they are on the same object or share a body, or their layers never touch (assets/physics.json).
+// - After every fixed step: OnTriggerEnter2D in the step a pair starts to overlap (or a side is
+//   activated, enabled or moved into it), OnTriggerStay2D in every later step while it does,
+//   OnTriggerExit2D in the step it stops or a side is deactivated or disabled. A pair is a trigger
+//   pair if either side is a trigger; two solid colliders get OnCollisionEnter2D instead.
+// - A destroyed collider's exits come in the next step of the same frame, or as it is torn down at
+//   the end of the frame if no step comes first.
+// - Every callback goes to each live behaviour of both objects, in component order, the side with
+//   the lower colliderId first; every call is guarded. The step's events are listed before any
+//   runs, so a side that deactivates itself does not cancel the other side's call.
+// - Order: stays and exits in the order the contacts began, then the step's enters by the lower
+//   and then the higher colliderId of the pair.
+// - Queries see every enabled collider on an active object, triggers included, as its transform
+//   stands now. A ray starting inside a collider hits it at distance 0.
+class Physics2D : public Service {
+public:
+    static constexpr int AllLayers = -1;
+    static constexpr Vector2 gravity{0.0f, -9.81f};
+    static constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+    // Reads assets/physics.json when present; throws DataError for a bad one.
+    explicit Physics2D(Engine& engine);
+    ~Physics2D() override;
+
+    // The current engine's physics, added on first use.
+    static Physics2D& Get();
+
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kEndless,
+                                int layerMask = AllLayers);
+    // Every hit along the ray, nearest first.
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kEndless,
+                                                int layerMask = AllLayers);
+    // The collider containing the point (the lowest colliderId of several), or null.
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
+    static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = AllLayers);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+    void OnPhysicsStep(float dt) override;
+
+    const LayerCollisionMatrix& matrix() const { return matrix_; }
+    std::size_t contactCount() const { return contacts_.size(); }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    struct Proxy {
+        Collider2D* collider = nullptr;  // null: a free slot
+        Transform* transform = nullptr;
+        GameObject* object = nullptr;
+        Rigidbody2D* body = nullptr;
+        std::uint32_t bodySlot = 0, bodyGen = 0;
+        std::uintptr_t chain = 0;  // signature of the ancestors the body was looked up through
+        std::uint32_t chainVersion = 0;
+        Shape2D shape;
+        Bounds2D box;
+        Vector2 offset{}, dims{};
+        float rot = 0, cs = 1, sn = 0;
+        std::uint32_t version = 0;
+        std::uint32_t id = 0;
+        std::uint32_t head = kNone;  // first contact in this proxy's list
+        std::uint32_t degree = 0;
+        bool live = false;      // enabled; false once disabled, until the next step ends its contacts
+        bool restart = false;   // re-enabled before its old contacts ended
+        bool shapeValid = false;
+        bool finite = false;
+        bool attachDirty = true;
+        bool bodyOnSelf = false;
+        bool trigger = false;
+        bool staticBody = false;
+        bool layerWarned = false;
+    };
+    struct Contact {
+        Collider2D* ca = nullptr;
+        Collider2D* cb = nullptr;
+        std::uint32_t a = 0, b = 0;  // proxies, a with the lower id
+        std::uint32_t nextA = kNone, nextB = kNone;
+        std::uint32_t stamp = 0;     // the last step that found the pair overlapping
+        bool trigger = false;
+        bool ending = false;
+        bool dead = false;  // ended outside a step; dropped without a callback
+    };
+    struct Fresh {
+        std::uint64_t key;
+        std::uint32_t a, b;
+        bool trigger;
+    };
+    enum class EventKind : std::uint8_t { Enter, Stay, Exit, CollisionEnter };
+    struct Event {
+        EventKind kind;
+        Collider2D* a;
+        Collider2D* b;
+        Vector2 point, normal;  // collisions: normal from a to b
+    };
+    struct Group {
+        std::vector<std::uint32_t> proxies;
+        std::vector<Bounds2D> boxes;
+        HashGrid grid;
+        bool gridBuilt = false;
+    };
+
+    // Called by the components.
+    void AddCollider(Collider2D& c);
+    void DisableCollider(Collider2D& c);
+    void ReleaseCollider(Collider2D& c);  // it is being destroyed: its exits are sent now
+    void AddBody(Rigidbody2D& b);
+    void RemoveBody(Rigidbody2D& b);
+    Rigidbody2D* FindBody(const Collider2D& c) const;
+
+    void Release(std::uint32_t slot);
+    void EndContacts(std::uint32_t slot);
+    bool UpdateShape(Proxy& p);
+    void UpdateAttachment(Proxy& p);
+    void Refresh();
+    void Collide();
+    void PairsWithin(Group& g);
+    void PairsBetween(Group& small, Group& large);
+    void Narrow(std::uint32_t p, std::uint32_t q);
+    std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
+    void Report();
+    void Relink();
+    void Send(const Event& e);
+    void SendTo(Collider2D& self, Collider2D& other, const Event& e, bool first);
+    bool Queryable(Proxy& p, int layerMask);
+
+    RaycastHit2D CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                         std::vector<RaycastHit2D>* all);
+    Collider2D* FindOverlap(const Shape2D& probe, int layerMask);
+
+    Engine& engine_;
+    LayerCollisionMatrix matrix_;
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Contact> contacts_;
+    std::vector<Fresh> fresh_;
+    std::vector<Event> events_;
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> usedGroups_;
+    std::uint32_t nextId_ = 0;
+    std::uint32_t step_ = 0;
+};
+
+// Makes Rigidbody2D, BoxCollider2D and CircleCollider2D loadable from data.
+void RegisterPhysicsTypes(Registry& registry);
+
+}  // namespace engine
