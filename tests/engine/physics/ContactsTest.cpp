@@ -1,0 +1,269 @@
+#include <stdexcept>
+
+#include "PhysicsFixture.h"
+
+namespace physicstest {
+namespace {
+
+// Destroys its object in Update once armed.
+class SelfDestroyer : public Behaviour {
+public:
+    bool armed = false;
+    void Update() override {
+        if (armed) Destroy(gameObject());
+    }
+};
+
+struct Scene {
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    GameObject* parent = nullptr;
+};
+
+struct SequenceCase {
+    const char* name;
+    std::function<void(PhysicsTest&, Scene&)> setup;        // A, the trigger box at the origin, exists
+    std::function<void(PhysicsTest&, Scene&, int)> before;  // runs before each frame
+    std::vector<std::string> frames;                        // what each frame reports
+};
+
+struct Sequences : PhysicsTest, ::testing::WithParamInterface<SequenceCase> {};
+
+auto At(int frame, std::function<void(PhysicsTest&, Scene&)> f) {
+    return [frame, f](PhysicsTest& t, Scene& s, int i) {
+        if (i == frame) f(t, s);
+    };
+}
+
+TEST_P(Sequences, ReportEnterStayExit) {
+    const SequenceCase& c = GetParam();
+    Scene s;
+    s.a = &BoxAt("A", {0, 0});
+    c.setup(*this, s);
+    for (int i = 0; i < int(c.frames.size()); ++i) {
+        if (c.before) c.before(*this, s, i);
+        EXPECT_EQ(Step(), c.frames[std::size_t(i)]) << "frame " << i;
+    }
+}
+
+const std::string kEnter = "A+B B+A", kStay = "A=B B=A", kExit = "A-B B-A";
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Sequences,
+    ::testing::Values(
+        SequenceCase{"MovingBody",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {5, 0});
+                         auto& rb = s.b->AddComponent<Rigidbody2D>();
+                         rb.bodyType = RigidbodyType2D::Kinematic;
+                         rb.velocity = {-25, 0};  // 0.5 per step: overlaps at 0.5, 0 and -0.5
+                     },
+                     nullptr,
+                     {"", "", "", "", "", "", "", "", kEnter, kStay, kStay, kExit, ""}},
+        SequenceCase{"MovedByCode", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {5, 0}); },
+                     [](PhysicsTest&, Scene& s, int i) {
+                         if (i == 1) s.b->transform().SetPosition({0.6f, 0, 0});
+                         if (i == 3) s.b->transform().SetPosition({0.8f, 0, 0});
+                     },
+                     {"", kEnter, kStay, kExit, ""}},
+        SequenceCase{"TeleportedWithinTheOverlapStays", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->transform().SetPosition({0.5f, 0.5f, 0}); }),
+                     {kEnter, kStay, kStay}},
+        SequenceCase{"ActivatedIntoOverlap",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.b->SetActive(false);
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->SetActive(true); }), {"", kEnter, kStay}},
+        SequenceCase{"Deactivated", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->SetActive(false); }), {kEnter, "A-B", ""}},
+        SequenceCase{"ParentDeactivated",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.parent = &t.Object("P", {0, 0});
+                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
+                         t.Circle(*s.b, 0.25f);
+                         t.Record(*s.b);
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.parent->SetActive(false); }), {kEnter, "A-B", ""}},
+        SequenceCase{"DeactivatedThenReactivated", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     [](PhysicsTest&, Scene& s, int i) { s.b->SetActive(i != 1); }, {kEnter, "A-B", kEnter, kStay}},
+        SequenceCase{"ReusedInPlaceBeforeTheStep", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     At(1,
+                        [](PhysicsTest&, Scene& s) {
+                            s.b->SetActive(false);
+                            s.b->SetActive(true);
+                        }),
+                     {kEnter, kExit + " " + kEnter, kStay}},
+        SequenceCase{"ColliderDisabled", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     [](PhysicsTest&, Scene& s, int i) {
+                         if (i == 1) s.b->GetComponent<Collider2D>()->SetEnabled(false);
+                         if (i == 3) s.b->GetComponent<Collider2D>()->SetEnabled(true);
+                     },
+                     {kEnter, kExit, "", kEnter}},
+        SequenceCase{"ObjectDestroyed", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     At(1, [](PhysicsTest&, Scene& s) { Destroy(*s.b); }), {kEnter, "A-B", ""}},
+        SequenceCase{"ColliderDestroyed", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+                     At(1, [](PhysicsTest&, Scene& s) { Destroy(s.b->GetComponent<Collider2D>()); }),
+                     {kEnter, kExit, ""}},
+        SequenceCase{"DestroyedAfterTheStepExitsAsItGoes",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.b->AddComponent<SelfDestroyer>();
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<SelfDestroyer>()->armed = true; }),
+                     {kEnter, kStay + " A-B", ""}},
+        SequenceCase{"TriggerTurnedSolid",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.Object("B", {0, 0});
+                         t.Circle(*s.b, 0.25f, false);
+                         t.Record(*s.b);
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.a->GetComponent<Collider2D>()->isTrigger = false; }),
+                     {kEnter, kExit + " A*B B*A", ""}},
+        SequenceCase{"BothStaticBodiesNeverMeet",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                     },
+                     nullptr, {"", ""}},
+        SequenceCase{"StaticBodyMeetsColliderWithoutBody",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                     },
+                     nullptr, {kEnter, kStay}},
+        SequenceCase{"ChildOfStaticBodyIsStatic",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                         s.parent = &t.Object("P", {0, 0});
+                         s.parent->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
+                         t.Circle(*s.b, 0.25f);
+                         t.Record(*s.b);
+                     },
+                     // Leaving the static parent makes it a collider without a body.
+                     At(2, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(nullptr); }), {"", "", kEnter}},
+        SequenceCase{"CollidersSharingABodyNeverMeet",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
+                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
+                         t.Circle(*s.b, 0.25f);
+                         t.Record(*s.b);
+                     },
+                     nullptr, {"", ""}},
+        SequenceCase{"BodyAddedLaterJoinsItsChildren",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
+                         t.Circle(*s.b, 0.25f);
+                         t.Record(*s.b);
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.a->AddComponent<Rigidbody2D>().gravityScale = 0; }),
+                     {kEnter, kExit, ""}}),
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, TwoCollidersOnOneObjectNeverMeet) {
+    GameObject& a = BoxAt("A", {0, 0});
+    Circle(a, 0.3f);
+    EXPECT_EQ(Step(), "");
+    EXPECT_EQ(engine.GetService<Physics2D>()->contactCount(), 0u);
+}
+
+// A shot that hides itself on its first hit: the enemy it hit still hears of it, and so does a second
+// enemy it overlapped in the same step, whatever the order of the pair.
+struct SelfDeactivation : PhysicsTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelfDeactivation, DoesNotCancelTheOtherSide) {
+    bool shotFirst = GetParam();
+    GameObject* shot = nullptr;
+    auto makeShot = [&] {
+        shot = &BoxAt("S", {0, 0}, {0.4f, 0.4f});
+        shot->GetComponent<Recorder>()->onContact = [&](char kind, Collider2D&) {
+            if (kind == '+') shot->SetActive(false);
+        };
+    };
+    if (shotFirst) makeShot();
+    BoxAt("E1", {0.3f, 0}, {0.4f, 0.4f});  // the enemies do not touch each other
+    BoxAt("E2", {-0.3f, 0}, {0.4f, 0.4f});
+    if (!shotFirst) makeShot();
+    EXPECT_EQ(Step(), shotFirst ? "S+E1 E1+S E2+S" : "E1+S S+E1 E2+S");
+    EXPECT_EQ(Step(), "E1-S E2-S");
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SelfDeactivation, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
+                         });
+
+TEST_F(PhysicsTest, EntersComeByColliderIdsAndStaysInTheOrderContactsBegan) {
+    BoxAt("A", {0, 0});
+    BoxAt("B", {0.2f, 0});
+    BoxAt("C", {5, 0});
+    BoxAt("D", {-0.2f, 0});
+    EXPECT_EQ(Step(), "A+B B+A A+D D+A B+D D+B");
+    engine.Find("C")->transform().SetPosition({0.1f, 0, 0});
+    EXPECT_EQ(Step(), "A=B B=A A=D D=A B=D D=B A+C C+A B+C C+B C+D D+C");
+    EXPECT_EQ(Step(), "A=B B=A A=D D=A B=D D=B A=C C=A B=C C=B C=D D=C");
+}
+
+class Thrower : public Behaviour {
+public:
+    void OnTriggerEnter2D(Collider2D&) override { throw std::runtime_error("bad key"); }
+};
+
+TEST_F(PhysicsTest, EveryBehaviourOfBothObjectsInComponentOrderEachGuarded) {
+    GameObject& a = Object("A", {0, 0});
+    a.AddComponent<Thrower>();
+    Record(a).label = "A1";
+    Box(a, {1, 1});
+    Record(a).label = "A2";
+    Recorder& off = Record(a);
+    off.label = "A3";
+    off.SetEnabled(false);
+    CircleAt("B", {0, 0});
+    EXPECT_EQ(Step(), "A1+B A2+B B+A");
+    EXPECT_TRUE(engine.log().Contains("Thrower.OnTriggerEnter2D on 'A': bad key"));
+}
+
+TEST_F(PhysicsTest, DestroyedInTheFirstOfTwoStepsExitsInTheSecond) {
+    GameObject& a = BoxAt("A", {0, 0});
+    GameObject& b = CircleAt("B", {0, 0});
+    a.GetComponent<Recorder>()->onContact = [&](char kind, Collider2D&) {
+        if (kind == '+') Destroy(b);
+    };
+    EXPECT_EQ(Step(0.04f), "A+B A-B");
+}
+
+TEST_F(PhysicsTest, SolidPairsReportOneCollisionWithPointAndNormals) {
+    GameObject& a = Object("A", {0, 0});
+    Box(a, {1, 1}, false);
+    Recorder& ra = Record(a);
+    GameObject& b = Object("B", {0.9f, 0});
+    Circle(b, 0.5f, false);
+    Recorder& rb = Record(b);
+    EXPECT_EQ(Step(), "A*B B*A");
+    EXPECT_EQ(ra.lastCollision.collider, b.GetComponent<Collider2D>());
+    EXPECT_EQ(ra.lastCollision.otherCollider, a.GetComponent<Collider2D>());
+    EXPECT_EQ(ra.lastCollision.gameObject, &b);
+    EXPECT_EQ(ra.lastCollision.point, (Vector2{0.5f, 0}));
+    EXPECT_EQ(ra.lastCollision.normal, (Vector2{-1, 0}));  // from B towards A
+    EXPECT_EQ(rb.lastCollision.gameObject, &a);
+    EXPECT_EQ(rb.lastCollision.normal, (Vector2{1, 0}));
+    EXPECT_EQ(Step(), "");
+    b.transform().SetPosition({3, 0, 0});
+    EXPECT_EQ(Step(), "");
+    b.transform().SetPosition({0.9f, 0, 0});
+    EXPECT_EQ(Step(), "A*B B*A");
+}
+
+TEST_F(PhysicsTest, DestroyingBothSidesCallsNobody) {
+    BoxAt("A", {0, 0});
+    CircleAt("B", {0, 0});
+    EXPECT_EQ(Step(), kEnter);
+    engine.Destroy(*engine.Find("A"));
+    engine.Destroy(*engine.Find("B"));
+    EXPECT_EQ(Step(), "");
+}
+
+}  // namespace
+}  // namespace physicstest
