@@ -1,12 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
-
-#include <SDL2/SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -14,65 +9,32 @@
 
 namespace engine {
 
-class Log;
-
 // Four corners in output pixels (origin top-left, y down), in the order bottom-left,
 // bottom-right, top-right, top-left of the picture; texture coordinates likewise, (0, 0) top-left.
 using Corners = std::array<Vector2, 4>;
 inline constexpr Corners kWholeImage{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
 
-// Draws textured and plain quads through an SDL renderer (a window's or a software one),
-// batching consecutive quads of one texture into one call. Sprites share atlas pages.
+// Where a frame is drawn: textured and plain quads, tinted, blended over what is there.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, int width, int height, Log& log);
-    ~Painter();
+    Painter(int width, int height) : width_(width), height_(height) {}
+    virtual ~Painter() = default;
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    void Begin(Color background);
-    void End();  // flushes; drops textures of pictures not drawn this frame
-
-    void DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint);
-    void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv, Color tint);
-    void Fill(const Corners& at, Color color);
+    virtual void Begin(Color background) = 0;
+    virtual void End() = 0;
+    virtual void DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint) = 0;
+    virtual void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
+                           Color tint) = 0;
+    virtual void Fill(const Corners& at, Color color) = 0;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    int drawCalls() const { return lastCalls_; }
+    virtual int drawCalls() const { return 0; }
 
 private:
-    struct Page {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        int x = 0, shelfY = 0, shelfH = 0;
-    };
-    struct Slot {
-        int page = -1;
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    struct Dynamic {
-        std::weak_ptr<const Bitmap> image;
-        SDL_Texture* texture = nullptr;
-        std::uint64_t frame = 0;
-    };
-    const Slot* SlotOf(const Sprite& sprite);
-    SDL_Texture* Upload(const Bitmap& image);
-    void Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint);
-    void Flush();
-
-    SDL_Renderer* renderer_;
     int width_, height_;
-    Log& log_;
-    int maxTexture_ = 2048;
-    std::vector<Page> pages_;
-    std::unordered_map<const Bitmap*, Slot> slots_;
-    std::unordered_map<const Bitmap*, Dynamic> dynamic_;
-    std::uint64_t frame_ = 0;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    int calls_ = 0, lastCalls_ = 0;
 };
 
 }  // namespace engine

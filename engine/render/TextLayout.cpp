@@ -85,7 +85,8 @@ void Composite(Bitmap& dst, const SDL_Surface& src, int ox, int oy, Color color)
 std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& request) {
     TextStyle base = request.style;
     base.size = std::clamp(base.size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
-    std::vector<TextRun> runs = ParseRichText(request.text, base);
+    std::vector<TextRun> runs =
+        request.rich ? ParseRichText(request.text, base) : std::vector<TextRun>{{request.text, base}};
     for (auto& r : runs) r.style.size = std::clamp(r.style.size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
     auto font = [&](const Token& t) { return fonts.Get(t.face, runs[std::size_t(t.run)].style.size,
                                                        runs[std::size_t(t.run)].style.bold); };

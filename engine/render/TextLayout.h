@@ -16,6 +16,7 @@ struct TextRequest {
     TextStyle style;
     TextAnchor alignment = TextAnchor::UpperLeft;  // lines align left, centre or right
     int maxWidth = 0;                              // pixels; 0: break only at newlines
+    bool rich = true;                              // false: tags are plain text
     bool operator==(const TextRequest&) const = default;
 };
 

@@ -21,7 +21,7 @@ std::unique_ptr<WindowOutput> WindowOutput::Open(Log& log, std::string& error) {
         return nullptr;
     }
     SDL_RenderSetLogicalSize(w->renderer_, Screen::width, Screen::height);
-    w->painter_ = std::make_unique<Painter>(w->renderer_, Screen::width, Screen::height, log);
+    w->painter_ = std::make_unique<SdlPainter>(w->renderer_, Screen::width, Screen::height, log);
     SDL_StartTextInput();
     return w;
 }

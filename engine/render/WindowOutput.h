@@ -7,7 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/Output.h"
-#include "engine/render/Painter.h"
+#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ private:
     WindowOutput() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<SdlPainter> painter_;
 };
 
 }  // namespace engine

@@ -110,6 +110,11 @@ TEST_F(Captures, FlipTintAndTextureOffsetChangeThePicture) {
     sr.color = {1, 1, 1, 0.5f};
     engine->Tick(0.02f);
     EXPECT_NEAR(Red(Pixel(left, mid)), 128, 2);
+    // The two triangles of a quad meet without a seam: no pixel is blended twice or left out.
+    int odd = 0;
+    for (int y = PxY(0.48f); y < PxY(-0.48f); ++y)
+        for (int x = PxX(-0.48f); x < PxX(-0.02f); ++x) odd += Pixel(x, y) != Pixel(left, mid);
+    EXPECT_EQ(odd, 0);
 }
 
 TEST_F(Captures, AMissingSpriteDrawsNothingAndLogsOnce) {

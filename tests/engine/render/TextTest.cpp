@@ -62,7 +62,7 @@ TEST_F(Texts, TextMeshDrawsItsTextInTheWorldAndRedrawsWhenItChanges) {
                  "color": "#ffff00"}]})");
     auto& mesh = *engine->Find("Label")->GetComponent<TextMesh>();
     auto yellowPixels = [&] {
-        Bitmap frame = capture->Snapshot();
+        const Bitmap& frame = capture->frame();
         int n = 0;
         for (auto p : frame.pixels) n += Red(p) > 200 && Green(p) > 200 && Blue(p) < 60;
         return n;

@@ -1,4 +1,4 @@
-#include "engine/render/Painter.h"
+#include "engine/render/SdlPainter.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ SDL_Color ToSdl(Color c) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, int width, int height, Log& log)
-    : renderer_(renderer), width_(width), height_(height), log_(log) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height, Log& log)
+    : Painter(width, height), renderer_(renderer), log_(log) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
         maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -28,12 +28,12 @@ Painter::Painter(SDL_Renderer* renderer, int width, int height, Log& log)
     indices_.reserve(kBatchQuads * 6);
 }
 
-Painter::~Painter() {
+SdlPainter::~SdlPainter() {
     for (auto& p : pages_) SDL_DestroyTexture(p.texture);
     for (auto& [k, d] : dynamic_) SDL_DestroyTexture(d.texture);
 }
 
-void Painter::Begin(Color background) {
+void SdlPainter::Begin(Color background) {
     ++frame_;
     calls_ = 0;
     SDL_Color c = ToSdl(background);
@@ -42,7 +42,7 @@ void Painter::Begin(Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::End() {
+void SdlPainter::End() {
     Flush();
     lastCalls_ = calls_;
     for (auto it = dynamic_.begin(); it != dynamic_.end();) {
@@ -55,7 +55,7 @@ void Painter::End() {
     }
 }
 
-SDL_Texture* Painter::Upload(const Bitmap& image) {
+SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) {
@@ -67,7 +67,7 @@ SDL_Texture* Painter::Upload(const Bitmap& image) {
     return t;
 }
 
-const Painter::Slot* Painter::SlotOf(const Sprite& sprite) {
+const SdlPainter::Slot* SdlPainter::SlotOf(const Sprite& sprite) {
     const Bitmap* img = sprite.image.get();
     if (auto it = slots_.find(img); it != slots_.end()) return it->second.page >= 0 ? &it->second : nullptr;
     Slot slot;
@@ -114,7 +114,7 @@ const Painter::Slot* Painter::SlotOf(const Sprite& sprite) {
     return &(slots_[img] = slot);
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint) {
+void SdlPainter::DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint) {
     const Slot* s = SlotOf(sprite);
     if (!s) return;
     const Page& p = pages_[std::size_t(s->page)];
@@ -125,7 +125,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Corners& at, const Corners&
     Quad(p.texture, at, mapped, tint);
 }
 
-void Painter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
+void SdlPainter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
                         Color tint) {
     if (!image || image->empty()) return;
     Dynamic& d = dynamic_[image.get()];
@@ -139,9 +139,9 @@ void Painter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Corner
     if (d.texture) Quad(d.texture, at, uv, tint);
 }
 
-void Painter::Fill(const Corners& at, Color color) { Quad(nullptr, at, kWholeImage, color); }
+void SdlPainter::Fill(const Corners& at, Color color) { Quad(nullptr, at, kWholeImage, color); }
 
-void Painter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint) {
+void SdlPainter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint) {
     if (tint.a <= 0) return;
     if (texture != batchTexture_ || vertices_.size() >= kBatchQuads * 4) Flush();
     batchTexture_ = texture;
@@ -151,7 +151,7 @@ void Painter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, C
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 
-void Painter::Flush() {
+void SdlPainter::Flush() {
     if (!vertices_.empty()) {
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                            int(indices_.size()));
