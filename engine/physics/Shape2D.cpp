@@ -182,10 +182,10 @@ bool Shape2D::Raycast(Vector2 o, Vector2 dir, float maxDistance, float& distance
         float c = m.sqrMagnitude() - radius * radius;
         if (b > 0) return false;
         float disc = b * b - c;
-        if (disc < 0) return false;
+        if (!(disc >= 0)) return false;  // also when far-away numbers overflow
         float t = -b - std::sqrt(disc);
         if (t < 0) t = 0;
-        if (t > maxDistance) return false;
+        if (!(t <= maxDistance)) return false;
         distance = t;
         normal = (o + dir * t - center).normalized();
         if (normal.sqrMagnitude() == 0) normal = -dir;
@@ -210,9 +210,9 @@ bool Shape2D::Raycast(Vector2 o, Vector2 dir, float maxDistance, float& distance
             entry = worldAxes[i] * (lds[i] > 0 ? -1.0f : 1.0f);
         }
         if (tFar < tmax) tmax = tFar;
-        if (tmin > tmax) return false;
+        if (!(tmin <= tmax)) return false;
     }
-    if (tmin < 0 || tmin > maxDistance) return false;
+    if (!(tmin >= 0 && tmin <= maxDistance)) return false;
     distance = tmin;
     normal = entry;
     return true;

@@ -1,0 +1,106 @@
+#include "PhysicsFixture.h"
+#include "TempAssets.h"
+#include "engine/physics/Texts.h"
+
+namespace physicstest {
+namespace {
+
+struct Layers : ::testing::Test {
+    TempAssets assets;
+    Journal journal;
+
+    GameObject& Make(Engine& e, const std::string& name, int layer, Vector2 pos = {0, 0}) {
+        GameObject& go = e.CreateGameObject(name);
+        go.layer = layer;
+        go.transform().SetPosition({pos.x, pos.y, 0});
+        go.AddComponent<BoxCollider2D>().isTrigger = true;
+        go.AddComponent<Recorder>().journal = &journal;
+        return go;
+    }
+    std::string Step(Engine& e) {
+        e.Tick(0.02f);
+        return journal.Take();
+    }
+};
+
+TEST_F(Layers, MatrixFromDataKeepsIgnoredPairsApart) {
+    assets.Write("physics.json", R"({
+        // shots pass each other; enemy bullets never meet shots
+        "comment": "layer 8 player shots, 9 enemy bullets, 10 enemies",
+        "ignoreLayerCollisions": [[8, 8], [9, 8]]
+    })");
+    Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 9));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 10));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 32));
+    Make(e, "S1", 8);
+    Make(e, "S2", 8);
+    Make(e, "B", 9);
+    Make(e, "E", 10);
+    EXPECT_EQ(Step(e), "S1+E E+S1 S2+E E+S2 B+E E+B");
+    // Layers are read in every step: the bullet moved onto the enemies' layer now meets the shots,
+    // the enemy moved onto the shots' layer leaves them.
+    e.Find("B")->layer = 10;
+    EXPECT_EQ(Step(e), "S1=E E=S1 S2=E E=S2 B=E E=B S1+B B+S1 S2+B B+S2");
+    e.Find("E")->layer = 8;
+    EXPECT_EQ(Step(e), "S1-E E-S1 S2-E E-S2 B=E E=B S1=B B=S1 S2=B B=S2");
+}
+
+TEST_F(Layers, WithoutDataEveryLayerTouches) {
+    Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+    Make(e, "A", 3);
+    Make(e, "B", 31);
+    Make(e, "C", 77);
+    EXPECT_EQ(Step(e), "A+B B+A A+C C+A B+C C+B");
+}
+
+TEST_F(Layers, OutOfRangeLayerTakesNoPartWhenLayersMatter) {
+    assets.Write("physics.json", R"({"ignoreLayerCollisions": [[1, 2]]})");
+    Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+    Make(e, "A", 0);
+    Make(e, "B", -4);
+    EXPECT_EQ(Step(e), "");
+    EXPECT_EQ(Step(e), "");
+    EXPECT_EQ(e.log().lines().size(), 1u);
+    EXPECT_TRUE(e.log().Contains(std::string(PhysicsTexts::kLayerOutOfRange) + "B"));
+}
+
+TEST_F(Layers, BadDataIsAClearErrorNamingFileAndPath) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"[1, 2]", ": /: "},
+        {R"({"ignore": []})", ": /ignore: "},
+        {R"({"ignoreLayerCollisions": {"8": 9}})", ": /ignoreLayerCollisions: "},
+        {R"({"ignoreLayerCollisions": [[8]]})", ": /ignoreLayerCollisions/0: "},
+        {R"({"ignoreLayerCollisions": [[8, 9], [8, 32]]})", ": /ignoreLayerCollisions/1/1: "},
+        {R"({"ignoreLayerCollisions": [[-1, 9]]})", ": /ignoreLayerCollisions/0/0: "},
+        {R"({"ignoreLayerCollisions": [["8", 9]]})", ": /ignoreLayerCollisions/0/0: "},
+        {R"({"ignoreLayerCollisions": [[8, 9] )", "physics.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        assets.Write("physics.json", c.text);
+        Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+        std::string file = (assets.root() / "physics.json").string();
+        try {
+            Physics2D p(e);
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& err) {
+            EXPECT_NE(std::string(err.what()).find(file), std::string::npos) << err.what();
+            EXPECT_NE(std::string(err.what()).find(c.where), std::string::npos) << err.what();
+        }
+        // A collider that needs the physics logs the error and takes no part; nothing crashes.
+        GameObject& go = e.CreateGameObject("X");
+        go.AddComponent<BoxCollider2D>();
+        EXPECT_TRUE(e.log().Contains(file));
+        e.Tick(0.02f);
+        EXPECT_EQ(e.GetService<Physics2D>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace physicstest
