@@ -67,6 +67,10 @@ public:
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    // The primary pointer went down on this object's collider, is held after that, went up again.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
 
     // Calls by name run in game time and keep running while the object is inactive.
     void Invoke(std::string_view method, float delay);
