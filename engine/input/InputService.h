@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/Touch.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+class GameObject;
+
+// Collects pointer, touch and text events as they arrive and samples them in step 2 of the frame.
+// Each frame takes at most one press and one release of every button and finger; a later one
+// waits for the next frame, so a click inside one frame is still a down frame and an up frame.
+// After sampling it sends OnMouseDown, OnMouseDrag and OnMouseUp to the behaviours of the object
+// whose collider is under the primary pointer (Physics2D::OverlapPoint at Camera::main()'s world
+// point; without a camera, the default view of size 5 at the origin).
+class InputService : public Service {
+public:
+    static InputService& Get();  // the current engine's, added on first use
+
+    void PushPointer(int button, PointerPhase phase, Vector2 screenPos);
+    // A real finger; SDL's finger ids may be any number.
+    void PushTouch(long long fingerId, PointerPhase phase, Vector2 screenPos);
+    void PushText(std::string utf8);
+    // Queues a script's events (InputScript); throws DataError naming the file.
+    void LoadScript(const std::filesystem::path& path);
+    void AddScript(const InputScript& script);
+
+    void OnInput() override;
+    void OnSceneUnload() override;
+
+    // What Input:: reads.
+    bool ButtonDown(int b) const { return Valid(b) && down_[size_t(b)]; }
+    bool ButtonHeld(int b) const { return Valid(b) && held_[size_t(b)]; }
+    bool ButtonUp(int b) const { return Valid(b) && up_[size_t(b)]; }
+    Vector2 pointer() const { return pointer_; }
+    const std::vector<Touch>& touches() const { return touches_; }
+    const std::string& text() const { return text_; }
+
+private:
+    enum class Kind { Pointer, Touch, Text };
+    struct Event {
+        Kind kind;
+        long long id;
+        PointerPhase phase;
+        Vector2 position;
+        std::string text;
+    };
+    struct Finger {
+        bool mouse;
+        long long source;  // the pushed finger id
+        Touch touch;
+        bool changed = false;  // began or ended this frame
+    };
+    static bool Valid(int b) { return b >= 0 && b < 3; }
+    bool Apply(const Event& e);  // false: it must wait for the next frame
+    bool ApplyButton(int b, PointerPhase phase, Vector2 pos, bool fromTouch);
+    Finger* FindFinger(bool mouse, long long source);
+    int NewFingerId() const;
+    void SendPointerCallbacks();
+
+    std::deque<Event> queue_;
+    std::vector<InputScript::Event> script_;
+    std::size_t scriptNext_ = 0;
+    std::array<bool, 3> held_{}, down_{}, up_{};
+    Vector2 pointer_{};
+    std::optional<long long> primaryTouch_;  // the finger that drives the primary button
+    bool primaryFromTouch_ = false;
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    std::string text_;
+    ObjectRef<GameObject> pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// What the game's Update sees of button 0, one letter a frame: D down, H held (no edge), U up, . free.
+class ButtonWatcher : public Behaviour {
+public:
+    std::string seen;
+    std::vector<Vector3> positions;
+    void Update() override {
+        bool d = Input::GetMouseButtonDown(0), h = Input::GetMouseButton(0), u = Input::GetMouseButtonUp(0);
+        seen += d ? (u ? '!' : 'D') : u ? 'U' : h ? 'H' : '.';
+        positions.push_back(Input::mousePosition());
+    }
+};
+
+struct InputFixture : ::testing::Test {
+    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    ButtonWatcher& watcher = engine.CreateGameObject("watcher").AddComponent<ButtonWatcher>();
+    InputService& input = InputService::Get();
+};
+
+TEST_F(InputFixture, DownAndUpLastExactlyOneFrame) {
+    engine.Tick(0.02f);
+    input.PushPointer(0, PointerPhase::Down, {100, 200});
+    engine.Run(3, 0.02f);
+    input.PushPointer(0, PointerPhase::Move, {110, 210});
+    input.PushPointer(0, PointerPhase::Up, {120, 220});
+    engine.Run(2, 0.02f);
+    EXPECT_EQ(watcher.seen, ".DHHU.");
+    EXPECT_EQ(watcher.positions[1], Vector3(100, 200, 0));
+    EXPECT_EQ(watcher.positions[4], Vector3(120, 220, 0));
+}
+
+TEST_F(InputFixture, ClickInsideOneFrameStillGivesADownFrameAndAnUpFrame) {
+    input.PushPointer(0, PointerPhase::Down, {10, 10});
+    input.PushPointer(0, PointerPhase::Up, {10, 10});
+    input.PushPointer(0, PointerPhase::Down, {20, 20});
+    input.PushPointer(0, PointerPhase::Up, {30, 30});
+    engine.Run(5, 0.02f);
+    EXPECT_EQ(watcher.seen, "DUDU.");
+    EXPECT_EQ(watcher.positions[2], Vector3(20, 20, 0));  // the later events waited with their positions
+}
+
+TEST_F(InputFixture, StrayEventsAndOtherButtons) {
+    input.PushPointer(0, PointerPhase::Up, {1, 1});    // nothing was down
+    input.PushPointer(1, PointerPhase::Down, {2, 2});  // the secondary button is its own
+    input.PushPointer(7, PointerPhase::Down, {3, 3});  // no such button: only the position
+    engine.Tick(0.02f);
+    EXPECT_EQ(watcher.seen, ".");
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    EXPECT_FALSE(Input::GetMouseButtonDown(-1));
+    EXPECT_EQ(Input::mousePosition(), Vector3(3, 3, 0));
+    input.PushPointer(1, PointerPhase::Down, {2, 2});  // pressed again while held
+    engine.Tick(0.02f);
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+}
+
+TEST_F(InputFixture, InputArrivesWhileThePauseStopsTime) {
+    Time::SetTimeScale(0);
+    input.AddScript(InputScript::Parse(R"([{"t": 0.05, "down": [5, 5]}, {"t": 0.1, "up": [5, 5]}])", "s.json"));
+    engine.Run(6, 0.02f);
+    EXPECT_EQ(watcher.seen, "...DHU");  // unscaled times 0.06 and 0.1
+}
+
+TEST_F(InputFixture, ScriptFileDrags) {
+    input.LoadScript(LANEWING_SOURCE_DIR "/tests/engine/input/drag.json");
+    engine.Run(14, 0.02f);
+    // Frames start at unscaled 0, 0.02, ...: the press at 0.1 is seen in frame 6, the release at 0.2 in 11.
+    EXPECT_EQ(watcher.seen, ".....DHHHHU...");
+    EXPECT_EQ(watcher.positions[5], Vector3(270, 480, 0));
+    EXPECT_NEAR(watcher.positions[7].x, 270 + 96 * 0.4f, 1e-3f);
+    EXPECT_EQ(watcher.positions[11], Vector3(366, 672, 0));
+}
+
+TEST_F(InputFixture, MouseIsFingerZero) {
+    EXPECT_EQ(Input::touchCount(), 0);
+    input.PushPointer(0, PointerPhase::Down, {50, 60});
+    engine.Tick(0.02f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    input.PushPointer(0, PointerPhase::Move, {55, 70});
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 10));
+    input.PushPointer(0, PointerPhase::Up, {55, 70});
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+}
+
+TEST_F(InputFixture, FirstRealFingerDrivesThePrimaryButton) {
+    input.PushTouch(1000, PointerPhase::Down, {10, 10});
+    input.PushTouch(2000, PointerPhase::Down, {20, 20});
+    input.PushPointer(0, PointerPhase::Down, {99, 99});  // the system's copy of the finger as a mouse
+    engine.Tick(0.02f);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    EXPECT_EQ(Input::mousePosition(), Vector3(10, 10, 0));
+    input.PushTouch(2000, PointerPhase::Move, {25, 25});
+    input.PushTouch(2000, PointerPhase::Up, {25, 25});  // the second finger leaves: the button stays
+    engine.Tick(0.02f);
+    input.PushTouch(1000, PointerPhase::Up, {12, 12});
+    input.PushPointer(0, PointerPhase::Up, {99, 99});
+    engine.Run(2, 0.02f);
+    EXPECT_EQ(watcher.seen, "DHU.");
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputFixture, TextIsThereForOneFrame) {
+    input.PushText("a");
+    input.PushText("\xe4\xb8\xad");  // 中
+    input.PushText("\b");
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::inputString(), "a\xe4\xb8\xad\b");
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST(InputScriptData, BadScriptsNameThePath) {
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {R"({"t": 1})", "s.json: /: expected a list"},
+        {R"([{"t": 1, "down": [1, 2]}, {"down": [1, 2]}])", "s.json: /1: missing \"t\""},
+        {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
+        {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
+        {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up or drag"},
+        {R"([{"t": 1, "move": [1]}])", "/0/move: expected [x, y]"},
+        {R"([{"t": 1, "up": [1, "y"]}])", "/0/up/1: expected a number"},
+        {R"([{"t": 1, "down": [1, 2], "button": 5}])", "/0/button: expected 0, 1 or 2"},
+        {R"([{"t": 1, "drag": {"from": [0, 0], "to": [1, 1]}}])", "/0/drag: expected {"},
+        {R"([{"t": 1, "drag": {"from": [0, 0], "to": [1, 1], "seconds": -2}}])", "/0/drag/seconds"},
+        {R"([{"t": 1, )", "s.json"},
+    };
+    for (const Bad& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.json");
+            ADD_FAILURE() << c.text;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(InputScript::Load("/nonexistent/script.json"), DataError);
+}
+
+}  // namespace
