@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/anim/AnimatedVisual.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -18,6 +21,21 @@ constexpr double kSlack = 1e-5;
 constexpr int kMaxStatesPerFrame = 1000;
 constexpr double kMaxLoopsPerFrame = 1000;
 constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// Sprites and UI images show a keyed sprite; every kind of renderer and UI graphic takes alpha.
+void SetSprite(GameObject& go, const std::string& sprite) {
+    if (auto* r = go.GetComponent<SpriteRenderer>()) {
+        if (r->sprite != sprite) r->sprite = sprite;
+    } else if (auto* i = go.GetComponent<Image>()) {
+        if (i->sprite != sprite) i->sprite = sprite;
+    }
+}
+
+void SetAlpha(GameObject& go, float alpha) {
+    if (auto* r = go.GetComponent<SpriteRenderer>()) r->color.a = alpha;
+    if (auto* t = go.GetComponent<TextMesh>()) t->color.a = alpha;
+    if (auto* g = go.GetComponent<Graphic>()) g->color.a = alpha;
+}
 }  // namespace
 
 void FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& v, LoadContext& ctx) {
@@ -316,12 +334,8 @@ void Animator::ApplyPose() {
                 if (go->activeSelf() != on) go->SetActive(on);
                 break;
             }
-            case AnimatedProperty::Sprite:
-                if (auto* v = go->GetComponent<AnimatedVisual>()) v->SetAnimatedSprite(AnimationClip::SampleStep(curve, ct).text);
-                break;
-            case AnimatedProperty::Alpha:
-                if (auto* v = go->GetComponent<AnimatedVisual>()) v->SetAnimatedAlpha(AnimationClip::SampleVector(curve, ct).x);
-                break;
+            case AnimatedProperty::Sprite: SetSprite(*go, AnimationClip::SampleStep(curve, ct).text); break;
+            case AnimatedProperty::Alpha: SetAlpha(*go, AnimationClip::SampleVector(curve, ct).x); break;
         }
     }
 }

@@ -21,8 +21,9 @@ namespace engine {
 //                "behaviours": [{"type": "TriggerResetter", ...fields}]}],
 //    "transitions": [{"from": "Idle" | "*", "to": "Hit", "trigger": "hit", "exitTime": 1}]}
 //
-// Properties: position, scale ([x, y] or [x, y, z]), rotation (degrees), alpha (number), sprite
-// (name), active (bool). "from": "*" is any state. A transition fires on its trigger, at its exit
+// Properties: position, scale ([x, y] or [x, y, z]), rotation (degrees), alpha (number: the colour
+// of a SpriteRenderer, TextMesh or UI graphic), sprite (name: a SpriteRenderer's or UI Image's),
+// active (bool). "from": "*" is any state. A transition fires on its trigger, at its exit
 // time (normalised), or on its trigger once the exit time is reached. A clip's length is the last
 // key or event time unless given; a state without a clip, or with a clip of no length, lasts 1 s.
 class AnimatorController {

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatedVisual.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -54,14 +55,6 @@ public:
     void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { Note("enter " + label + "/" + s.name); }
     void OnStateExit(Animator&, const AnimatorStateInfo& s) override { Note("exit " + label + "/" + s.name); }
     static void Reflect(Reflection<Recorder>& r) { r.field("label", &Recorder::label); }
-};
-
-class FakeSprite : public Component, public AnimatedVisual {
-public:
-    std::string sprite;
-    float alpha = -1;
-    void SetAnimatedSprite(std::string_view s) override { sprite = std::string(s); }
-    void SetAnimatedAlpha(float a) override { alpha = a; }
 };
 
 struct Anim : ::testing::Test {
@@ -275,14 +268,17 @@ TEST_F(Anim, EventWithoutReceiverLogsOnce) {
 TEST_F(Anim, ClipsKeyTransformSpriteAlphaAndChildActive) {
     Animator& a = Make("pose");
     GameObject& go = a.gameObject();
-    FakeSprite& sprite = go.AddComponent<FakeSprite>();
+    SpriteRenderer& sprite = go.AddComponent<SpriteRenderer>();
     GameObject& glow = engine.CreateGameObject("Glow", &go.transform());
+    Image& image = go.AddComponent<Image>();
     engine.Run(10, 0.02f);  // 0.2 s
     EXPECT_NEAR(go.transform().localPosition().x, 0.4f, 1e-5f);
     EXPECT_NEAR(go.transform().localPosition().y, 0.8f, 1e-5f);
     EXPECT_EQ(go.transform().localScale(), Vector3(1, 1, 0));  // held at its first key
     EXPECT_EQ(sprite.sprite, "boom_0");
-    EXPECT_NEAR(sprite.alpha, 0.8f, 1e-5f);
+    EXPECT_EQ(image.sprite, "");  // the sprite renderer takes the sprite
+    EXPECT_NEAR(sprite.color.a, 0.8f, 1e-5f);
+    EXPECT_NEAR(image.color.a, 0.8f, 1e-5f);
     EXPECT_TRUE(glow.activeSelf());
     EXPECT_NEAR(glow.transform().localRotation(), 36, 1e-3f);
     engine.Run(15, 0.02f);  // 0.5 s: the step keys change here
@@ -291,7 +287,7 @@ TEST_F(Anim, ClipsKeyTransformSpriteAlphaAndChildActive) {
     engine.Run(40, 0.02f);  // past the end: the last keys hold
     EXPECT_EQ(go.transform().localPosition(), Vector3(2, 4, 0));
     EXPECT_NEAR(go.transform().localScale().x, 3, 1e-5f);
-    EXPECT_EQ(sprite.alpha, 0);
+    EXPECT_EQ(sprite.color.a, 0);
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo().normalizedTime, 1.3f, 1e-4f);
 }
 
