@@ -62,5 +62,7 @@ inline constexpr std::string_view ErrorText = "Something went wrong. Please sign
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
+inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
+inline constexpr std::string_view NoTransitionLog = "navigation stopped: the scene has no transition object";
 
 }  // namespace game::menus

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "MenusWorld.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/menus/List.h"
 #include "game/menus/TJ.h"
 #include "game/menus/Texts.h"
 
@@ -74,6 +77,80 @@ TEST_F(CodexTest, FindPartSeesInactiveEntries) {
     ASSERT_NE(entry, nullptr);
     entry->gameObject().SetActive(false);
     EXPECT_EQ(codex->FindPart("lttj5", PlaneCategory), entry);
+}
+
+// An entry with a widget of its own for every display field, and a template.
+class EntryViewTest : public testing::MenusWorld {
+protected:
+    EntryViewTest() {
+        engine::GameObject& go = e.CreateGameObject("lttj5");
+        entry = &go.AddComponent<List>();
+        for (auto field : {&List::ID, &List::type, &List::starLevel, &List::Name, &List::Hit, &List::Def,
+                           &List::TJ, &List::YN, &List::Level})
+            entry->*field = &Label();
+        entry->icon = &e.CreateGameObject("icon", &go.transform()).AddComponent<engine::Image>();
+        entry->biankuang = &e.CreateGameObject("frame", &go.transform()).AddComponent<engine::Image>();
+        entry->prefab = e.assets().GetTemplate("TJ");
+    }
+    engine::Text& Label() {
+        engine::Text& t = e.CreateGameObject("label", &entry->transform()).AddComponent<engine::Text>();
+        t.text = "label " + std::to_string(++labels);
+        return t;
+    }
+
+    List* entry = nullptr;
+    int labels = 0;
+};
+
+TEST_F(EntryViewTest, GetEntryViewCopiesEveryReferenceAndKeepsTheLastRecord) {
+    CodexEntryView first = entry->GetEntryView();
+    EXPECT_EQ(first.ID, entry->ID);
+    EXPECT_EQ(first.type, entry->type);
+    EXPECT_EQ(first.starLevel, entry->starLevel);
+    EXPECT_EQ(first.icon, entry->icon);
+    EXPECT_EQ(first.biankuang, entry->biankuang);
+    EXPECT_EQ(first.Name, entry->Name);
+    EXPECT_EQ(first.Hit, entry->Hit);
+    EXPECT_EQ(first.Def, entry->Def);
+    EXPECT_EQ(first.TJ, entry->TJ);
+    EXPECT_EQ(first.YN, entry->YN);
+    EXPECT_EQ(first.Level, entry->Level);
+    EXPECT_EQ(first.prefab.name(), "TJ");
+    EXPECT_EQ(first.prefab.data(), entry->prefab.data());
+    EXPECT_NE(first.icon, first.biankuang);
+
+    // The entry changes; a second record sees the change, the first one does not.
+    engine::Text* oldName = entry->Name.get();
+    entry->Name = &Label();
+    entry->prefab = e.assets().GetTemplate("tanchuang");
+    CodexEntryView second = entry->GetEntryView();
+    EXPECT_EQ(first.Name, oldName);
+    EXPECT_EQ(second.Name, entry->Name);
+    EXPECT_EQ(second.prefab.name(), "tanchuang");
+    ASSERT_TRUE(entry->list);
+    EXPECT_EQ(entry->list->Name, entry->Name) << "list holds the second record";
+    EXPECT_EQ(entry->list->prefab.name(), "tanchuang");
+}
+
+TEST_F(EntryViewTest, TheBattleFindsAPartTemplateThroughTheCodexTemplate) {
+    engine::GameObject& codexObject = Make("TJ");
+    EXPECT_EQ(codexObject.tag, CodexTag);
+    engine::Transform* planes = codexObject.transform().Find(std::string_view(PlanePrefix).substr(0, PlanePrefix.size() - 1));
+    ASSERT_NE(planes, nullptr);
+    entry->transform().SetParent(planes);
+    e.Tick(0.02f);
+
+    TJ* codex = e.FindWithTag(CodexTag)->GetComponent<TJ>();
+    engine::Transform* found = codex->FindPart("lttj5", PlaneCategory);
+    ASSERT_NE(found, nullptr);
+    List* list = found->GetComponent<List>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetEntryView().prefab.name(), "TJ");
+    // Every category has its group in the template.
+    for (std::string_view category : {ShieldCategory, SecondaryCategory, WingmanCategory, OtherCategory})
+        EXPECT_EQ(codex->FindPart("lttj5", category), nullptr) << category;
+    for (std::string_view prefix : {PlanePrefix, ShieldPrefix, SecondaryPrefix, WingmanPrefix, OtherPrefix})
+        EXPECT_NE(codexObject.transform().Find(prefix.substr(0, prefix.size() - 1)), nullptr) << prefix;
 }
 
 }  // namespace

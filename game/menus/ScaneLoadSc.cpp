@@ -1,0 +1,77 @@
+#include "game/menus/ScaneLoadSc.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "engine/anim/Animator.h"
+#include "game/menus/Texts.h"
+#include "game/menus/tanchuang.h"
+
+namespace game::menus {
+
+namespace {
+
+constexpr float kReArmDelay = 1;
+constexpr float kEndlessReArmDelay = 30;
+
+// A whole number, allowing blanks around it.
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void ScaneLoadSc::goHome() { Navigate(HomeScene); }
+void ScaneLoadSc::goCangku() { Navigate(WarehouseScene); }
+void ScaneLoadSc::goJiesuan() { Navigate(SettlementScene); }
+void ScaneLoadSc::goOut() { Navigate(OutScene); }
+void ScaneLoadSc::CanCD() { clickReady = true; }
+
+void ScaneLoadSc::Navigate(std::string_view scene) {
+    if (!clickReady) return;
+    clickReady = false;
+    Invoke("CanCD", kReArmDelay);
+    if (!transition || !PlayTransition(true)) return;
+    load_ = engine::SceneManager::LoadSceneAsync(std::string(scene));
+}
+
+void ScaneLoadSc::gogoWujin() {
+    if (!clickReady) return;
+    engine::GameObject* staminaObject = engine::GameObject::FindWithTag(StaminaTag);
+    engine::Text* stamina = staminaObject ? staminaObject->GetComponent<engine::Text>() : nullptr;
+    if (!stamina) throw engine::MissingObject("no stamina label in the scene");
+    std::optional<int> count = ParseWholeNumber(stamina->text);
+    if (!count) return;
+    if (*count <= 0) {
+        msg->text = std::string(NoStaminaText);
+        tanchuang* popup = MSG->GetComponent<tanchuang>();
+        if (!popup) throw engine::MissingObject("the message object has no popup");
+        popup->Open();
+        return;
+    }
+    clickReady = false;
+    Invoke("CanCD", kEndlessReArmDelay);
+    if (!PlayTransition(false)) return;
+    load_ = engine::SceneManager::LoadSceneAsync(std::string(EndlessScene));
+}
+
+bool ScaneLoadSc::PlayTransition(bool withMaxLevelEnd) {
+    engine::GameObject* cover = engine::GameObject::FindWithTag(TransitionTag);
+    engine::Animator* animator = cover ? cover->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+        engine::Debug::Log(NoTransitionLog);
+        return false;
+    }
+    if (withMaxLevelEnd) animator->SetTrigger(MaxLevelEndTrigger);
+    animator->SetTrigger(TransitionTrigger);
+    return true;
+}
+
+}  // namespace game::menus
