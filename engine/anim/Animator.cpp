@@ -277,9 +277,8 @@ double Animator::PlaySegment(double span) {
 }
 
 void Animator::Advance(float dt) {
-    if (!Ready()) return;
+    if (!Ready() || !Running() || !(dt > 0)) return;
     Bind();
-    if (!(dt > 0)) return;
     if (enterPending_) {
         enterPending_ = false;
         CallBehaviours(true);
