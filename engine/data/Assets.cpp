@@ -34,7 +34,14 @@ public:
         if (!found) throw DataError(file + ": no object at path '" + std::string(path) + "'");
         return *found;
     }
-    Template ResolveTemplate(std::string_view name) override { return assets.GetTemplate(name); }
+    // A field that names a missing or broken template fails with the field's own file and path.
+    Template ResolveTemplate(std::string_view name) override {
+        try {
+            return assets.GetTemplate(name);
+        } catch (const DataError& e) {
+            throw DataError(Where() + ": " + e.what());
+        }
+    }
     void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
 
     World& world;
