@@ -1,10 +1,29 @@
 #include "game/battle/BattleTypes.h"
 
+#include "game/battle/ADDControl.h"
+#include "game/battle/Addmove.h"
+#include "game/battle/BattleTestbed.h"
+#include "game/battle/BgMusic.h"
+#include "game/battle/Bullet.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/InfoManage.h"
+#include "game/battle/LevelShow.h"
+#include "game/battle/MusicCenter.h"
 #include "game/battle/PoolMembers.h"
+#include "game/battle/RandomBg.h"
+#include "game/battle/Shoot.h"
+#include "game/battle/TutengChoose.h"
+#include "game/battle/bg_Move.h"
+#include "game/battle/bg_MoveShow.h"
+#include "game/battle/buffFontDie.h"
+#include "game/battle/bulletDie.h"
+#include "game/battle/enDie.h"
+#include "game/battle/equipDie.h"
+#include "game/battle/hudun.h"
+#include "game/battle/liziControl.h"
 #include "game/battle/planehit.h"
+#include "game/battle/suijing.h"
 
 namespace game {
 
@@ -20,6 +39,25 @@ void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<InfoManage>("InfoManage");
     registry.Add<EnemyHit>("EnemyHit");
     registry.Add<planehit>("planehit");
+    registry.Add<equipDie>("equipDie");
+    registry.Add<bulletDie>("bulletDie");
+    registry.Add<enDie>("enDie");
+    registry.Add<hudun>("hudun");
+    registry.Add<MusicCenter>("MusicCenter");
+    registry.Add<BgMusic>("BgMusic");
+    registry.Add<liziControl>("liziControl");
+    registry.Add<Shoot>("Shoot");
+    registry.Add<Bullet>("Bullet");
+    registry.Add<suijing>("suijing");
+    registry.Add<ADDControl>("ADDControl");
+    registry.Add<Addmove>("Addmove");
+    registry.Add<buffFontDie>("buffFontDie");
+    registry.Add<RandomBg>("RandomBg");
+    registry.Add<bg_Move>("bg_Move");
+    registry.Add<bg_MoveShow>("bg_MoveShow");
+    registry.Add<LevelShow>("LevelShow");
+    registry.Add<TutengChoose>("TutengChoose");
+    registry.Add<BattleTestbed>("BattleTestbed");
     RegisterPools<buffPool, zhanjiPool, cyyl5Pool, zhzxPool, mojianGaiPool, zclm5Pool, caijuePool, wxlyPool,
                   mzhd5Pool, mydy5Pool, yyhl5Pool, qlhfPool, lingshuangPool, zyhjPool, EnemyPool1, EnemyPool2,
                   EnemyPool3, EnemyPool4, EnemyPool5, EnemyPool6, EnemyPool7, EnemyPool8, EnemyPool9,

@@ -1,7 +1,13 @@
 #include "game/battle/GameManager.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/store/DeviceStores.h"
 #include "engine/time/Time.h"
+#include "game/battle/Widgets.h"
+#include "game/battle/Texts.h"
+#include "game/menus/ScaneLoadSc.h"
 
 namespace game {
 
@@ -109,7 +115,13 @@ void GameManager::addhp() {
 
 void GameManager::ZanTing() { engine::Time::SetTimeScale(0); }
 
-void GameManager::goJiesuan() {}
+void GameManager::goJiesuan() {
+    GameObject* nav = engine::World::Current().FindWithTag(battle::NavigatorTag);
+    if (!nav) throw engine::MissingObject("no navigator in the scene");
+    auto* navigator = nav->GetComponent<menus::ScaneLoadSc>();
+    if (!navigator) throw engine::MissingObject("the navigator object has no ScaneLoadSc");
+    navigator->goJiesuan();
+}
 
 float GameManager::LevelFactor(int source) const {
     float L = 0;
@@ -142,54 +154,36 @@ void GameManager::DamagePlayer(int hit) {
         ShowHealth();
         return;
     }
+    if (fusu) {
+        fusu = false;
+        lastHP = HP;
+        ShowHealth();
+        auto playerAt = [] {
+            GameObject* p = engine::World::Current().FindWithTag(battle::PlayerTag);
+            if (!p) throw engine::MissingObject("no player in the scene");
+            return p->transform().position();
+        };
+        makeAdd(playerAt(), 1);
+        makeAdd(playerAt(), 3);
+        return;
+    }
+    // The battle ends once; later hits change health but never restart the hand-over.
+    if (gameOver_) return;
+    gameOver_ = true;
+    engine::World& world = engine::World::Current();
+    // Each step on its own, so that a failed store write cannot keep the player from leaving.
+    world.Guard(this, "DamagePlayer", [] { engine::Time::SetTimeScale(1); });
+    world.Guard(this, "DamagePlayer", [&] {
+        engine::DeviceStores::Get().secure().SetString(battle::LastScoreKey, std::to_string(points));
+    });
+    world.Guard(this, "DamagePlayer", [&] {
+        if (HPscaleTop) HPscaleTop->transform().SetLocalScale({0, 1, 1});
+    });
+    world.Guard(this, "DamagePlayer", [&] {
+        SetLabel(*msg, battle::GameOverText);
+        FireTrigger(*MSG, battle::PopupShowTrigger);
+    });
+    InvokeRepeating("goJiesuan", 0.8f, 0.02f);
 }
-
-void GameManager::GiveShield() {}
-void GameManager::ShakeCameraStrong() {}
-void GameManager::ShakeCameraLight() {}
-void GameManager::CameraGuiLing() {}
-void GameManager::ShowBossWarning(std::string_view, std::string_view) {}
-void GameManager::ShowBossHp(bool) {}
-void GameManager::SetBossHp(int, float) {}
-void GameManager::SpawnBossExplosion(Vector3) {}
-void GameManager::SpawnFinalExplosion(Vector3) {}
-void GameManager::DissolveBullet(GameObject& bullet, Vector3) { bullet.SetActive(false); }
-void GameManager::enemyDie() {}
-void GameManager::PlayStageMusic() {}
-void GameManager::PlayBossMusic() {}
-void GameManager::PlayMaxSound() {}
-void GameManager::PlayDefbuffSound() {}
-void GameManager::PlayHuifuSound() {}
-void GameManager::PlayHudunSound() {}
-void GameManager::PlayTuchuSound() {}
-void GameManager::RollDrop(Vector3) {}
-void GameManager::makeAdd(Vector3, int) {}
-void GameManager::SpawnSmallGem(Vector3) {}
-void GameManager::SpawnSmallGemRising(Vector3) {}
-void GameManager::SpawnSmallGemBoss(Vector3) {}
-void GameManager::SpawnMediumGem(Vector3) {}
-void GameManager::SpawnMediumGemBoss(Vector3) {}
-void GameManager::SpawnLargeGem(Vector3) {}
-void GameManager::SpawnLargeGemBoss(Vector3) {}
-void GameManager::OnGemCollected() {}
-void GameManager::AddPoints(int a) { points += a; }
-
-void GameManager::AddEnergy(float a) {
-    Energy_now = Energy_now + a >= Energy ? Energy : Energy_now + a;
-    if (HPscaleBot) HPscaleBot->transform().SetLocalScale({Energy_now / Energy, 1, 1});
-}
-
-void GameManager::ResetEnergy() {
-    EnergyFull = false;
-    Energy_now = 0;
-    AddEnergy(0);
-}
-
-void GameManager::CheckEnergyFull() {
-    if (Energy_now >= Energy) EnergyFull = true;
-}
-
-void GameManager::SpawnGem(std::string_view, Vector3, float, bool) {}
-void GameManager::ShakeCamera(float, Vector3, int, float) {}
 
 }  // namespace game

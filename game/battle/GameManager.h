@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/anim/TweenHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,9 @@
 #include "game/battle/PoolMembers.h"
 
 namespace game {
+
+class BgMusic;
+class MusicCenter;
 
 // The shared state of a battle and the operations the rest of the battle calls.
 class GameManager : public engine::Behaviour {
@@ -120,10 +124,19 @@ public:
     static void Reflect(engine::Reflection<GameManager>& r);
 
 private:
+    struct GemLaunch {
+        float force = 0;
+        bool rising = false;
+    };
     void ShowHealth();
-    void SpawnGem(std::string_view key, engine::Vector3 at, float force, bool rising);
+    int DropKind(float r) const;
+    void SpawnGem(std::string_view key, engine::Vector3 at, GemLaunch launch);
     void ShakeCamera(float duration, engine::Vector3 strength, int vibrato, float randomness);
+    buffPool& Fx() const;
+    MusicCenter& Sounds() const;
+    BgMusic& Music() const;
 
+    engine::TweenHandle shake_;
     bool gameOver_ = false;
 };
 

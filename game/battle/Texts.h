@@ -2,10 +2,22 @@
 
 #include <string_view>
 
+#include "game/menus/Texts.h"
+
 // Every text of the battle core that is compared, stored, shown or logged, one per role.
 // The texts shared with the menus (navigator, popup and codex tags, the sound switch, the
 // stored score) live in game/menus/Texts.h.
 namespace game::battle {
+
+// Shared with the menus, defined there.
+using menus::CodexTag;
+using menus::LastScoreKey;
+using menus::MaxLevelEndTrigger;
+using menus::NavigatorTag;
+using menus::OffValue;
+using menus::OnValue;
+using menus::PopupTag;
+using menus::SoundSettingKey;
 
 // Tags.
 inline constexpr std::string_view PlayerTag = "Player";
@@ -33,7 +45,6 @@ inline constexpr std::string_view LoadoutHolderTag = "LoadoutHolder";
 
 // Animator triggers.
 inline constexpr std::string_view MaxLevelAnimTrigger = MaxPickupTag;
-inline constexpr std::string_view MaxLevelEndTrigger = "MaxLevelEnd";
 inline constexpr std::string_view BossAppearTrigger = "BossAppear";
 inline constexpr std::string_view BubbleShowTrigger = "BubbleShow";
 inline constexpr std::string_view BubbleEndTrigger = "BubbleEnd";

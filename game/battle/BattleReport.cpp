@@ -1,0 +1,18 @@
+#include "game/battle/BattleReport.h"
+
+#include "game/battle/GameManager.h"
+
+namespace game {
+
+nlohmann::json BattleReport(engine::Engine& engine) {
+    GameManager* gm = engine.Instance<GameManager>();
+    if (!gm) return nullptr;
+    return {
+        {"HP", gm->HP},           {"lastHP", gm->lastHP},         {"LEVEL", gm->LEVEL},
+        {"MAX", gm->MAX},         {"points", gm->points},         {"FIRE", gm->FIRE},
+        {"WD", gm->WD},           {"hudunNumber", gm->hudunNumber}, {"Energy_now", gm->Energy_now},
+        {"EnergyFull", gm->EnergyFull}, {"fusu", gm->fusu},       {"gameOver", gm->IsGameOver()},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/battle/Bullet.h"
+
+#include "engine/data/Assets.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/Texts.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLifetime = 5;
+constexpr float kTrailLinger = 1;
+
+// How long an effect plays: its own particle system's duration, else its first child's.
+float EffectDuration(const engine::GameObject& effect) {
+    if (auto* ps = effect.GetComponent<engine::ParticleSystem>()) return ps->main.duration;
+    if (effect.transform().childCount() > 0)
+        if (auto* ps = effect.transform().GetChild(0).gameObject().GetComponent<engine::ParticleSystem>())
+            return ps->main.duration;
+    return 0;
+}
+
+void SpawnEffect(const engine::Template& t, engine::Vector3 at, float rotation) {
+    engine::GameObject& fx = engine::Instantiate(t, at, rotation);
+    engine::Destroy(fx, EffectDuration(fx));
+}
+
+}  // namespace
+
+void Bullet::Start() {
+    body = GetComponent<engine::Rigidbody2D>();
+    // The muzzle effect points where the projectile flies.
+    if (flash) SpawnEffect(flash, transform().position(), transform().rotation());
+    engine::Destroy(gameObject(), kLifetime);
+}
+
+void Bullet::FixedUpdate() {
+    if (speed != 0) body->velocity = transform().up() * speed;
+}
+
+void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag(battle::EnemyTag)) return;
+    if (body) {
+        body->constraints = engine::RigidbodyConstraints2D::FreezeAll;
+        body->velocity = {};
+    }
+    speed = 0;
+    if (hit) SpawnEffect(hit, transform().position(), 0);
+    for (auto& trail : Detached) {
+        if (!trail) continue;
+        trail->transform().SetParent(nullptr, true);
+        engine::Destroy(*trail, kTrailLinger);
+    }
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/battle/Widgets.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void SetLabel(engine::GameObject& label, std::string_view text) {
+    if (auto* t = label.GetComponent<engine::Text>()) {
+        t->text = std::string(text);
+        return;
+    }
+    if (auto* t = label.GetComponent<engine::TextMesh>()) {
+        t->text = std::string(text);
+        return;
+    }
+    throw engine::MissingObject("'" + label.name + "' has no text");
+}
+
+void FireTrigger(engine::GameObject& object, std::string_view trigger) {
+    auto* animator = object.GetComponent<engine::Animator>();
+    if (!animator) throw engine::MissingObject("'" + object.name + "' has no Animator");
+    animator->SetTrigger(trigger);
+}
+
+}  // namespace game
