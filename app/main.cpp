@@ -1,35 +1,118 @@
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/EventPump.h"
 #include "app/Options.h"
+#include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputService.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Application.h"
+#include "engine/render/CaptureOutput.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/WindowOutput.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kDefaultFrameRate = 60;
+
+bool HasDisplay() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* s = std::getenv(v); s && *s) return true;
+    return false;
+}
+
+// Real time, at most Time::targetFrameRate frames a second, until the game quits or time is up.
+void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto& app = engine::Application::Get();
+    Clock::time_point last = Clock::now();
+    while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
+        Clock::time_point start = Clock::now();
+        app::PumpEvents(window);
+        float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        e.Tick(dt);
+        int fps = e.clock().targetFrameRate;
+        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                             std::chrono::duration<double>(1.0 / fps)));
+    }
+}
+
+void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
+    // A run without --seconds goes on until the game quits; headless it needs an end.
+    float limit = seconds.value_or(60.0f);
+    // Game time stands still while paused, so real time bounds the run too.
+    float realLimit = limit * 4 + 10;
+    auto& app = engine::Application::Get();
+    while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit)
+        e.Tick(kHeadlessFrame);
+}
 
 int Run(const app::Options& o) {
     engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
+    engine::RegisterPhysicsTypes(e.registry());
+    engine::RegisterAnimationTypes(e.registry());
+    engine::RegisterAudioTypes(e.registry());
+    engine::RegisterRenderTypes(e.registry());
+    engine::RegisterUiTypes(e.registry());
     if (!e.assets().HasScene(o.scene)) {
         std::fprintf(stderr, "lanewing: no scene named '%s' in %s\n", o.scene.c_str(),
                      (e.assets().root() / "scenes").c_str());
         return 2;
     }
+    e.clock().targetFrameRate = kDefaultFrameRate;
+
+    engine::WindowOutput* window = nullptr;
+    if (!o.headless && (o.window || HasDisplay())) {
+        std::string why;
+        if (auto w = engine::WindowOutput::Open(e.log(), why)) {
+            window = &engine::Graphics::Get().AddOutput(std::move(w));
+            engine::Application::Get().opensBrowser = true;
+        } else if (o.window) {
+            std::fprintf(stderr, "lanewing: cannot open a window: %s\n", why.c_str());
+            return 1;
+        } else {
+            std::fprintf(stderr, "lanewing: no window (%s), running headless\n", why.c_str());
+        }
+    }
+    if (!o.capture.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.capture, ec);
+        if (ec || !std::filesystem::is_directory(o.capture)) {
+            std::fprintf(stderr, "lanewing: cannot use %s for frames: %s\n", o.capture.c_str(),
+                         ec ? ec.message().c_str() : "not a folder");
+            return 2;
+        }
+        try {
+            engine::Graphics::Get().AddOutput(std::make_unique<engine::CaptureOutput>(o.capture, o.every, e.log()));
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "lanewing: %s\n", ex.what());
+            return 1;
+        }
+    }
+
     try {
+        if (!o.script.empty()) engine::InputService::Get().LoadScript(o.script);
         e.LoadSceneNow(o.scene);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "lanewing: %s\n", ex.what());
         return 2;
     }
-    // A run without --seconds goes on until the game quits; headless it needs an end.
-    float seconds = o.seconds.value_or(60.0f);
-    // Game time stands still while paused, so real time bounds the run too.
-    float realLimit = seconds * 4 + 10;
-    while (e.clock().time < double(seconds) - 1e-6 && e.clock().unscaledTime < realLimit) e.Tick(kHeadlessFrame);
+    if (window) RunWindowed(e, *window, o.seconds);
+    else RunHeadless(e, o.seconds);
 
     if (!o.report.empty()) {
         nlohmann::json r;

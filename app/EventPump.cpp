@@ -1,0 +1,79 @@
+#include "app/EventPump.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/InputService.h"
+#include "engine/render/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WindowOutput.h"
+
+namespace app {
+
+namespace {
+int ButtonIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+// SDL reports mouse events in logical pixels from the top; the engine's screen grows up.
+engine::Vector2 ScreenPoint(float x, float y) { return {x, float(engine::Screen::height) - y}; }
+
+// Fingers come as fractions of the window; the letterboxed logical screen sits inside it.
+engine::Vector2 FingerPoint(const engine::WindowOutput& window, float fx, float fy) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(window.renderer(), int(fx * float(w)), int(fy * float(h)), &lx, &ly);
+    return ScreenPoint(lx, ly);
+}
+
+engine::PointerPhase PhaseOf(Uint32 type) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) return engine::PointerPhase::Down;
+    if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) return engine::PointerPhase::Up;
+    return engine::PointerPhase::Move;
+}
+}  // namespace
+
+void PumpEvents(const engine::WindowOutput& window) {
+    auto& input = engine::InputService::Get();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                engine::Application::Quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int b = ButtonIndex(ev.button.button);
+                if (b < 0 || ev.button.which == SDL_TOUCH_MOUSEID) break;  // fingers come below
+                input.PushPointer(b, PhaseOf(ev.type), ScreenPoint(float(ev.button.x), float(ev.button.y)));
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.PushPointer(0, engine::PointerPhase::Move, ScreenPoint(float(ev.motion.x), float(ev.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                input.PushTouch(static_cast<long long>(ev.tfinger.fingerId), PhaseOf(ev.type),
+                                FingerPoint(window, ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_TEXTINPUT:
+                input.PushText(ev.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_BACKSPACE) input.PushText("\b");
+                else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) input.PushText("\n");
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace app
