@@ -20,6 +20,7 @@ constexpr double kSlack = 1e-5;
 // Bounds on the work of one frame, so a cycle of zero-length states cannot hang the game.
 constexpr int kMaxStatesPerFrame = 1000;
 constexpr double kMaxLoopsPerFrame = 1000;
+constexpr int kMaxEventsPerFrame = 1000;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Sprites and UI images show a keyed sprite; every kind of renderer and UI graphic takes alpha.
@@ -95,9 +96,10 @@ void Animator::Restart() {
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) {
-    if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
-    warned_.emplace_back(name);
-    World::Current().LogFailure(this, "Animator", std::string(what) + " '" + std::string(name) + "'");
+    std::string line = std::string(what) + " '" + std::string(name) + "'";
+    if (std::find(warned_.begin(), warned_.end(), line) != warned_.end()) return;
+    warned_.push_back(line);
+    World::Current().LogFailure(this, "Animator", line);
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -199,12 +201,16 @@ double Animator::ExitPointOf(const AnimatorController::Transition& tr, double af
     auto ok = [&](double x) { return inclusive ? x >= after - kSlack : x > after + kSlack; };
     if (!(s.loop && tr.exitTime < 1)) return ok(e) ? e : kNever;
     // A looping state leaves at that point of every pass.
-    double x = e + std::max(0.0, std::floor((after - e) / len)) * len;
-    while (!ok(x)) x += len;
-    return x;
+    double threshold = inclusive ? after - kSlack : after + kSlack;
+    double x = e + std::max(0.0, std::ceil((threshold - e) / len)) * len;
+    return ok(x) ? x : x + len;
 }
 
 void Animator::SendEvent(const std::string& method) {
+    if (++eventsThisFrame_ > kMaxEventsPerFrame) {
+        if (eventsThisFrame_ == kMaxEventsPerFrame + 1) Warn("too many events in one frame; skipped the rest in state", state().name);
+        return;
+    }
     GameObject& go = gameObject();
     bool received = false;
     // By index: a receiver may add components to the object.
@@ -253,7 +259,13 @@ double Animator::PlaySegment(double span) {
     double from = time_;
     bool inclusive = atStart_;
     std::uint64_t serial = switches_;
-    for (;;) {
+    for (int crossings = 0;; ++crossings) {
+        if (crossings == int(kMaxLoopsPerFrame)) {
+            Warn("too many exit points in one frame in state", state().name);
+            if (!FireEvents(from, end, false)) return -1;
+            time_ = std::max(time_, end);
+            return -1;
+        }
         double x = kNever;
         for (int t : state().transitions) x = std::min(x, ExitPointOf(live_->transitions[size_t(t)], from, inclusive));
         bool reached = x <= end + kSlack;
@@ -279,6 +291,7 @@ double Animator::PlaySegment(double span) {
 void Animator::Advance(float dt) {
     if (!Ready() || !Running() || !(dt > 0)) return;
     Bind();
+    eventsThisFrame_ = 0;
     if (enterPending_) {
         enterPending_ = false;
         CallBehaviours(true);

@@ -83,6 +83,7 @@ private:
     bool atStart_ = true;      // events at the state's first instant are still due
     bool enterPending_ = false;  // the entry callbacks of the first state wait for the first pass
     std::uint64_t switches_ = 0;
+    int eventsThisFrame_ = 0;
     std::vector<std::string> warned_;
     AnimationService* service_ = nullptr;
     std::size_t serviceIndex_ = 0;

@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kMinLength = 0.001f;
+
 // Animator data names no objects and no templates.
 class ControllerContext : public LoadContext {
 public:
@@ -125,6 +127,10 @@ AnimationClip ReadClip(const nlohmann::json& j, std::string name, LoadContext& c
         clip.length = Read<float>(j, "length", ctx, 0);
         LoadContext::Scope s(ctx, "length");
         if (!(clip.length >= last)) ctx.Fail("the length is before the clip's last key or event");
+    }
+    if (clip.length > 0 && clip.length < kMinLength) {
+        LoadContext::Scope s(ctx, "length");
+        ctx.Fail("a clip lasts 0 or at least 0.001 s");
     }
     return clip;
 }

@@ -48,7 +48,7 @@ AudioService& AudioService::Get() {
 }
 
 bool AudioService::OpenDevice() {
-    if (std::string_view(backend_->name()) != "silent") return true;
+    if (!dynamic_cast<SilentAudioBackend*>(backend_.get())) return true;
     std::string error;
     auto mixer = MixerAudioBackend::Open(error);
     if (!mixer) {

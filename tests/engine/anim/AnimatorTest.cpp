@@ -319,6 +319,30 @@ TEST_F(Anim, BadControllerFailsTheSceneLoadWithBothPaths) {
     }
 }
 
+// A data slip (a short loop at a high speed, states that hand over in no time) costs a bounded
+// amount of work a frame and one log line.
+TEST_F(Anim, RunawayDataIsBoundedPerFrame) {
+    StateBehaviourTypes types;
+    auto c = std::make_shared<const AnimatorController>(AnimatorController::Parse(nlohmann::json::parse(R"({
+        "clips": {"short": {"length": 0.001, "events": [{"t": 0, "method": "Tick"}]}},
+        "states": [{"name": "Spin", "clip": "short", "loop": true}, {"name": "A"}, {"name": "B"}],
+        "transitions": [{"from": "Spin", "to": "A", "trigger": "go", "exitTime": 0.5},
+                        {"from": "A", "to": "B", "exitTime": 0}, {"from": "B", "to": "A", "exitTime": 0}]})"),
+        "runaway", "runaway.json", types));
+    Animator& a = Make("fx");
+    a.controller = c;
+    a.speed = 200;  // 4,000 passes a frame, each with an event and an exit point waiting for "go"
+    engine.Tick(0.02f);
+    EXPECT_EQ(StateOf(a), "Spin");
+    EXPECT_TRUE(engine.log().Contains("too many exit points"));
+    EXPECT_TRUE(engine.log().Contains("too many events"));
+    EXPECT_EQ(Events().size(), 1000u);
+    a.SetTrigger("go");
+    engine.Run(3, 0.02f);
+    EXPECT_TRUE(StateOf(a) == "A" || StateOf(a) == "B");
+    EXPECT_TRUE(engine.log().Contains("too many state changes"));
+}
+
 struct BadData {
     const char* name;
     const char* json;
@@ -360,6 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"WrongValue",
                 R"({"clips": {"c": {"curves": [{"property": "active", "keys": [{"t": 0, "v": 1}]}]}}, "states": [{"name": "A"}]})",
                 "/clips/c/curves/0/keys/0/v: expected a boolean"},
+        BadData{"TooShort", R"({"clips": {"c": {"length": 0.0001}}, "states": [{"name": "A"}]})",
+                "/clips/c/length: a clip lasts 0 or at least 0.001 s"},
         BadData{"LengthBeforeEvent",
                 R"({"clips": {"c": {"length": 0.2, "events": [{"t": 0.5, "method": "m"}]}}, "states": [{"name": "A"}]})",
                 "/clips/c/length: the length is before"},
