@@ -3,6 +3,7 @@
 #include "game/battle/ADDControl.h"
 #include "game/battle/Addmove.h"
 #include "game/battle/BattleTestbed.h"
+#include "game/battle/ControlAll.h"
 #include "game/battle/BgMusic.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyHit.h"
@@ -58,6 +59,7 @@ void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<LevelShow>("LevelShow");
     registry.Add<TutengChoose>("TutengChoose");
     registry.Add<BattleTestbed>("BattleTestbed");
+    registry.Add<ControlAll>("ControlAll");
     RegisterPools<buffPool, zhanjiPool, cyyl5Pool, zhzxPool, mojianGaiPool, zclm5Pool, caijuePool, wxlyPool,
                   mzhd5Pool, mydy5Pool, yyhl5Pool, qlhfPool, lingshuangPool, zyhjPool, EnemyPool1, EnemyPool2,
                   EnemyPool3, EnemyPool4, EnemyPool5, EnemyPool6, EnemyPool7, EnemyPool8, EnemyPool9,

@@ -76,6 +76,12 @@ inline constexpr std::string_view ClearExemptName = "ClearExempt";
 inline constexpr std::string_view TotemBadgeName = "TotemBadge";
 inline constexpr std::string_view TotemPanelName = "TotemPanel";
 
+// Names of the four spawned loadout parts.
+inline constexpr std::string_view PlaneTypeCode = "PlanePart";
+inline constexpr std::string_view ShieldTypeCode = HudunPickupTag;
+inline constexpr std::string_view WeaponTypeCode = "WeaponPart";
+inline constexpr std::string_view WingmanTypeCode = "WingmanPart";
+
 // Material property that scrolls a background.
 inline constexpr std::string_view ScrollTextureName = "_MainTex";
 
@@ -88,5 +94,6 @@ inline constexpr std::string_view UnknownKeyLogEnd = "'";
 inline constexpr std::string_view FlatHitLogPrefix = "flat hit by ";
 inline constexpr std::string_view NoPickupLog = "no pickup spawned: buffPool holds no heal pickup";
 inline constexpr std::string_view PoolNotStartedLog = "pool asked for a copy before it started: ";
+inline constexpr std::string_view LoadoutNotSentLog = "loadout request not sent: ";
 
 }  // namespace game::battle

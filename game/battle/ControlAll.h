@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
+#include "game/backend/BackendReply.h"
+#include "game/backend/BackendRequest.h"
+#include "game/backend/LoadoutRecord.h"
+#include "game/battle/GameManager.h"
+
+namespace game {
+
+// The player's control root in a battle: asks the backend for the loadout, applies it, spawns the
+// four parts under the loadout holder, follows the finger and glides into a pause when it lifts.
+class ControlAll : public engine::Behaviour {
+public:
+    engine::Template plane, hudun, fuwuq, liaoj;
+    engine::ObjectRef<engine::GameObject> planeNow, hudunNow, fuwuqiNow, liaojiNow;
+    engine::ObjectRef<engine::GameObject> TuJian;
+    bool findAll = false;
+    float glideDelay = 1;
+    bool dragging = false;
+    engine::ObjectRef<GameManager> battle;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+
+    void RequestLoadout();
+    engine::Routine LoadoutRequestRoutine(backend::BackendRequest request);
+    std::vector<std::optional<backend::LoadoutRecord>> ReadStoredLoadout() const;
+    void ResolveLoadoutTemplates();
+    void InitAll();
+    engine::Routine DragRoutine();
+    engine::Routine ReleaseRoutine();
+
+    static void Reflect(engine::Reflection<ControlAll>& r) {
+        r.field("plane", &ControlAll::plane)
+            .field("hudun", &ControlAll::hudun)
+            .field("fuwuq", &ControlAll::fuwuq)
+            .field("liaoj", &ControlAll::liaoj)
+            .field("glideDelay", &ControlAll::glideDelay)
+            .method("InitAll", &ControlAll::InitAll);
+    }
+
+private:
+    void ApplyReply(const backend::BackendReply& reply);
+    void ShowError() const;
+    void ForcedExit() const;
+    void SetOverlayAlpha(float alpha);
+
+    engine::Vector3 screenPoint{};
+    engine::Vector3 grabOffset{};
+};
+
+}  // namespace game
