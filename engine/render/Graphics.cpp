@@ -110,6 +110,10 @@ void Graphics::Draw(Painter& painter) {
 }
 
 void Graphics::OnRender() {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        ScreenLayer* s = layers_[i];
+        engine_.Guard(nullptr, "Prepare", [&] { s->Prepare(); });
+    }
     int frame = engine_.clock().frameCount;
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         Output& o = *outputs_[i];

@@ -14,6 +14,7 @@ public:
     virtual ~ScreenLayer();
     virtual int screenOrder() const = 0;
     virtual void DrawScreen(DrawContext& ctx) = 0;
+    virtual void Prepare() {}  // every frame before drawing, with or without outputs
 
 protected:
     void Show();  // joins the current engine's frame

@@ -24,6 +24,12 @@ void Walk(Transform& t, F&& f) {
 void Canvas::OnEnable() {
     Show();
     UiSystem::Get();
+    Prepare();
+}
+
+// Rectangles are placed every frame, drawn or not, so code can read UI transforms.
+void Canvas::Prepare() {
+    if (isRootCanvas()) Layout();
 }
 
 void Canvas::OnDisable() { Hide(); }

@@ -24,6 +24,7 @@ public:
     void OnDisable() override;
     int screenOrder() const override { return sortingOrder; }
     void DrawScreen(DrawContext& ctx) override;
+    void Prepare() override;
 
     bool isRootCanvas() const;
     void Layout();  // rectangles onto transforms, input fields onto their texts

@@ -104,3 +104,14 @@ TEST_F(Layout, ZeroScaleHidesAndChildrenDrawOverParents) {
     EXPECT_EQ(Pixel(270, 480), 0xFF0000FFu);
     EXPECT_EQ(UiSystem::Raycast({270, 480})->gameObject().name, "Back");
 }
+
+TEST_F(Layout, RectanglesArePlacedWithoutAnyOutputToo) {
+    Graphics::Get().RemoveOutput(*capture);
+    LoadCanvas(R"({"name": "R", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                  "anchoredPosition": [20, 30]}]})");
+    GameObject& r = *engine->Find("Canvas/R");
+    EXPECT_NEAR(r.transform().localPosition().x, -250, 1e-3f);  // already at load
+    r.GetComponent<RectTransform>()->anchoredPosition = {40, 30};
+    engine->Tick(0.02f);
+    EXPECT_NEAR(r.transform().localPosition().x, -230, 1e-3f);
+}
