@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/KeyedPool.h"
+#include "game/planes/HullVariant.h"
+
+namespace game {
+
+// The hull every plane class carries: health, the copies of the shared battle state, the
+// per-level fire countdowns, power changes, full-power mode and hits. A plane class supplies its
+// variant (pool, fire points, strip list) and its countdowns with their volleys.
+class PlaneHull : public engine::Behaviour {
+public:
+    float HP = 0;
+    float MaxTime = 6;
+    engine::ObjectRef<engine::Animator> HITED;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+
+    void TakeHit(int damage);
+    virtual void PowerUp();
+    void PowerDown();
+    virtual void EnterMaxMode();
+    virtual void EndMaxMode();
+    void shanshuo();
+    virtual void StripShotBehaviours(engine::GameObject& shot);
+    // Fires the volley of FireLevel; planes without one leave it empty.
+    virtual void Cen() {}
+
+    // Read-only views of the hull's state.
+    int fireLevel() const { return FireLevel; }
+    int maxHits() const { return MaxPlaneHitsCounter; }
+    bool hitFlash() const { return HitFlash; }
+    bool maxTimerRunning() const { return MaxTimerRunning; }
+    float maxTimer() const { return MaxTimer; }
+    // The remaining time of the countdown of a level (the first one a plane set for it).
+    float countdownOf(int level) const;
+
+    static void Reflect(engine::Reflection<PlaneHull>& r) {
+        r.field("HP", &PlaneHull::HP)
+            .field("MaxTime", &PlaneHull::MaxTime)
+            .field("HITED", &PlaneHull::HITED)
+            .method("shanshuo", &PlaneHull::shanshuo);
+    }
+
+protected:
+    explicit PlaneHull(HullVariant variant) : variant_(std::move(variant)) {}
+
+    // A countdown that runs at one power level and fires `volley` each time it runs out.
+    void AddCountdown(int level, float& remaining, float period, std::function<void()> volley);
+
+    GameManager& Mgr();
+    KeyedPool& Pool() const;
+    engine::Transform& FirePoint(std::size_t index) const;
+    std::size_t firePointCount() const { return firePoints_.size(); }
+
+    // Takes a shot from the pool, strips it and adds a fresh behaviour; null when the pool has
+    // no copy of the key. Throws when there is no pool.
+    template <class Shot>
+    Shot* Shoot(std::string_view key, engine::Vector3 at, float rotation) {
+        engine::GameObject* shot = Pool().SpawnFromPool(key, at, rotation);
+        if (!shot) return nullptr;
+        StripShotBehaviours(*shot);
+        return &shot->AddComponent<Shot>();
+    }
+
+    // Full power on (with or without the animator's triggers) and off.
+    void StartMax(bool animate);
+    void LeaveMax();
+
+    // Runs one volley; any error ends it without a word.
+    template <class F>
+    static void Volley(F&& fire) noexcept {
+        try {
+            fire();
+        } catch (...) {
+        }
+    }
+
+    engine::ObjectRef<KeyedPool> ShotPool;
+    int LevelCopy = 0;
+    bool MaxCopy = false;
+    bool FireCopy = false;
+    bool GuardCopy = false;
+    int FireLevel = 0;
+    int MaxPlaneHitsCounter = 1;
+    float FireCountdown1 = 0.1f;
+    float FireCountdown2 = 0.1f;
+    float FireCountdown3 = 0.1f;
+    float FireCountdown4 = 0.1f;
+    float FireCountdown5 = 0.1f;
+    bool MaxByPickup = false;
+    float MaxTimer = 8;
+    bool MaxTimerRunning = false;
+    bool HitFlash = false;
+    engine::ObjectRef<GameManager> Manager;
+
+private:
+    struct Countdown {
+        int level;
+        float* remaining;
+        float period;
+        std::function<void()> volley;
+    };
+    void RunMaxTimer(float dt);
+    void RunCountdowns(float dt);
+    static int HitOf(const engine::GameObject& other);
+    void ReadFirePoints();
+
+    HullVariant variant_;
+    std::vector<Countdown> countdowns_;
+    std::vector<engine::ObjectRef<engine::Transform>> firePoints_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/planes/PlaneTypes.h"
+
+#include "game/planes/PartStandIn.h"
+#include "game/planes/ShotMovers.h"
+#include "game/planes/lttj5Control.h"
+#include "game/planes/showControl.h"
+#include "game/planes/tx1.h"
+#include "game/planes/yunmengB1.h"
+#include "game/planes/zclm5TX.h"
+
+namespace game {
+
+namespace {
+template <class... Shots>
+void RegisterShots(engine::Registry& registry) {
+    (Shots::Register(registry), ...);
+}
+}  // namespace
+
+void RegisterPlaneTypes(engine::Registry& registry) {
+    registry.Add<lttj5Control>("lttj5Control");
+    registry.Add<showControl>("showControl");
+    registry.Add<yunmengB1>("yunmengB1");
+    registry.Add<tx1>("tx1");
+    registry.Add<zclm5TX>("zclm5TX");
+    registry.Add<PartStandIn>("PartStandIn");
+    RegisterShots<mojianB1, mojianB2, mojianB3, cyyl5B1, cyyl5B2, huolongB1, zyhjb1, zyhjb2, zyhjb3, zyhjb4,
+                  StraightBullet, PiercingBullet, PiercingBulletFast, StraightBulletMedium>(registry);
+}
+
+}  // namespace game
