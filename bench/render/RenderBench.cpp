@@ -45,6 +45,29 @@ void DrawFrames(benchmark::State& state, engine::Engine& e, engine::Output& out)
     (void)e;
 }
 
+// Draws nothing: what the engine itself spends on a frame (collecting, sorting, transforming).
+class NullPainter : public engine::Painter {
+public:
+    NullPainter() : Painter(540, 960) {}
+    void Begin(engine::Color) override {}
+    void End() override {}
+    void DrawSprite(const engine::Sprite&, const engine::Corners& at, const engine::Corners&, engine::Color) override {
+        benchmark::DoNotOptimize(at);
+    }
+    void DrawImage(const std::shared_ptr<const engine::Bitmap>&, const engine::Corners&, const engine::Corners&,
+                   engine::Color) override {}
+    void Fill(const engine::Corners&, engine::Color) override {}
+};
+
+void BM_EngineSideOnly(benchmark::State& state) {
+    engine::Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    Populate(e, true);
+    NullPainter painter;
+    auto& g = engine::Graphics::Get();
+    for (auto _ : state) g.Draw(painter);
+}
+BENCHMARK(BM_EngineSideOnly)->Unit(benchmark::kMillisecond);
+
 void BM_SoftwareCapture(benchmark::State& state) {
     engine::Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     Populate(e, state.range(0) != 0);

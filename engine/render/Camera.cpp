@@ -2,16 +2,24 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
+Camera::~Camera() {
+    if (graphics_) graphics_->Unregister(*this);
+}
+
+void Camera::OnEnable() { Graphics::Get().Register(*this); }
+
+void Camera::OnDisable() {
+    if (graphics_) graphics_->Unregister(*this);
+}
+
 Camera* Camera::main() {
-    World* w = World::CurrentOrNull();
-    if (!w) return nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+    Graphics* g = Graphics::Find();
+    return g ? g->mainCamera() : nullptr;
 }
 
 float Camera::aspect() const { return float(Screen::width) / float(Screen::height); }

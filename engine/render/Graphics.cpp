@@ -16,6 +16,7 @@ Graphics::Graphics(Engine& engine) : engine_(engine), sprites_(engine.assets().r
 Graphics::~Graphics() {
     for (Renderer* r : renderers_) r->graphics_ = nullptr;
     for (ScreenLayer* s : layers_) s->graphics_ = nullptr;
+    for (Camera* c : cameras_) c->graphics_ = nullptr;
     outputs_.clear();
 }
 
@@ -74,6 +75,18 @@ void Graphics::Unregister(ScreenLayer& s) {
     last->index_ = s.index_;
     layers_.pop_back();
     s.graphics_ = nullptr;
+}
+
+void Graphics::Register(Camera& c) {
+    if (c.graphics_) return;
+    c.graphics_ = this;
+    cameras_.push_back(&c);
+}
+
+void Graphics::Unregister(Camera& c) {
+    if (c.graphics_ != this) return;
+    std::erase(cameras_, &c);
+    c.graphics_ = nullptr;
 }
 
 void Graphics::OnAnimate(float dt) {

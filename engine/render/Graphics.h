@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class FontLibrary;
 class Painter;
 class Renderer;
@@ -42,6 +43,9 @@ public:
     void Unregister(Renderer& r);
     void Register(ScreenLayer& s);
     void Unregister(ScreenLayer& s);
+    void Register(Camera& c);
+    void Unregister(Camera& c);
+    Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
     std::size_t rendererCount() const { return renderers_.size(); }
 
     void OnAnimate(float dt) override;
@@ -54,6 +58,7 @@ private:
     std::vector<std::unique_ptr<Output>> outputs_;
     std::vector<Renderer*> renderers_;
     std::vector<ScreenLayer*> layers_;
+    std::vector<Camera*> cameras_;  // enabled, in the order they were enabled
     std::uint64_t sequence_ = 0;
     struct Item {
         int layer, order;
