@@ -31,7 +31,8 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     focused_ = false;
-    UiSystem::Get().Focus(nullptr);
+    UiSystem& ui = UiSystem::Get();
+    if (ui.focused() == this) ui.Focus(nullptr);
 }
 
 void InputField::Type(std::string_view typed) {

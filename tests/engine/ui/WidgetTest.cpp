@@ -177,3 +177,24 @@ TEST_F(Widgets, InputFieldsTakeTypedTextWhileFocused) {
     Tap({20, 20});  // a press elsewhere ends editing
     EXPECT_FALSE(field.isFocused());
 }
+
+TEST_F(Widgets, FocusMovesFromOneFieldToTheNext) {
+    auto field = [](const char* name, int y) {
+        return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform",
+                 "anchoredPosition": [0, )" + std::to_string(y) + R"(], "sizeDelta": [300, 60]},
+                 {"type": "Image"}, {"type": "InputField"}]})";
+    };
+    LoadCanvas(field("User", 100) + ", " + field("Password", -100));
+    InputField& user = *engine->Find("Canvas/User")->GetComponent<InputField>();
+    InputField& password = *engine->Find("Canvas/Password")->GetComponent<InputField>();
+    Tap({270, 580});
+    InputService::Get().PushText("me");
+    engine->Tick(0.02f);
+    Tap({270, 380});
+    EXPECT_FALSE(user.isFocused());
+    EXPECT_TRUE(password.isFocused());
+    InputService::Get().PushText("pw");
+    engine->Tick(0.02f);
+    EXPECT_EQ(user.text, "me");
+    EXPECT_EQ(password.text, "pw");
+}
