@@ -20,6 +20,8 @@ Graphic* UiSystem::Raycast(Vector2 screen) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : World::Current().FindObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
+    // Topmost first: higher order, and among equals the later one, which draws over the earlier.
+    std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     for (Canvas* c : canvases) {

@@ -198,3 +198,23 @@ TEST_F(Widgets, FocusMovesFromOneFieldToTheNext) {
     EXPECT_EQ(user.text, "me");
     EXPECT_EQ(password.text, "pw");
 }
+
+TEST_F(Widgets, TheCanvasDrawnOnTopTakesThePress) {
+    auto canvas = [](const char* name, int order, const char* colour) {
+        return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Canvas", "sortingOrder": )" +
+               std::to_string(order) + R"(}], "children": [{"name": "I", "components": [{"type": "Image", "color": ")" +
+               colour + R"("}]}]})";
+    };
+    struct Case {
+        int firstOrder, secondOrder;
+        const char* top;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {{0, 0, "B", 0xFF00FF00u}, {1, 0, "A", 0xFFFF0000u}, {0, 1, "B", 0xFF00FF00u}};
+    for (const auto& c : cases) {
+        LoadScene(canvas("A", c.firstOrder, "#ff0000") + ", " + canvas("B", c.secondOrder, "#00ff00"));
+        engine->Tick(0.02f);
+        EXPECT_EQ(Pixel(270, 480), c.colour);
+        EXPECT_EQ(UiSystem::Raycast({270, 480})->transform().parent()->gameObject().name, c.top);
+    }
+}
