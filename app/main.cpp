@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/EventPump.h"
+#include "app/GameTypes.h"
 #include "app/Options.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -63,11 +64,7 @@ void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
 
 int Run(const app::Options& o) {
     engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
-    engine::RegisterPhysicsTypes(e.registry());
-    engine::RegisterAnimationTypes(e.registry());
-    engine::RegisterAudioTypes(e.registry());
-    engine::RegisterRenderTypes(e.registry());
-    engine::RegisterUiTypes(e.registry());
+    app::RegisterAllTypes(e);
     if (!e.assets().HasScene(o.scene)) {
         std::fprintf(stderr, "lanewing: no scene named '%s' in %s\n", o.scene.c_str(),
                      (e.assets().root() / "scenes").c_str());
@@ -119,6 +116,7 @@ int Run(const app::Options& o) {
         r["scene"] = e.activeSceneName();
         r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
         r["frames"] = e.clock().frameCount;
+        app::AddGameReport(e, r);
         std::ofstream out(o.report);
         out << r.dump(2) << "\n";
         if (!out) {
