@@ -8,6 +8,7 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/HitTestStand.h"
 #include "game/battle/InfoManage.h"
 #include "game/battle/LevelShow.h"
 #include "game/battle/MusicCenter.h"
@@ -21,9 +22,11 @@
 #include "game/battle/bulletDie.h"
 #include "game/battle/enDie.h"
 #include "game/battle/equipDie.h"
+#include "game/battle/hitTest.h"
 #include "game/battle/hudun.h"
 #include "game/battle/liziControl.h"
 #include "game/battle/planehit.h"
+#include "game/battle/reload.h"
 #include "game/battle/suijing.h"
 
 namespace game {
@@ -60,6 +63,9 @@ void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<TutengChoose>("TutengChoose");
     registry.Add<BattleTestbed>("BattleTestbed");
     registry.Add<ControlAll>("ControlAll");
+    registry.Add<hitTest>("hitTest");
+    registry.Add<HitTestStand>("HitTestStand");
+    registry.Add<reload>("reload");
     RegisterPools<buffPool, zhanjiPool, cyyl5Pool, zhzxPool, mojianGaiPool, zclm5Pool, caijuePool, wxlyPool,
                   mzhd5Pool, mydy5Pool, yyhl5Pool, qlhfPool, lingshuangPool, zyhjPool, EnemyPool1, EnemyPool2,
                   EnemyPool3, EnemyPool4, EnemyPool5, EnemyPool6, EnemyPool7, EnemyPool8, EnemyPool9,

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "game/battle/GameManager.h"
+
+namespace game {
+
+// Arms the damage test dummy's scene: the plane template it names is equipped under the loadout
+// holder. Without one it stands in for a loadout and, while the battle manager lets the player
+// fire, fires a copy of each shot template every `period`; a copy goes after `shotLife`.
+class HitTestStand : public engine::Behaviour {
+public:
+    engine::Template plane;
+    std::vector<engine::Template> shots;
+    float period = 0.1f;
+    float shotLife = 1.5f;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    static void Reflect(engine::Reflection<HitTestStand>& r) {
+        r.field("plane", &HitTestStand::plane)
+            .field("shots", &HitTestStand::shots)
+            .field("period", &HitTestStand::period)
+            .field("shotLife", &HitTestStand::shotLife);
+    }
+
+private:
+    engine::ObjectRef<GameManager> manager_;
+    float countdown_ = 0;
+};
+
+}  // namespace game

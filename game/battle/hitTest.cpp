@@ -1,0 +1,89 @@
+#include "game/battle/hitTest.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "game/battle/Texts.h"
+#include "game/battle/planehit.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kRunSeconds = 60;
+constexpr int kFlatSource = 5;
+
+// The damage source a shot's tag stands for; 0 for anything that is not a player shot.
+int SourceOf(const engine::GameObject& shot) {
+    if (shot.CompareTag(battle::PlaneShotTag)) return 1;
+    if (shot.CompareTag(battle::HuDunShotTag)) return 2;
+    if (shot.CompareTag(battle::FuwuqiShotTag)) return 3;
+    if (shot.CompareTag(battle::LiaojiShotTag)) return 4;
+    if (shot.CompareTag(battle::FlatShotTag)) return kFlatSource;
+    return 0;
+}
+
+// A readout the scene leaves unwired only goes without its display.
+void Show(const engine::ObjectRef<engine::Text>& label, float value) {
+    if (engine::Text* text = label.get()) text->text = hitTest::ReadoutText(value);
+}
+
+}  // namespace
+
+float hitTest::Rate(float total, float seconds) { return seconds > 0 ? total / seconds : 0.0f; }
+
+std::string hitTest::ReadoutText(float value) {
+    // Up to seven significant digits, as a float's default text form has.
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+void hitTest::Start() { manager_ = &GameManager::GetInstance(); }
+
+void hitTest::FixedUpdate() {
+    Show(time, TIME);
+    if (Change) PLANE = HUDUN = FUWUQI = LIAOJI = TIME = 0;
+    GameManager& gm = *manager_;
+    if (OKKK) {
+        gm.FIRE = true;
+        TIME += kStep;
+    }
+    if (TIME > kRunSeconds) {
+        OKKK = false;
+        gm.FIRE = false;
+    }
+    gm.LEVEL = Max ? 5 : 4;
+}
+
+void hitTest::OnTriggerEnter2D(engine::Collider2D& other) { Take(other.gameObject(), true); }
+
+void hitTest::OnTriggerStay2D(engine::Collider2D& other) { Take(other.gameObject(), false); }
+
+void hitTest::Take(const engine::GameObject& shot, bool onEnter) {
+    if (!OKKK) return;
+    int source = SourceOf(shot);
+    if (source == 0) return;
+    if (source == kFlatSource) {
+        if (!onEnter) engine::Debug::Log(std::string(battle::FlatHitLogPrefix) + shot.name);
+        return;
+    }
+    planehit* carrier = shot.GetComponent<planehit>();
+    if (!carrier) throw engine::MissingObject("shot '" + shot.name + "' has no planehit");
+    // Non-piercing shots count when the contact begins, piercing ones on every step of it.
+    if (carrier->IsPiercing() == onEnter) return;
+    float d = manager_->PlayerDamage(carrier->ReadHitDamage(), source);
+    switch (source) {
+        case 1: PLANE += d; Show(plane, Rate(PLANE, TIME)); break;
+        case 2: HUDUN += d; Show(hudun, HUDUN); break;
+        case 3: FUWUQI += d; Show(fuwuqi, Rate(FUWUQI, TIME)); break;
+        case 4: LIAOJI += d; Show(liaoji, Rate(LIAOJI, TIME)); break;
+        default: break;
+    }
+}
+
+}  // namespace game
