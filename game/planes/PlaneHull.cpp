@@ -28,6 +28,12 @@ float PlaneHull::countdownOf(int level) const {
     return 0;
 }
 
+int PlaneHull::shots() const {
+    int n = 0;
+    for (int s : shots_) n += s;
+    return n;
+}
+
 GameManager& PlaneHull::Mgr() { return variant_.keepsManager ? *Manager : GameManager::GetInstance(); }
 
 KeyedPool& PlaneHull::Pool() const { return *ShotPool; }
@@ -82,6 +88,7 @@ void PlaneHull::RunMaxTimer(float dt) {
 
 void PlaneHull::RunCountdowns(float dt) {
     if (!FireCopy) return;
+    if (ValidLevel(FireLevel)) firingTime_[std::size_t(FireLevel)] += dt;
     for (Countdown& c : countdowns_) {
         if (c.level != FireLevel) continue;
         *c.remaining -= dt;

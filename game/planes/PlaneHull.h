@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,10 @@ public:
     float maxTimer() const { return MaxTimer; }
     // The remaining time of the countdown of a level (the first one a plane set for it).
     float countdownOf(int level) const;
+    // Shots handed out and seconds of firing time, by the power level they fell in (1 to 5).
+    int shotsAt(int level) const { return ValidLevel(level) ? shots_[std::size_t(level)] : 0; }
+    int shots() const;
+    double firingSecondsAt(int level) const { return ValidLevel(level) ? firingTime_[std::size_t(level)] : 0; }
 
     static void Reflect(engine::Reflection<PlaneHull>& r) {
         r.field("HP", &PlaneHull::HP)
@@ -74,6 +80,7 @@ protected:
         engine::GameObject* shot = Pool().SpawnFromPool(key, at, rotation);
         if (!shot) return nullptr;
         StripShotBehaviours(*shot);
+        if (ValidLevel(FireLevel)) ++shots_[std::size_t(FireLevel)];
         return &shot->AddComponent<Shot>();
     }
 
@@ -119,10 +126,13 @@ private:
     void RunCountdowns(float dt);
     static int HitOf(const engine::GameObject& other);
     void ReadFirePoints();
+    static bool ValidLevel(int level) { return level >= 1 && level <= 5; }
 
     HullVariant variant_;
     std::vector<Countdown> countdowns_;
     std::vector<engine::ObjectRef<engine::Transform>> firePoints_;
+    std::array<int, 6> shots_{};
+    std::array<double, 6> firingTime_{};
 };
 
 }  // namespace game

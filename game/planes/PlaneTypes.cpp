@@ -1,5 +1,7 @@
 #include "game/planes/PlaneTypes.h"
 
+#include "game/planes/FireStandIn.h"
+#include "game/planes/LoginStandIn.h"
 #include "game/planes/PartStandIn.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/lttj5Control.h"
@@ -24,6 +26,8 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<tx1>("tx1");
     registry.Add<zclm5TX>("zclm5TX");
     registry.Add<PartStandIn>("PartStandIn");
+    registry.Add<LoginStandIn>("LoginStandIn");
+    registry.Add<FireStandIn>("FireStandIn");
     RegisterShots<mojianB1, mojianB2, mojianB3, cyyl5B1, cyyl5B2, huolongB1, zyhjb1, zyhjb2, zyhjb3, zyhjb4,
                   StraightBullet, PiercingBullet, PiercingBulletFast, StraightBulletMedium>(registry);
 }

@@ -20,9 +20,59 @@ inline constexpr std::string_view ZhanjiShotKey4 = "zhanji4";
 inline constexpr std::string_view ZhanjiShotKey5 = "zhanji5";
 inline constexpr std::string_view ZhanjiHitKey = "zhanjiHit";
 
+// Keys of mojianGaiPool; the shot keys are also the names of the shots fired with them.
+inline constexpr std::string_view FhlyShotKey = "mojianGai";
+inline constexpr std::string_view FhlyMaxShotKey = "mojianGaiMax";
+inline constexpr std::string_view FhlyHitKey = "mojianGaiHit";
+inline constexpr std::string_view FhlyMaxHitKey = "mojianGaiMaxHit";
+// Method called by name when a hit effect's time is up.
+inline constexpr std::string_view TimedDespawnMethod = "huishou";
+
+// Keys of mzhd5Pool, one per power level; the burst routines and the shot's detach, called by name.
+inline constexpr std::string_view MzhdShotKey1 = "huandie1";
+inline constexpr std::string_view MzhdShotKey2 = "huandie2";
+inline constexpr std::string_view MzhdShotKey3 = "huandie3";
+inline constexpr std::string_view MzhdShotKey4 = "huandie4";
+inline constexpr std::string_view MzhdShotKey5 = "huandie5";
+inline constexpr std::string_view MzhdRoutine1 = "B1";
+inline constexpr std::string_view MzhdRoutine2 = "B2";
+inline constexpr std::string_view MzhdRoutine3 = "B3";
+inline constexpr std::string_view MzhdRoutine4 = "B4";
+inline constexpr std::string_view MzhdRoutine5 = "B5";
+inline constexpr std::string_view HuandieDetachMethod = "ycstart";
+
+// Keys of cyyl5Pool and the cyyl5Control routines called by name.
+inline constexpr std::string_view CyylShotKey1 = "cyyl1";
+inline constexpr std::string_view CyylShotKey2 = "cyyl2";
+inline constexpr std::string_view CyylShotKey3 = "cyyl3";
+inline constexpr std::string_view CyylShotKey4 = "cyyl4";
+inline constexpr std::string_view CyylShotKey5 = "cyyl5";
+inline constexpr std::string_view CyylSprayKey = "cyylSpray";
+inline constexpr std::string_view CyylSidePairKey = "cyylSide";
+inline constexpr std::string_view CyylRowRoutine1 = "B11";
+inline constexpr std::string_view CyylRowRoutine2 = "B12";
+inline constexpr std::string_view CyylRowRoutine3 = "B13";
+inline constexpr std::string_view CyylRowRoutine4 = "B14";
+inline constexpr std::string_view CyylSweepRoutine = "B4";
+inline constexpr std::string_view CyylMirrorSweepRoutine = "B5";
+inline constexpr std::string_view CyylSidePairRoutine = "B6";
+inline constexpr std::string_view CyylFanRoutine = "B7";
+inline constexpr std::string_view CyylMirrorFanRoutine = "B8";
+
+// Keys of zhzxPool and the zhzxControl fans called by name.
+inline constexpr std::string_view ZhzxCentreKey = "mojian";
+inline constexpr std::string_view ZhzxSideKey = "mojianSide";
+inline constexpr std::string_view ZhzxMaxCentreKey = "mojianMax";
+inline constexpr std::string_view ZhzxMaxSideKey = "mojianMaxSide";
+inline constexpr std::string_view ZhzxFanRoutine1 = "B1";
+inline constexpr std::string_view ZhzxFanRoutine2 = "B2";
+inline constexpr std::string_view ZhzxFanRoutine3 = "B3";
+inline constexpr std::string_view ZhzxFanRoutine4 = "B4";
+
 // Log lines.
 inline constexpr std::string_view BlockedHitLog = "hit blocked: ";
 inline constexpr std::string_view BlockedContactLog = "contact blocked: ";
 inline constexpr std::string_view MaxEndLog = "full power ended";
+inline constexpr std::string_view LoginFailedLog = "stand-in login got no session";
 
 }  // namespace game::planes

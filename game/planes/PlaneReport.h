@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time/Engine.h"
+
+namespace game {
+
+// The `planes` section of a run's report: the loadout as applied, the spawned parts, the plane's
+// shots and firing time by power level, and the glide (time scale, overlay, finger). Null when
+// the scene has no player control.
+nlohmann::json PlaneReport(engine::Engine& engine);
+
+}  // namespace game
