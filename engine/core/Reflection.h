@@ -140,7 +140,13 @@ struct FieldCodec<ObjectRef<T>> {
         std::string where = ctx.Where();
         GameObject* scope = ctx.CurrentScope();
         ctx.Defer([&v, path, where, scope, &ctx] {
-            GameObject& go = ctx.ResolveObject(path, scope);
+            GameObject* found = nullptr;
+            try {
+                found = &ctx.ResolveObject(path, scope);
+            } catch (const DataError&) {
+                throw DataError(where + ": no object at path '" + path + "'");
+            }
+            GameObject& go = *found;
             if constexpr (std::is_same_v<T, GameObject>) {
                 v = &go;
             } else if constexpr (std::is_same_v<T, Transform>) {

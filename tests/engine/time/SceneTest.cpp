@@ -120,7 +120,7 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
         {"value", R"({"objects": [ {"components": [ {"type": "Holder", "LEVEL": 1.5} ]} ]})",
          "/objects/0/components/0/LEVEL: expected an integer"},
         {"ref", R"({"objects": [ {"components": [ {"type": "Holder", "target": "No/Where"} ]} ]})",
-         "no object at path 'No/Where'"},
+         "bad.json: /objects/0/components/0/target: no object at path 'No/Where'"},
         {"template", R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "ghost"} ]} ]} ]})",
          "ghost.json: no such template"},
         {"nested", R"({"objects": [ {"name": "x"}, {"name": "y", "children": [ {"template": "broken"} ]} ]})",
