@@ -7,7 +7,7 @@
 
 namespace game {
 
-void BattleTestbed::Start() {
+void BattleTestbed::Begin() {
     engine::World& world = engine::World::Current();
     if (world.FindWithTag(battle::PlayerTag)) return;  // a real plane is here
     engine::GameObject* holder = world.FindWithTag(battle::LoadoutHolderTag);
