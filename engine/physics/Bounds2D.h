@@ -17,7 +17,8 @@ struct Bounds2D {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
     constexpr bool Intersects(const Bounds2D& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+        // Without branches: the outcome is rarely predictable.
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y);
     }
     bool operator==(const Bounds2D&) const = default;
 };

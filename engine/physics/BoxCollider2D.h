@@ -9,14 +9,11 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1, 1};
 
-    BoxCollider2D() : Collider2D(Shape2D::Kind::Box) {}
+    BoxCollider2D() : Collider2D(Shape2D::Kind::Box, &size.x) {}
 
     static void Reflect(Reflection<BoxCollider2D>& r) {
         r.base<Collider2D>().field("size", &BoxCollider2D::size);
     }
-
-protected:
-    Vector2 dimensions() const override { return size; }
 };
 
 }  // namespace engine

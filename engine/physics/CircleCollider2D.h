@@ -9,14 +9,11 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    CircleCollider2D() : Collider2D(Shape2D::Kind::Circle) {}
+    CircleCollider2D() : Collider2D(Shape2D::Kind::Circle, &radius) {}
 
     static void Reflect(Reflection<CircleCollider2D>& r) {
         r.base<Collider2D>().field("radius", &CircleCollider2D::radius);
     }
-
-protected:
-    Vector2 dimensions() const override { return {radius, 0}; }
 };
 
 }  // namespace engine

@@ -32,19 +32,6 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider2D::ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale) {
-    // A root's world placement is its local one; reading that avoids rebuilding its matrix.
-    if (!t.parent()) {
-        position = t.localPosition().xy();
-        rotation = t.localRotation();
-        scale = t.localScale().xy();
-    } else {
-        position = t.position().xy();
-        rotation = t.rotation();
-        scale = t.lossyScale().xy();
-    }
-}
-
 Shape2D Collider2D::worldShape() const {
     Vector2 p, s;
     float rot = 0;
@@ -55,7 +42,8 @@ Shape2D Collider2D::worldShape() const {
 
 Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
 
-std::span<Behaviour* const> Collider2D::Listeners() {
+void Collider2D::Relist(std::uint32_t pass) {
+    listenedPass_ = pass;
     // Components are only ever appended, and removed at the end of a frame: the count and the last
     // one's identity change whenever the list does.
     const auto& cs = gameObject().components();
@@ -71,7 +59,6 @@ std::span<Behaviour* const> Collider2D::Listeners() {
         listenedSlot_ = last ? last->slot() : 0;
         listenedGen_ = last ? last->generation() : 0;
     }
-    return listeners_;
 }
 
 }  // namespace engine

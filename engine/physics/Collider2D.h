@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/Shape2D.h"
 
@@ -40,24 +41,43 @@ public:
     }
 
 protected:
-    explicit Collider2D(Shape2D::Kind kind) : kind_(kind) {}
-    // Box: full size; circle: radius in x.
-    virtual Vector2 dimensions() const = 0;
+    // `dims` is the derived class's size (two floats) or radius (one).
+    Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) {}
 
 private:
     friend class Physics2D;
     static constexpr std::uint32_t kNoProxy = 0xffffffffu;
 
-    // The behaviours on this object, rebuilt only when its component list changes.
-    std::span<Behaviour* const> Listeners();
-    static void ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale);
+    // The behaviours on this object, rebuilt when its component list has changed; checked once per
+    // physics step, so a behaviour added during a step's callbacks hears from the next step on.
+    std::span<Behaviour* const> Listeners(std::uint32_t pass) {
+        if (pass != listenedPass_) Relist(pass);
+        return listeners_;
+    }
+    void Relist(std::uint32_t pass);
+    // A root's world placement is its local one; reading that avoids rebuilding its matrix.
+    static void ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale) {
+        if (!t.parent()) {
+            position = t.localPosition().xy();
+            rotation = t.localRotation();
+            scale = t.localScale().xy();
+        } else {
+            position = t.position().xy();
+            rotation = t.rotation();
+            scale = t.lossyScale().xy();
+        }
+    }
+    // Box: full size; circle: radius in x.
+    Vector2 dimensions() const { return kind_ == Shape2D::Kind::Box ? Vector2{dims_[0], dims_[1]} : Vector2{dims_[0], 0}; }
 
     Shape2D::Kind kind_;
+    const float* dims_;
     std::uint32_t id_ = 0;
     std::uint32_t proxy_ = kNoProxy;
     Physics2D* world_ = nullptr;
     std::vector<Behaviour*> listeners_;
     std::size_t listenedCount_ = 0;
+    std::uint32_t listenedPass_ = 0;
     std::uint32_t listenedSlot_ = 0, listenedGen_ = 0;
 };
 

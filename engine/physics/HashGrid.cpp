@@ -1,56 +1,67 @@
 #include "engine/physics/HashGrid.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-int HashGrid::Cell(float v) const {
-    // Far-away boxes share the outermost cells rather than overflow.
-    float c = std::floor(v * inv_);
-    return int(std::clamp(c, -1.0e9f, 1.0e9f));
-}
-
-void HashGrid::Build(std::span<const Bounds2D> boxes) {
+void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach) {
     count_ = std::uint32_t(boxes.size());
     oversize_.clear();
     if (count_ == 0) return;
 
+    // Cells half the size of a typical widened box: few boxes per cell, few cells per box.
     double sum = 0;
-    for (const Bounds2D& b : boxes) sum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-    float mean = float(sum / count_);
-    cell_ = std::isfinite(mean) && mean > 1e-4f ? mean : 1.0f;
+    for (const Bounds2D& b : boxes)
+        sum += std::max(b.max.x - b.min.x + 2 * reach.x, b.max.y - b.min.y + 2 * reach.y);
+    float cell = float(sum / count_) * 0.5f;
+    cell_ = std::isfinite(cell) && cell > 1e-4f ? cell : 1.0f;
     inv_ = 1.0f / cell_;
 
     ranges_.resize(count_);
     oversized_.assign(count_, 0);
     std::size_t entries = 0;
+    int gx0 = 0, gy0 = 0, gx1 = -1, gy1 = -1;
     for (std::uint32_t i = 0; i < count_; ++i) {
         const Bounds2D& b = boxes[i];
-        Range r{Cell(b.min.x), Cell(b.min.y), Cell(b.max.x), Cell(b.max.y)};
+        Range r{Cell(b.min.x - reach.x), Cell(b.min.y - reach.y), Cell(b.max.x + reach.x), Cell(b.max.y + reach.y)};
         std::int64_t cells = (std::int64_t(r.x1) - r.x0 + 1) * (std::int64_t(r.y1) - r.y0 + 1);
         ranges_[i] = r;
         if (cells > kMaxCellsPerBox) {
             oversized_[i] = 1;
             oversize_.push_back(i);
+            continue;
+        }
+        entries += std::size_t(cells);
+        if (gx1 < gx0) {
+            gx0 = r.x0, gy0 = r.y0, gx1 = r.x1, gy1 = r.y1;
         } else {
-            entries += std::size_t(cells);
+            gx0 = std::min(gx0, r.x0), gy0 = std::min(gy0, r.y0);
+            gx1 = std::max(gx1, r.x1), gy1 = std::max(gy1, r.y1);
         }
     }
 
     std::uint32_t size = 16;
-    while (size < entries * 2) size *= 2;
-    mask_ = size - 1;
+    std::int64_t nx = std::int64_t(gx1) - gx0 + 1, ny = std::int64_t(gy1) - gy0 + 1;
+    dense_ = gx1 >= gx0 && nx * ny <= std::int64_t(std::max<std::size_t>(1024, entries * 4));
+    if (dense_) {
+        x0_ = gx0, y0_ = gy0, nx_ = nx, ny_ = ny;
+        size = std::uint32_t(nx * ny);
+    } else {
+        while (size < entries * 2) size *= 2;
+        mask_ = size - 1;
+    }
     start_.assign(size + 1, 0);
     items_.resize(entries);
     if (stamp_.size() < count_) stamp_.resize(count_, 0);
 
     // Counting sort of (cell, box) entries by bucket.
+    std::uint32_t b = 0;
     for (std::uint32_t i = 0; i < count_; ++i) {
         if (oversized_[i]) continue;
         const Range& r = ranges_[i];
         for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x) ++start_[Hash(x, y)];
+            for (int x = r.x0; x <= r.x1; ++x)
+                if (Bucket(x, y, b)) ++start_[b];
     }
     for (std::uint32_t h = 1; h < size; ++h) start_[h] += start_[h - 1];
     start_[size] = std::uint32_t(entries);
@@ -58,7 +69,8 @@ void HashGrid::Build(std::span<const Bounds2D> boxes) {
         if (oversized_[i]) continue;
         const Range& r = ranges_[i];
         for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x) items_[--start_[Hash(x, y)]] = i;
+            for (int x = r.x0; x <= r.x1; ++x)
+                if (Bucket(x, y, b)) items_[--start_[b]] = i;
     }
 }
 

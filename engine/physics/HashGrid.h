@@ -9,16 +9,25 @@
 
 namespace engine {
 
-// A uniform grid hashed into a table, rebuilt from a set of boxes. Boxes that would cover many cells
-// are kept aside and offered to every query. Storage is kept between builds, so a warm grid allocates
-// nothing.
+// A uniform grid over a set of boxes, rebuilt every step. Each box is widened by `reach` before it
+// is filed, so a box no wider than 2 * reach finds every box it may overlap by looking in the one
+// cell under its centre (PointQuery); wider ones look through their whole range (Query). The table
+// is a dense array when the boxes' area allows, a hashed one otherwise. Storage is kept between
+// builds, so a warm grid allocates nothing.
 class HashGrid {
 public:
-    // Boxes must be finite. The cell size follows the boxes' mean size.
-    void Build(std::span<const Bounds2D> boxes);
+    // Boxes must be finite.
+    void Build(std::span<const Bounds2D> boxes, Vector2 reach);
 
-    // Calls visit(index) once for every box whose cells the query box touches (a superset of the
-    // boxes it overlaps); visit tests the overlap itself.
+    // The boxes filed in the cell under p, each once; the oversized ones come on top of these.
+    std::span<const std::uint32_t> CellAt(Vector2 p) const {
+        std::uint32_t b;
+        if (count_ == 0 || !Bucket(Cell(p.x), Cell(p.y), b)) return {};
+        return {items_.data() + start_[b], items_.data() + start_[b + 1]};
+    }
+    std::span<const std::uint32_t> oversize() const { return oversize_; }
+
+    // Calls visit(index) once for every box filed in the cells the query box touches.
     template <class F>
     void Query(const Bounds2D& q, F&& visit) {
         if (count_ == 0) return;
@@ -36,8 +45,9 @@ public:
         }
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                std::uint32_t h = Hash(x, y);
-                for (std::uint32_t k = start_[h], e = start_[h + 1]; k < e; ++k) {
+                std::uint32_t b;
+                if (!Bucket(x, y, b)) continue;
+                for (std::uint32_t k = start_[b], e = start_[b + 1]; k < e; ++k) {
                     std::uint32_t i = items_[k];
                     if (stamp_[i] == stampNow_) continue;
                     stamp_[i] = stampNow_;
@@ -49,17 +59,33 @@ public:
     float cellSize() const { return cell_; }
 
 private:
-    static constexpr int kMaxCellsPerBox = 16;
-    int Cell(float v) const;
-    std::uint32_t Hash(int x, int y) const {
+    static constexpr int kMaxCellsPerBox = 64;
+
+    int Cell(float v) const {
+        // Far-away boxes share the outermost cells rather than overflow.
+        float c = std::min(std::max(v * inv_, -1.0e9f), 1.0e9f);
+        // Floor without a branch: truncating a positive number floors it.
+        return int(std::int64_t(double(c) + 1073741824.0) - 1073741824);
+    }
+    bool Bucket(int x, int y, std::uint32_t& b) const {
+        if (dense_) {
+            std::int64_t dx = std::int64_t(x) - x0_, dy = std::int64_t(y) - y0_;
+            if (dx < 0 || dy < 0 || dx >= nx_ || dy >= ny_) return false;
+            b = std::uint32_t(dy * nx_ + dx);
+            return true;
+        }
         std::uint32_t h = std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u;
-        return (h ^ (h >> 15)) & mask_;
+        b = (h ^ (h >> 15)) & mask_;
+        return true;
     }
 
     struct Range {
         int x0, y0, x1, y1;
     };
     float cell_ = 1, inv_ = 1;
+    bool dense_ = false;
+    int x0_ = 0, y0_ = 0;
+    std::int64_t nx_ = 0, ny_ = 0;
     std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0;
     std::vector<std::uint32_t> start_, items_, stamp_, oversize_;
     std::vector<std::uint8_t> oversized_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -19,9 +20,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(const Bounds2D& b) {
-    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
-}
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 std::uint32_t LayerBit(int layer) { return LayerCollisionMatrix::ValidLayer(layer) ? 1u << layer : 0u; }
@@ -76,6 +74,8 @@ void Physics2D::AddCollider(Collider2D& c) {
     } else {
         slot = std::uint32_t(proxies_.size());
         proxies_.emplace_back();
+        heads_.push_back(kNone);
+        degrees_.push_back(0);
     }
     Proxy& p = proxies_[slot];
     p = Proxy{};
@@ -92,26 +92,32 @@ void Physics2D::DisableCollider(Collider2D& c) {
 }
 
 void Physics2D::ReleaseCollider(Collider2D& c) {
+    if (dispatching_)
+        for (Exit& e : exits_)
+            if (e.a == &c || e.b == &c) e = {nullptr, nullptr};
     std::uint32_t slot = c.proxy_;
     if (slot == kNone) return;
-    std::vector<Event> exits;
-    for (std::uint32_t k = proxies_[slot].head; k != kNone;) {
+    std::vector<Exit> exits;
+    for (std::uint32_t k = heads_[slot]; k != kNone;) {
         Contact& ct = contacts_[k];
         bool isA = ct.a == slot;
         if (!ct.dead && !ct.ending) {
             ct.dead = true;
-            if (ct.trigger) exits.push_back({EventKind::Exit, ct.ca, ct.cb, {}, {}});
+            if (ct.trigger) exits.push_back({ct.ca, ct.cb});
         }
         k = isA ? ct.nextA : ct.nextB;
     }
     Release(slot);
-    for (const Event& e : exits) Send(e);
+    ++pass_;
+    for (const Exit& e : exits) Send(EventKind::Exit, *e.a, *e.b);
 }
 
 void Physics2D::Release(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     p.collider->proxy_ = kNone;
     p = Proxy{};
+    heads_[slot] = kNone;
+    degrees_[slot] = 0;
     freeProxies_.push_back(slot);
 }
 
@@ -142,48 +148,68 @@ void Physics2D::RemoveBody(Rigidbody2D& b) {
 
 void Physics2D::OnPhysicsStep(float dt) {
     ++step_;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(dt, gravity);
-    Refresh();
+    ++pass_;
+    Refresh(dt);
     Collide();
     Report();
 }
 
 void Physics2D::EndContacts(std::uint32_t slot) {
-    for (std::uint32_t k = proxies_[slot].head; k != kNone;) {
+    for (std::uint32_t k = heads_[slot]; k != kNone;) {
         Contact& ct = contacts_[k];
         ct.ending = true;
         k = ct.a == slot ? ct.nextA : ct.nextB;
     }
 }
 
-bool Physics2D::UpdateShape(Proxy& p) {
+bool Physics2D::Reshape(Proxy& p) {
     const Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     Vector2 off = c.offset, dims = c.dimensions();
-    std::uint32_t v = t.version();
-    if (p.shapeValid && v == p.version && off == p.offset && dims == p.dims) return p.finite;
     Vector2 pos, scale;
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
-    if (!p.shapeValid || rot != p.rot) {
+    Shape2D& s = p.shape;
+    // Moved without turning or resizing: the shape only slides.
+    if (!(p.shapeValid & (rot == p.rot) & (scale == p.scale) & (off == p.offset) & (dims == p.dims))) {
+        if (!p.shapeValid || rot != p.rot) {
+            float r = rot * Mathf::Deg2Rad;
+            p.cs = std::cos(r);
+            p.sn = std::sin(r);
+        }
+        float cs = p.cs, sn = p.sn;
+        float ox = off.x * scale.x, oy = off.y * scale.y;
+        p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
+        s.kind = c.kind_;
+        if (c.kind_ == Shape2D::Kind::Box) {
+            float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
+            s.axis = {cs, sn};
+            s.half = {hx, hy};
+            float ac = std::fabs(cs), as = std::fabs(sn);
+            p.ext = {ac * hx + as * hy, as * hx + ac * hy};
+        } else {
+            float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+            s.radius = r;
+            p.ext = {r, r};
+        }
         p.rot = rot;
-        float r = rot * Mathf::Deg2Rad;
-        p.cs = std::cos(r);
-        p.sn = std::sin(r);
+        p.scale = scale;
+        p.offset = off;
+        p.dims = dims;
+        p.shapeValid = true;
     }
-    p.shape = Shape2D::Place(c.kind_, off, dims, pos, p.cs, p.sn, scale);
-    p.box = p.shape.bounds();
-    p.finite = Finite(p.box);
-    p.version = v;
-    p.offset = off;
-    p.dims = dims;
-    p.shapeValid = true;
+    Vector2 centre = pos + p.rel;
+    s.center = centre;
+    p.box = {centre - p.ext, centre + p.ext};
+    p.finite = std::isfinite(p.box.min.x) & std::isfinite(p.box.min.y) & std::isfinite(p.box.max.x) &
+               std::isfinite(p.box.max.y);
+    p.version = t.version();
     return p.finite;
 }
 
 Rigidbody2D* Physics2D::FindBody(const Collider2D& c) const { return c.attachedRigidbody(); }
 
-void Physics2D::UpdateAttachment(Proxy& p) {
+void Physics2D::Reattach(Proxy& p) {
     std::uint32_t v = p.transform->version();
     bool moved = v != p.chainVersion;
     p.chainVersion = v;
@@ -197,19 +223,30 @@ void Physics2D::UpdateAttachment(Proxy& p) {
         p.bodySlot = p.body ? p.body->slot() : 0;
         p.bodyGen = p.body ? p.body->generation() : 0;
         p.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
+        p.nestedBody = false;
+        if (p.body)
+            for (Transform* t = p.body->transform().parent(); t && !p.nestedBody; t = t->parent())
+                for (const auto& comp : t->gameObject().components())
+                    if (comp->IsAlive() && comp->IsEnabled() && dynamic_cast<Rigidbody2D*>(comp.get())) p.nestedBody = true;
         p.chain = ChainOf(*p.transform);
     }
     p.staticBody = p.body && p.body->bodyType == RigidbodyType2D::Static;
 }
 
-void Physics2D::Refresh() {
+// One pass over the colliders: liveness, body, shape and layer group. A root body under its own
+// collider moves here, while its lines are in cache; the other bodies move before the colliders
+// that hang below them are placed.
+void Physics2D::Refresh(float dt) {
     for (std::uint32_t g : usedGroups_) {
-        groups_[g].proxies.clear();
-        groups_[g].boxes.clear();
-        groups_[g].gridBuilt = false;
+        Group& grp = groups_[g];
+        grp.proxies.clear();
+        grp.boxes.clear();
+        grp.sumHalf = grp.maxHalf = {};
     }
     usedGroups_.clear();
+    deferred_.clear();
     bool layered = !matrix_.allTouch();
+    std::size_t integrated = 0;
     for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
@@ -224,22 +261,58 @@ void Physics2D::Refresh() {
             continue;
         }
         UpdateAttachment(p);
-        p.trigger = c.isTrigger;
-        if (!UpdateShape(p)) continue;
-        int group = 0;
-        if (layered) {
-            group = p.object->layer;
-            if (!LayerCollisionMatrix::ValidLayer(group)) {
-                if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name);
-                p.layerWarned = true;
+        if (Rigidbody2D* b = p.body) {
+            if (!p.bodyOnSelf || p.nestedBody || p.transform->parent()) {
+                deferred_.push_back(slot);
                 continue;
             }
+            if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
+                b->integratedStep_ = step_;
+                b->Integrate(dt, gravity);
+                ++integrated;
+            }
         }
-        Group& g = groups_[std::size_t(group)];
-        if (g.proxies.empty()) usedGroups_.push_back(std::uint32_t(group));
-        g.proxies.push_back(slot);
-        g.boxes.push_back(p.box);
+        Place(slot, layered);
     }
+    if (integrated < bodies_.size())
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            Rigidbody2D* b = bodies_[i];
+            if (b->integratedStep_ == step_) continue;
+            b->integratedStep_ = step_;
+            b->Integrate(dt, gravity);
+        }
+    for (std::uint32_t slot : deferred_) Place(slot, layered);
+}
+
+void Physics2D::Place(std::uint32_t slot, bool layered) {
+    Proxy& p = proxies_[slot];
+    p.trigger = p.collider->isTrigger;
+    if (!UpdateShape(p)) return;
+    int group = 0;
+    if (layered) {
+        // The object is in cache now: check its behaviour list for this step's callbacks too.
+        p.collider->Listeners(pass_);
+        group = p.object->layer;
+        if (!LayerCollisionMatrix::ValidLayer(group)) {
+            if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name);
+            p.layerWarned = true;
+            return;
+        }
+    }
+    Group& g = groups_[std::size_t(group)];
+    if (g.proxies.empty()) usedGroups_.push_back(std::uint32_t(group));
+    g.proxies.push_back(slot);
+    g.boxes.push_back(p.box);
+    Vector2 half = p.box.extents();
+    g.sumHalf += half;
+    g.maxHalf = {std::max(g.maxHalf.x, half.x), std::max(g.maxHalf.y, half.y)};
+}
+
+Vector2 Physics2D::Group::Reach() const {
+    // The largest member, unless a few giants would widen every cell: those search their range.
+    float n = float(proxies.size());
+    Vector2 mean = n > 0 ? sumHalf / n : Vector2{};
+    return {std::min(maxHalf.x, 2 * mean.x), std::min(maxHalf.y, 2 * mean.y)};
 }
 
 void Physics2D::Collide() {
@@ -256,32 +329,56 @@ void Physics2D::Collide() {
         }
 }
 
-void Physics2D::PairsWithin(Group& g) {
-    if (!g.gridBuilt) {
-        g.grid.Build(g.boxes);
-        g.gridBuilt = true;
+HashGrid& Physics2D::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow) {
+    bool same = valid && reach == reachNow && boxes.size() == current.size() &&
+                std::memcmp(boxes.data(), current.data(), current.size() * sizeof(Bounds2D)) == 0;
+    if (!same) {
+        grid.Build(current, reachNow);
+        boxes = current;
+        reach = reachNow;
+        valid = true;
     }
+    return grid;
+}
+
+void Physics2D::PairsWithin(Group& g) {
+    Vector2 reach = g.Reach();
+    HashGrid& grid = g.self.For(g.boxes, reach);
     for (std::uint32_t i = 0; i < g.boxes.size(); ++i) {
         const Bounds2D& bi = g.boxes[i];
-        g.grid.Query(bi, [&](std::uint32_t j) {
+        auto visit = [&](std::uint32_t j) {
             if (j <= i || !bi.Intersects(g.boxes[j])) return;
             Narrow(g.proxies[i], g.proxies[j]);
-        });
+        };
+        Vector2 half = bi.extents();
+        if (half.x > reach.x || half.y > reach.y) {
+            grid.Query(bi, visit);
+            continue;
+        }
+        for (std::uint32_t j : grid.oversize()) visit(j);
+        for (std::uint32_t j : grid.CellAt(bi.center())) visit(j);
     }
 }
 
 // The smaller group is gridded; every member of the larger one asks it.
-void Physics2D::PairsBetween(Group& small, Group& large) {
-    if (!small.gridBuilt) {
-        small.grid.Build(small.boxes);
-        small.gridBuilt = true;
-    }
+void Physics2D::PairsBetween(Group& small, const Group& large) {
+    Vector2 reach = large.Reach();
+    HashGrid& grid = small.cross.For(small.boxes, reach);
     for (std::uint32_t i = 0; i < large.boxes.size(); ++i) {
         const Bounds2D& q = large.boxes[i];
-        small.grid.Query(q, [&](std::uint32_t j) {
+        auto visit = [&](std::uint32_t j) {
             if (!q.Intersects(small.boxes[j])) return;
             Narrow(large.proxies[i], small.proxies[j]);
-        });
+        };
+        Vector2 half = q.extents();
+        if (half.x > reach.x || half.y > reach.y) {
+            grid.Query(q, visit);
+            continue;
+        }
+        for (std::uint32_t j : grid.oversize()) visit(j);
+        for (std::uint32_t j : grid.CellAt(q.center())) {
+            if (q.Intersects(small.boxes[j])) Narrow(large.proxies[i], small.proxies[j]);
+        }
     }
 }
 
@@ -304,9 +401,9 @@ void Physics2D::Narrow(std::uint32_t ps, std::uint32_t qs) {
 }
 
 std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {
-    std::uint32_t s = proxies_[p].degree <= proxies_[q].degree ? p : q;
+    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
     std::uint32_t other = s == p ? q : p;
-    for (std::uint32_t k = proxies_[s].head; k != kNone;) {
+    for (std::uint32_t k = heads_[s]; k != kNone;) {
         const Contact& c = contacts_[k];
         bool isA = c.a == s;
         if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
@@ -316,20 +413,21 @@ std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {
 }
 
 void Physics2D::Report() {
-    events_.clear();
+    exits_.clear();
+    collisions_.clear();
     std::size_t keep = 0;
     for (std::size_t k = 0; k < contacts_.size(); ++k) {
         const Contact& c = contacts_[k];
         if (c.dead) continue;
         if (c.ending || c.stamp != step_) {
-            if (c.trigger) events_.push_back({EventKind::Exit, c.ca, c.cb, {}, {}});
+            if (c.trigger) exits_.push_back({c.ca, c.cb});
             continue;
         }
-        if (c.trigger) events_.push_back({EventKind::Stay, c.ca, c.cb, {}, {}});
         contacts_[keep++] = c;
     }
     contacts_.resize(keep);
-    std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
+    std::size_t stays = keep;
+    SortFresh();
     for (const Fresh& f : fresh_) {
         Contact c;
         c.ca = proxies_[f.a].collider;
@@ -339,47 +437,70 @@ void Physics2D::Report() {
         c.stamp = step_;
         c.trigger = f.trigger;
         contacts_.push_back(c);
-        if (f.trigger) {
-            events_.push_back({EventKind::Enter, c.ca, c.cb, {}, {}});
-        } else {
-            ContactPoint2D cp = Shape2D::Contact(proxies_[f.a].shape, proxies_[f.b].shape);
-            events_.push_back({EventKind::CollisionEnter, c.ca, c.cb, cp.point, cp.normal});
-        }
+        if (!f.trigger) collisions_.push_back(Shape2D::Contact(proxies_[f.a].shape, proxies_[f.b].shape));
     }
     fresh_.clear();
     Relink();
-    for (std::size_t i = 0; i < events_.size(); ++i) Send(events_[i]);
+
+    // Exits, then stays in the order the contacts began, then the new ones. Callbacks cannot change
+    // these lists; a collider torn down meanwhile (a scene loaded from a callback) is skipped.
+    dispatching_ = true;
+    for (std::size_t i = 0; i < exits_.size(); ++i)
+        if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, *exits_[i].b);
+    std::size_t collision = 0;
+    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
+        const Contact& c = contacts_[k];
+        if (c.dead) continue;
+        if (!c.trigger) {
+            if (k >= stays) Send(EventKind::CollisionEnter, *c.ca, *c.cb, &collisions_[collision]);
+            if (k >= stays) ++collision;
+            continue;
+        }
+        Send(k < stays ? EventKind::Stay : EventKind::Enter, *c.ca, *c.cb);
+    }
+    dispatching_ = false;
+}
+
+// By key, least significant byte first; only the bytes that ids can fill are sorted.
+void Physics2D::SortFresh() {
+    if (fresh_.size() < 1024) {
+        std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
+        return;
+    }
+    int idBytes = 1;
+    while (idBytes < 4 && (nextId_ >> (8 * idBytes)) != 0) ++idBytes;
+    freshSpare_.resize(fresh_.size());
+    for (int half = 0; half < 2; ++half)
+        for (int byte = 0; byte < idBytes; ++byte) {
+            int shift = 32 * half + 8 * byte;
+            std::uint32_t count[257] = {};
+            for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];
+            for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
+            for (const Fresh& f : fresh_) freshSpare_[count[(f.key >> shift) & 0xff]++] = f;
+            fresh_.swap(freshSpare_);
+        }
 }
 
 void Physics2D::Relink() {
-    for (Proxy& p : proxies_) {
-        p.head = kNone;
-        p.degree = 0;
-    }
+    std::fill(heads_.begin(), heads_.end(), kNone);
+    std::fill(degrees_.begin(), degrees_.end(), 0u);
     for (std::uint32_t k = 0; k < contacts_.size(); ++k) {
         Contact& c = contacts_[k];
-        Proxy& a = proxies_[c.a];
-        Proxy& b = proxies_[c.b];
-        c.nextA = a.head;
-        a.head = k;
-        ++a.degree;
-        c.nextB = b.head;
-        b.head = k;
-        ++b.degree;
+        c.nextA = heads_[c.a];
+        heads_[c.a] = k;
+        ++degrees_[c.a];
+        c.nextB = heads_[c.b];
+        heads_[c.b] = k;
+        ++degrees_[c.b];
     }
 }
 
-void Physics2D::Send(const Event& e) {
-    SendTo(*e.a, *e.b, e, true);
-    SendTo(*e.b, *e.a, e, false);
-}
-
-void Physics2D::SendTo(Collider2D& self, Collider2D& other, const Event& e, bool first) {
-    self.Listeners();
+void Physics2D::SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact,
+                       bool first) {
     for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
         Behaviour* b = self.listeners_[i];
         if (!b->isActiveAndEnabled()) continue;
-        switch (e.kind) {
+        switch (kind) {
             case EventKind::Enter:
                 engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });
                 break;
@@ -390,7 +511,8 @@ void Physics2D::SendTo(Collider2D& self, Collider2D& other, const Event& e, bool
                 engine_.Guard(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(other); });
                 break;
             case EventKind::CollisionEnter: {
-                Collision2D col{&other, &self, &other.gameObject(), e.point, first ? -e.normal : e.normal};
+                Collision2D col{&other, &self, &other.gameObject(), contact->point,
+                                first ? -contact->normal : contact->normal};
                 engine_.Guard(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(col); });
                 break;
             }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/HashGrid.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -33,8 +35,8 @@ class Transform;
 // - Every callback goes to each live behaviour of both objects, in component order, the side with
 //   the lower colliderId first; every call is guarded. The step's events are listed before any
 //   runs, so a side that deactivates itself does not cancel the other side's call.
-// - Order: stays and exits in the order the contacts began, then the step's enters by the lower
-//   and then the higher colliderId of the pair.
+// - Order: exits, then stays, both in the order the contacts began, then the step's enters by the
+//   lower and then the higher colliderId of the pair.
 // - Queries see every enabled collider on an active object, triggers included, as its transform
 //   stands now. A ray starting inside a collider hits it at distance 0.
 class Physics2D : public Service {
@@ -80,18 +82,18 @@ private:
         std::uint32_t chainVersion = 0;
         Shape2D shape;
         Bounds2D box;
-        Vector2 offset{}, dims{};
+        Vector2 offset{}, dims{}, scale{};
+        Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
         float rot = 0, cs = 1, sn = 0;
         std::uint32_t version = 0;
         std::uint32_t id = 0;
-        std::uint32_t head = kNone;  // first contact in this proxy's list
-        std::uint32_t degree = 0;
         bool live = false;      // enabled; false once disabled, until the next step ends its contacts
         bool restart = false;   // re-enabled before its old contacts ended
         bool shapeValid = false;
         bool finite = false;
         bool attachDirty = true;
         bool bodyOnSelf = false;
+        bool nestedBody = false;  // another body above its own: moves only after that one
         bool trigger = false;
         bool staticBody = false;
         bool layerWarned = false;
@@ -112,17 +114,25 @@ private:
         bool trigger;
     };
     enum class EventKind : std::uint8_t { Enter, Stay, Exit, CollisionEnter };
-    struct Event {
-        EventKind kind;
+    struct Exit {
         Collider2D* a;
         Collider2D* b;
-        Vector2 point, normal;  // collisions: normal from a to b
+    };
+    // A grid kept while the boxes it was built from stay where they are (targets that never move).
+    struct CachedGrid {
+        HashGrid grid;
+        std::vector<Bounds2D> boxes;
+        Vector2 reach{};
+        bool valid = false;
+        HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow);
     };
     struct Group {
         std::vector<std::uint32_t> proxies;
         std::vector<Bounds2D> boxes;
-        HashGrid grid;
-        bool gridBuilt = false;
+        Vector2 sumHalf{}, maxHalf{};
+        CachedGrid self, cross;
+        // Members up to this half size look only in the grid cell under their centre.
+        Vector2 Reach() const;
     };
 
     // Called by the components.
@@ -135,18 +145,38 @@ private:
 
     void Release(std::uint32_t slot);
     void EndContacts(std::uint32_t slot);
-    bool UpdateShape(Proxy& p);
-    void UpdateAttachment(Proxy& p);
-    void Refresh();
+    bool UpdateShape(Proxy& p) {
+        const Collider2D& c = *p.collider;
+        bool same = p.shapeValid & (p.transform->version() == p.version) & (c.offset == p.offset) &
+                    (c.dimensions() == p.dims);
+        return same ? p.finite : Reshape(p);
+    }
+    bool Reshape(Proxy& p);
+    void UpdateAttachment(Proxy& p) {
+        // Most colliders keep the body on their own object, which nothing nearer can replace.
+        if (!p.attachDirty && p.bodyOnSelf && engine_.IsLive(p.bodySlot, p.bodyGen) && p.body->IsEnabled()) {
+            p.staticBody = p.body->bodyType == RigidbodyType2D::Static;
+            return;
+        }
+        Reattach(p);
+    }
+    void Reattach(Proxy& p);
+    void Refresh(float dt);
+    void Place(std::uint32_t slot, bool layered);
     void Collide();
     void PairsWithin(Group& g);
-    void PairsBetween(Group& small, Group& large);
+    void PairsBetween(Group& small, const Group& large);
     void Narrow(std::uint32_t p, std::uint32_t q);
     std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
     void Report();
+    void SortFresh();
     void Relink();
-    void Send(const Event& e);
-    void SendTo(Collider2D& self, Collider2D& other, const Event& e, bool first);
+    // contact: where a solid pair met, normal from a to b.
+    void Send(EventKind kind, Collider2D& a, Collider2D& b, const ContactPoint2D* contact = nullptr) {
+        if (!a.Listeners(pass_).empty()) SendTo(kind, a, b, contact, true);
+        if (!b.Listeners(pass_).empty()) SendTo(kind, b, a, contact, false);
+    }
+    void SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact, bool first);
     bool Queryable(Proxy& p, int layerMask);
 
     RaycastHit2D CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
@@ -156,15 +186,21 @@ private:
     Engine& engine_;
     LayerCollisionMatrix matrix_;
     std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> heads_;    // per proxy: its first contact, linked through the contacts
+    std::vector<std::uint32_t> degrees_;  // per proxy: how many contacts it has
     std::vector<std::uint32_t> freeProxies_;
+    std::vector<std::uint32_t> deferred_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Contact> contacts_;
-    std::vector<Fresh> fresh_;
-    std::vector<Event> events_;
+    std::vector<Fresh> fresh_, freshSpare_;
+    std::vector<Exit> exits_;
+    std::vector<ContactPoint2D> collisions_;
+    bool dispatching_ = false;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> usedGroups_;
     std::uint32_t nextId_ = 0;
     std::uint32_t step_ = 0;
+    std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each
 };
 
 // Makes Rigidbody2D, BoxCollider2D and CircleCollider2D loadable from data.

@@ -118,12 +118,16 @@ void Rigidbody2D::Integrate(float dt, Vector2 gravity) {
     Vector2 v = velocity;
     float w = angularVelocity;
     if (bodyType == RigidbodyType2D::Dynamic) {
-        v += (gravity * gravityScale + force / SafeMass(mass)) * dt;
+        Vector2 a = gravity * gravityScale;
+        if (force.x != 0 || force.y != 0) a += force / SafeMass(mass);  // + 0 / m adds nothing
+        v += a * dt;
         if (drag > 0) v *= 1.0f / (1.0f + dt * drag);
     }
-    if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
-    if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
-    if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+    if (constraints != RigidbodyConstraints2D::None) {
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+    }
     velocity = v;
     angularVelocity = w;
 

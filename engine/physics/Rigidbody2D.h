@@ -89,6 +89,7 @@ private:
     Physics2D* world_ = nullptr;
     std::uint32_t index_ = kNoIndex;
     std::uint32_t syncedVersion_ = 0;
+    std::uint32_t integratedStep_ = 0;
     bool synced_ = false;
     Vector2 position_{};
     float rotation_ = 0;

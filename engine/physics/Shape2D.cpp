@@ -81,43 +81,6 @@ Vector2 IntersectionCentre(const Shape2D& a, const Shape2D& b) {
 
 }  // namespace
 
-Shape2D Shape2D::Box(Vector2 center, Vector2 half, float cs, float sn) {
-    Shape2D s;
-    s.kind = Kind::Box;
-    s.center = center;
-    s.axis = {cs, sn};
-    s.half = half;
-    return s;
-}
-
-Shape2D Shape2D::Circle(Vector2 center, float radius) {
-    Shape2D s;
-    s.kind = Kind::Circle;
-    s.center = center;
-    s.radius = radius;
-    return s;
-}
-
-Shape2D Shape2D::Place(Kind kind, Vector2 offset, Vector2 dims, Vector2 position, float cs, float sn,
-                       Vector2 scale) {
-    Vector2 o{offset.x * scale.x, offset.y * scale.y};
-    Vector2 c = position + Vector2{cs * o.x - sn * o.y, sn * o.x + cs * o.y};
-    if (kind == Kind::Circle)
-        return Circle(c, std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y)));
-    return Box(c, {std::fabs(dims.x * scale.x) * 0.5f, std::fabs(dims.y * scale.y) * 0.5f}, cs, sn);
-}
-
-Bounds2D Shape2D::bounds() const {
-    Vector2 e;
-    if (kind == Kind::Circle) {
-        e = {radius, radius};
-    } else {
-        float ac = std::fabs(axis.x), as = std::fabs(axis.y);
-        e = {ac * half.x + as * half.y, as * half.x + ac * half.y};
-    }
-    return {center - e, center + e};
-}
-
 bool Shape2D::Contains(Vector2 p) const {
     if (kind == Kind::Circle) return (p - center).sqrMagnitude() <= radius * radius;
     Vector2 l = ToLocal(*this, p);
@@ -126,19 +89,7 @@ bool Shape2D::Contains(Vector2 p) const {
 
 bool Shape2D::OverlapsCircle(Vector2 c, float r) const { return Overlap(*this, Circle(c, r)); }
 
-bool Shape2D::Overlap(const Shape2D& a, const Shape2D& b) {
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
-        float r = a.radius + b.radius;
-        return (b.center - a.center).sqrMagnitude() <= r * r;
-    }
-    if (a.kind == Kind::Circle) return Overlap(b, a);
-    if (b.kind == Kind::Circle) {
-        Vector2 l = ToLocal(a, b.center);
-        float dx = std::fabs(l.x) - a.half.x, dy = std::fabs(l.y) - a.half.y;
-        dx = dx > 0 ? dx : 0;
-        dy = dy > 0 ? dy : 0;
-        return dx * dx + dy * dy <= b.radius * b.radius;
-    }
+bool Shape2D::BoxesOverlap(const Shape2D& a, const Shape2D& b) {
     for (Vector2 n : {a.axis, Perp(a.axis), b.axis, Perp(b.axis)})
         if (Depth(a, b, n) < 0) return false;
     return true;

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, SelfDeactivation, ::testing::Bool(),
                              return std::string(info.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
                          });
 
-TEST_F(PhysicsTest, EntersComeByColliderIdsAndStaysInTheOrderContactsBegan) {
+TEST_F(PhysicsTest, ExitsThenStaysInTheOrderContactsBeganThenEntersByColliderIds) {
     BoxAt("A", {0, 0});
     BoxAt("B", {0.2f, 0});
     BoxAt("C", {5, 0});
@@ -204,6 +204,8 @@ TEST_F(PhysicsTest, EntersComeByColliderIdsAndStaysInTheOrderContactsBegan) {
     engine.Find("C")->transform().SetPosition({0.1f, 0, 0});
     EXPECT_EQ(Step(), "A=B B=A A=D D=A B=D D=B A+C C+A B+C C+B C+D D+C");
     EXPECT_EQ(Step(), "A=B B=A A=D D=A B=D D=B A=C C=A B=C C=B C=D D=C");
+    engine.Find("D")->transform().SetPosition({-5, 0, 0});
+    EXPECT_EQ(Step(), "A-D D-A B-D D-B C-D D-C A=B B=A A=C C=A B=C C=B");
 }
 
 class Thrower : public Behaviour {

@@ -1,0 +1,283 @@
+// Shots flying up through targets, through our physics and through Box2D 2.4.1 with sensors.
+// Usage: physics_bench [--ours [--steps K]] [N ...]   (default 1000 5000 20000; --ours times our
+// side only, for profiling)
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Box2DBeginCounter.h"
+#include "HitCounter.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Engine.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kDt = 0.02f;
+constexpr float kSpeed = 10.0f;
+constexpr float kHalfWidth = 2.8f, kHalfHeight = 5.0f;  // the 5.6 x 10 field
+constexpr float kShotHalfX = 0.05f, kShotHalfY = 0.15f;
+constexpr float kTargetRadius = 0.15f;
+constexpr int kTargets = 200;
+constexpr int kShotLayer = 8, kTargetLayer = 9;
+
+// Targets keep clear of the top and bottom edges, so a shot touches nothing while it wraps round;
+// that lets the two worlds wrap at the same moment even though Box2D reports a step later.
+constexpr float kTargetBand = 4.5f;
+
+struct Layout {
+    std::vector<Vector2> shots, targets;
+};
+
+Layout MakeLayout(int n) {
+    RandomGenerator rng(7);
+    Layout l;
+    for (int i = 0; i < kTargets; ++i)
+        l.targets.push_back({rng.Range(-kHalfWidth + kTargetRadius, kHalfWidth - kTargetRadius),
+                             rng.Range(-kTargetBand, kTargetBand)});
+    for (int i = 0; i < n; ++i)
+        l.shots.push_back({rng.Range(-kHalfWidth, kHalfWidth), rng.Range(-kHalfHeight, kHalfHeight)});
+    return l;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Ours {
+    Engine engine{{.assets = LANEWING_BENCH_ASSETS, .seed = 1, .echoLog = false}};
+    std::vector<Transform*> shots;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<HitCounter*> counters;
+
+    explicit Ours(const Layout& l) {
+        for (Vector2 p : l.targets) {
+            GameObject& go = engine.CreateGameObject("Target");
+            go.layer = kTargetLayer;
+            go.transform().SetPosition(p);
+            go.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+            auto& c = go.AddComponent<CircleCollider2D>();
+            c.radius = kTargetRadius;
+            c.isTrigger = true;
+            counters.push_back(&go.AddComponent<HitCounter>());
+        }
+        for (Vector2 p : l.shots) {
+            GameObject& go = engine.CreateGameObject("Shot");
+            go.layer = kShotLayer;
+            go.transform().SetPosition(p);
+            auto& rb = go.AddComponent<Rigidbody2D>();
+            rb.gravityScale = 0;
+            auto& c = go.AddComponent<BoxCollider2D>();
+            c.size = {2 * kShotHalfX, 2 * kShotHalfY};
+            c.isTrigger = true;
+            shots.push_back(&go.transform());
+            bodies.push_back(&rb);
+        }
+    }
+    long Hits() const {
+        long h = 0;
+        for (const HitCounter* c : counters) h += c->hits;
+        return h;
+    }
+    void Launch() {
+        for (Rigidbody2D* b : bodies) b->velocity = {0, kSpeed};
+    }
+    void Wrap() {
+        for (Transform* t : shots) {
+            Vector3 p = t->localPosition();
+            if (p.y > kHalfHeight) t->SetLocalPosition({p.x, p.y - 2 * kHalfHeight, p.z});
+        }
+    }
+};
+
+struct Box2D {
+    b2World world{b2Vec2(0, 0)};
+    Box2DBeginCounter counter;
+    std::vector<b2Body*> shots;
+
+    explicit Box2D(const Layout& l) {
+        world.SetContactListener(&counter);
+        for (Vector2 p : l.targets) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position.Set(p.x, p.y);
+            b2Body* body = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = kTargetRadius;
+            b2FixtureDef f;
+            f.shape = &circle;
+            f.isSensor = true;
+            f.filter.categoryBits = 1 << kTargetLayer;
+            f.filter.maskBits = 1 << kShotLayer;
+            body->CreateFixture(&f);
+        }
+        for (Vector2 p : l.shots) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(p.x, p.y);
+            def.linearVelocity.Set(0, kSpeed);
+            def.gravityScale = 0;
+            def.allowSleep = false;
+            b2Body* body = world.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(kShotHalfX, kShotHalfY);
+            box.m_radius = 0;  // no skin: the same box as ours
+            b2FixtureDef f;
+            f.shape = &box;
+            f.isSensor = true;
+            f.filter.categoryBits = 1 << kShotLayer;
+            f.filter.maskBits = 1 << kTargetLayer;  // shots pass each other
+            body->CreateFixture(&f);
+            shots.push_back(body);
+        }
+    }
+    void Step() { world.Step(kDt, 8, 3); }
+    void Wrap() {
+        for (b2Body* b : shots) {
+            b2Vec2 p = b->GetPosition();
+            if (p.y > kHalfHeight) b->SetTransform(b2Vec2(p.x, p.y - 2 * kHalfHeight), 0);
+        }
+    }
+};
+
+// Our side alone, for profiling.
+void RunOurs(int n, int steps) {
+    Layout layout = MakeLayout(n);
+    Ours ours(layout);
+    ours.engine.Tick(kDt);
+    ours.Launch();
+    for (int k = 0; k < 50; ++k) {
+        ours.engine.Tick(kDt);
+        ours.Wrap();
+    }
+    if (steps <= 0) steps = n <= 5000 ? 4000 : 1000;
+    std::vector<double> times;
+    for (int k = 0; k < steps; ++k) {
+        auto t0 = Clock::now();
+        ours.engine.Tick(kDt);
+        times.push_back(Ms(Clock::now() - t0));
+        ours.Wrap();
+    }
+    double mean = 0;
+    for (double t : times) mean += t / steps;
+    std::sort(times.begin(), times.end());
+    std::printf("N=%d ours mean %.3f ms, median %.3f ms, fastest %.3f ms (%.1f ns/shot at the median)\n", n, mean,
+                times[times.size() / 2], times.front(), times[times.size() / 2] * 1e6 / n);
+}
+
+void Run(int n) {
+    Layout layout = MakeLayout(n);
+    Ours ours(layout);
+    Box2D box(layout);
+
+    // The first step only finds what overlaps at the start: ours at rest, Box2D before it moves.
+    ours.engine.Tick(kDt);
+    ours.Launch();
+    box.Step();
+    box.Wrap();
+    std::vector<long> oursBegins{ours.Hits()}, boxBegins{box.counter.begins};
+
+    // Lockstep: Box2D reports in step k+1 what our step k finds, for the same positions.
+    int lockSteps = n <= 1000 ? 20 : n <= 5000 ? 6 : 3;
+    Clock::duration boxTime{};
+    for (int k = 0; k < lockSteps; ++k) {
+        long before = ours.Hits();
+        ours.engine.Tick(kDt);
+        ours.Wrap();
+        oursBegins.push_back(ours.Hits() - before);
+        long b0 = box.counter.begins;
+        auto t0 = Clock::now();
+        box.Step();
+        boxTime += Clock::now() - t0;
+        box.Wrap();
+        boxBegins.push_back(box.counter.begins - b0);
+    }
+    // Box2D has moved once more than we have.
+    ours.engine.Tick(kDt);
+    ours.Wrap();
+    int samePositions = 0;
+    for (std::size_t i = 0; i < box.shots.size(); ++i) {
+        b2Vec2 q = box.shots[i]->GetPosition();
+        Vector3 p = ours.shots[i]->localPosition();
+        samePositions += p.x == q.x && p.y == q.y;
+    }
+
+    // Ours alone, warm, with every allocation counted.
+    int timedSteps = n <= 5000 ? 2000 : 500;
+    for (int k = 0; k < 50; ++k) {
+        ours.engine.Tick(kDt);
+        ours.Wrap();
+    }
+    long allocs0 = g_allocations.load();
+    long hits0 = ours.Hits();
+    Clock::duration oursTime{};
+    for (int k = 0; k < timedSteps; ++k) {
+        auto t0 = Clock::now();
+        ours.engine.Tick(kDt);
+        oursTime += Clock::now() - t0;
+        ours.Wrap();
+    }
+    long allocs = g_allocations.load() - allocs0;
+    long beginsPerStep = (ours.Hits() - hits0) / timedSteps;
+
+    long oursTotal = 0, boxTotal = 0;
+    int stepsAgree = 0;
+    for (std::size_t k = 0; k < oursBegins.size(); ++k) {
+        oursTotal += oursBegins[k];
+        boxTotal += boxBegins[k];
+        stepsAgree += oursBegins[k] == boxBegins[k];
+    }
+    double oursMs = Ms(oursTime) / timedSteps, boxMs = Ms(boxTime) / lockSteps;
+    std::printf("N=%d ours %.3f ms box2d %.1f ms ratio %.0fx | begins ours %ld box2d %ld (%d of %zu steps agree) | "
+                "positions identical %d/%d | ours %.1f ns/shot, %zu live contacts, %ld begins/step, "
+                "%.2f allocations/step\n",
+                n, oursMs, boxMs, boxMs / oursMs, oursTotal, boxTotal, stepsAgree, oursBegins.size(), samePositions, n,
+                oursMs * 1e6 / n, ours.engine.GetService<Physics2D>()->contactCount(), beginsPerStep,
+                double(allocs) / timedSteps);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    bool oursOnly = false;
+    int steps = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--ours") oursOnly = true;
+        else if (a == "--steps" && i + 1 < argc) steps = std::atoi(argv[++i]);
+        else sizes.push_back(std::atoi(a.c_str()));
+    }
+    if (sizes.empty()) sizes = {1000, 5000, 20000};
+    for (int n : sizes) {
+        if (n <= 0) continue;
+        if (oursOnly) RunOurs(n, steps);
+        else Run(n);
+    }
+    return 0;
+}
