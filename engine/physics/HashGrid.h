@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// A uniform grid over a set of boxes, rebuilt every step. Each box is widened by `reach` before it
-// is filed, so a box no wider than 2 * reach finds every box it may overlap by looking in the one
-// cell under its centre (PointQuery); wider ones look through their whole range (Query). The table
+// A uniform grid over a set of boxes. Each box is widened by `reach` before it is filed, so a box
+// whose half size is within reach finds every box it may overlap in the one cell under its centre
+// (CellAt, plus the oversized boxes); larger ones look through their whole range (Query). The table
 // is a dense array when the boxes' area allows, a hashed one otherwise. Storage is kept between
 // builds, so a warm grid allocates nothing.
 class HashGrid {

@@ -207,8 +207,6 @@ bool Physics2D::Reshape(Proxy& p) {
     return p.finite;
 }
 
-Rigidbody2D* Physics2D::FindBody(const Collider2D& c) const { return c.attachedRigidbody(); }
-
 void Physics2D::Reattach(Proxy& p) {
     std::uint32_t v = p.transform->version();
     bool moved = v != p.chainVersion;
@@ -219,7 +217,7 @@ void Physics2D::Reattach(Proxy& p) {
     if (!resolve && !p.bodyOnSelf && moved) resolve = ChainOf(*p.transform) != p.chain;
     if (resolve) {
         p.attachDirty = false;
-        p.body = FindBody(*p.collider);
+        p.body = p.collider->attachedRigidbody();
         p.bodySlot = p.body ? p.body->slot() : 0;
         p.bodyGen = p.body ? p.body->generation() : 0;
         p.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
@@ -450,13 +448,11 @@ void Physics2D::Report() {
     std::size_t collision = 0;
     for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
+        bool fresh = k >= stays;
+        const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
         if (c.dead) continue;
-        if (!c.trigger) {
-            if (k >= stays) Send(EventKind::CollisionEnter, *c.ca, *c.cb, &collisions_[collision]);
-            if (k >= stays) ++collision;
-            continue;
-        }
-        Send(k < stays ? EventKind::Stay : EventKind::Enter, *c.ca, *c.cb);
+        if (c.trigger) Send(fresh ? EventKind::Enter : EventKind::Stay, *c.ca, *c.cb);
+        else if (fresh) Send(EventKind::CollisionEnter, *c.ca, *c.cb, point);
     }
     dispatching_ = false;
 }

@@ -64,8 +64,7 @@ public:
 
     void OnPhysicsStep(float dt) override;
 
-    const LayerCollisionMatrix& matrix() const { return matrix_; }
-    std::size_t contactCount() const { return contacts_.size(); }
+    std::size_t contactCount() const { return contacts_.size(); }  // pairs touching after the last step
 
 private:
     friend class Collider2D;
@@ -141,7 +140,6 @@ private:
     void ReleaseCollider(Collider2D& c);  // it is being destroyed: its exits are sent now
     void AddBody(Rigidbody2D& b);
     void RemoveBody(Rigidbody2D& b);
-    Rigidbody2D* FindBody(const Collider2D& c) const;
 
     void Release(std::uint32_t slot);
     void EndContacts(std::uint32_t slot);

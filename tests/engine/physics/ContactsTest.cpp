@@ -258,6 +258,25 @@ TEST_F(PhysicsTest, SolidPairsReportOneCollisionWithPointAndNormals) {
     EXPECT_EQ(Step(), "A*B B*A");
 }
 
+TEST_F(PhysicsTest, SolidPairsEnteringTogetherEachGetTheirOwnPoint) {
+    auto solid = [&](const std::string& name, Vector2 pos, bool box) -> Recorder& {
+        GameObject& go = Object(name, pos);
+        if (box) Box(go, {1, 1}, false);
+        else Circle(go, 0.5f, false);
+        return Record(go);
+    };
+    Recorder& a = solid("A", {0, 0}, true);
+    solid("B", {0.9f, 0}, false);
+    Recorder& c = solid("C", {0, 5}, true);
+    solid("D", {0, 5.9f}, false);
+    GameObject& trigger = BoxAt("T", {0, 0.2f});  // trigger pairs come between the solid ones
+    trigger.GetComponent<Recorder>()->journal = nullptr;
+    EXPECT_EQ(Step(), "A*B B*A A+T B+T C*D D*C");
+    EXPECT_EQ(a.lastCollision.point, (Vector2{0.5f, 0}));
+    EXPECT_EQ(c.lastCollision.point, (Vector2{0, 5.5f}));
+    EXPECT_EQ(c.lastCollision.normal, (Vector2{0, -1}));
+}
+
 TEST_F(PhysicsTest, DestroyingBothSidesCallsNobody) {
     BoxAt("A", {0, 0});
     CircleAt("B", {0, 0});
