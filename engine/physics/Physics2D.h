@@ -7,19 +7,16 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/HashGrid.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/time/Engine.h"
 
 namespace engine {
 
-class Behaviour;
-class Collider2D;
 class Registry;
-class Rigidbody2D;
 class Transform;
 
 // The 2D physics of one engine: trigger contacts without response, rigid bodies and queries.
@@ -39,6 +36,9 @@ class Transform;
 //   lower and then the higher colliderId of the pair.
 // - Queries see every enabled collider on an active object, triggers included, as its transform
 //   stands now. A ray starting inside a collider hits it at distance 0.
+// - Broad phase: colliders are grouped by layer; for each pair of groups that may touch, the smaller
+//   is put on a grid (kept while it does not move) and each member of the larger looks in the cell
+//   under its centre. Nothing is allocated in a step once the lists have grown to size.
 class Physics2D : public Service {
 public:
     static constexpr int AllLayers = -1;
