@@ -1,0 +1,357 @@
+#include "game/bosses/BossFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/time/Time.h"
+#include "game/battle/Texts.h"
+#include "game/battle/planehit.h"
+#include "game/bosses/Texts.h"
+#include "game/enemies/DataCache.h"
+#include "game/enemies/EnemyAll.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kDescentSpeed = 3;
+constexpr float kHurtBelow = 4.8f;
+constexpr int kIgnoredHitAbove = 999998;
+constexpr float kFormChangeDelay = 2;
+constexpr float kLeaveDelay = 2.2f;
+constexpr float kReturnPeriod = 0.02f;
+constexpr float kReturnSpeed = 2;
+constexpr float kHitManDelay = 0.1f;
+constexpr Vector3 kFormChangeSpot{0, 2.75f, 0};
+
+planehit& ShotOf(GameObject& shot) {
+    auto* p = shot.GetComponent<planehit>();
+    if (!p) throw engine::MissingObject("shot '" + shot.name + "' has no planehit");
+    return *p;
+}
+
+}  // namespace
+
+BossFrame::BossFrame(std::string_view dataFile)
+    : frame_(&DataCache::Get<BossFrameProfile>(dataFile, bosses::FrameMember)) {
+    BarHp = frame_->BarHp;
+    BossBarIndex = frame_->bars == 2 ? 1 : 0;
+    DamageFactor = frame_->DamageFactor.front();
+    Invulnerable = !frame_->vulnerableWhileDescending;
+}
+
+GameManager& BossFrame::Mgr() {
+    if (!Manager) Manager = &GameManager::GetInstance();
+    return *Manager;
+}
+
+int BossFrame::SourceOf(const GameObject& shot) {
+    if (shot.CompareTag(battle::PlaneShotTag)) return 1;
+    if (shot.CompareTag(battle::HuDunShotTag)) return 2;
+    if (shot.CompareTag(battle::FuwuqiShotTag)) return 3;
+    if (shot.CompareTag(battle::LiaojiShotTag)) return 4;
+    if (shot.CompareTag(battle::FlatShotTag)) return 5;
+    return 0;
+}
+
+void BossFrame::Start() {
+    Manager = &GameManager::GetInstance();
+    Manager->FIRE = false;
+    Fighting = false;
+    BossBulletRing.assign(kRingSlots, nullptr);
+    BulletPool = FindPool();
+    ShowBar(true);
+    if (auto* c = GetComponent<engine::CircleCollider2D>()) c->isTrigger = true;
+    FindMuzzles();
+}
+
+void BossFrame::FindMuzzles() {
+    muzzles.clear();
+    if (transform().childCount() == 0) return;
+    for (engine::Transform* m : transform().GetChild(0).children()) muzzles.emplace_back(m);
+}
+
+Vector3 BossFrame::MuzzlePosition(std::size_t index) const {
+    if (index >= muzzles.size()) throw engine::MissingObject("the boss has no muzzle " + std::to_string(index));
+    return muzzles[index]->position();
+}
+
+void BossFrame::Update() {
+    GameManager& gm = Mgr();
+    PowerLevelCopy = gm.LEVEL;
+    EnemyFireCopy = gm.EnFIRE;
+}
+
+void BossFrame::ShowBar(bool show) {
+    // The bar is display only: a missing one changes nothing else.
+    try {
+        Mgr().ShowBossHp(show);
+    } catch (const std::exception&) {
+    }
+}
+
+void BossFrame::SetBar(int bar, float fraction) {
+    try {
+        Mgr().SetBossHp(bar, fraction);
+    } catch (const std::exception&) {
+    }
+}
+
+void BossFrame::Intro() {
+    ShowBar(true);
+    BarFill0 += FillStep;
+    if (frame().bars == 1) {
+        if (BarFill0 >= 1) {
+            BarFill0 = 1;
+            HpBarFilling = false;
+        }
+        SetBar(0, BarFill0);
+        return;
+    }
+    if (BarFill0 >= 1) {
+        BarFill0 = 1;
+        BarFill1 += FillStep;
+        if (BarFill1 >= 1) {
+            BarFill1 = 1;
+            HpBarFilling = false;
+        }
+        SetBar(1, BarFill1);
+    } else {
+        SetBar(0, BarFill0);
+    }
+}
+
+void BossFrame::FixedUpdate() {
+    float dt = engine::Time::deltaTime();
+    if (HpBarFilling) Intro();
+    if (Descending) EnterDescend();
+    if (TransformFlag) {
+        TransformFlag = false;
+        // A bar that ended during the descent has started its own chain (or the exit).
+        if (!barEnded()) {
+            if (frame().transformTrigger) SetAnimatorTrigger(bosses::TransformFlagTrigger);
+            Invoke(bosses::StartHitMethod, frame().startHitDelay);
+        }
+    }
+    if (Fighting && Moving) Drift(dt);
+}
+
+void BossFrame::EnterDescend() {
+    engine::Transform& t = transform();
+    Vector3 p = t.position();
+    p.y -= kDescentSpeed * engine::Time::deltaTime();
+    t.SetPosition(p);
+    if (p.y <= frame().stopHeight) {
+        Descending = false;
+        if (!barEnded()) Invoke(bosses::YanchiBianShenMethod, frame().arrivalDelay);
+    }
+}
+
+void BossFrame::Drift(float dt) {
+    float x = transform().position().x;
+    if (x < frame().driftLeft) {
+        if (DriftState == 3)
+            DriftState = 2;
+        else if (DriftState == 1)
+            DriftState = 4;
+    }
+    if (x > frame().driftRight) {
+        if (DriftState == 2)
+            DriftState = 3;
+        else if (DriftState == 4)
+            DriftState = 1;
+    }
+    float dx = DriftSpeedX * dt, dy = DriftSpeedY * dt;
+    Vector3 step;
+    switch (DriftState) {
+        case 1: step = {-dx, -dy, 0}; break;
+        case 2: step = {dx, -dy, 0}; break;
+        case 3: step = {-dx, dy, 0}; break;
+        case 4: step = {dx, dy, 0}; break;
+        default: return;
+    }
+    transform().SetPosition(transform().position() + step);
+}
+
+void BossFrame::SetAnimatorTrigger(std::string_view trigger) {
+    if (auto* a = GetComponent<engine::Animator>()) a->SetTrigger(trigger);
+}
+
+void BossFrame::StartHit() {
+    Mgr().FIRE = true;
+    Fighting = true;
+    Moving = true;
+    Invulnerable = false;
+    Invoke(bosses::HitManMethod, kHitManDelay);
+}
+
+GameObject* BossFrame::Fire(std::string_view key, Vector3 at, float angle) {
+    if (!BulletPool) throw engine::MissingObject("the boss has no bullet pool");
+    GameObject* b = BulletPool->SpawnFromPool(key, at, 0);
+    if (!b) return nullptr;
+    b->transform().Rotate(angle);
+    b->name = key;
+    return b;
+}
+
+void BossFrame::RecordBullet(GameObject& bullet) {
+    if (BossBulletRing.size() != std::size_t(kRingSlots)) BossBulletRing.assign(kRingSlots, nullptr);
+    if (RingIndex > kRingSlots - 1 || RingIndex < 0) RingIndex = 0;
+    BossBulletRing[std::size_t(RingIndex)] = &bullet;
+    RingIndex += 1;
+}
+
+void BossFrame::ClearRecordedBullets() {
+    GameManager& gm = Mgr();
+    int last = std::min(RingIndex, int(BossBulletRing.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (GameObject* b = BossBulletRing[std::size_t(i)].get()) gm.DissolveBullet(*b, b->transform().position());
+    RingIndex = 0;
+}
+
+void BossFrame::TakeDamage(int source, int hit) {
+    if (hit <= kIgnoredHitAbove && !Invulnerable) {
+        // In 64 bits: a hit from data can be any int, and the product must not overflow.
+        std::int64_t scaled = std::int64_t(hit) * DamageFactor / 10;
+        float d = Mgr().PlayerDamage(int(scaled), source);
+        DamageTaken += d;
+        SetBar(BossBarIndex, (float(BarHp) - DamageTaken) / float(BarHp));
+    }
+    if (DamageTaken > float(BarHp)) OnHpDepleted();
+}
+
+void BossFrame::OnHpDepleted() {
+    engine::World& world = engine::World::Current();
+    Vector3 at = transform().position();
+    Fighting = false;
+    // The bar's end runs on whatever the payout does, so the boss always changes form or leaves.
+    if (BossBarIndex == 1 && FirstBarEndPending) {
+        world.Guard(this, "OnHpDepleted", [&] {
+            for (int i = 0; i < frame().firstBar.small; ++i) Mgr().SpawnSmallGemBoss(at);
+            for (int i = 0; i < frame().firstBar.medium; ++i) Mgr().SpawnMediumGemBoss(at);
+        });
+        die();
+        float r = engine::Random::Range(0.0f, 1.0f);
+        world.Guard(this, "OnHpDepleted", [&] {
+            if (r > 0.7f) {
+                Mgr().makeAdd(at, 2);
+            } else if (r > 0.35f) {
+                Mgr().makeAdd(at, 1);
+                Mgr().makeAdd(at, 3);
+            } else {
+                Mgr().makeAdd(at, 5);
+            }
+        });
+        FirstBarEndPending = false;
+        Invulnerable = true;
+    } else if (BossBarIndex == 0 && FinalEndPending) {
+        world.Guard(this, "OnHpDepleted", [&] {
+            for (int i = 0; i < frame().lastBar.small; ++i) Mgr().SpawnSmallGemBoss(at);
+            for (int i = 0; i < frame().lastBar.medium; ++i) Mgr().SpawnMediumGemBoss(at);
+            for (int i = 0; i < frame().lastBar.large; ++i) Mgr().SpawnLargeGemBoss(at);
+        });
+        die();
+        float r = engine::Random::Range(0.0f, 1.0f);
+        world.Guard(this, "OnHpDepleted", [&] {
+            if (r > 0.7f) {
+                Mgr().makeAdd(at, 1);
+            } else if (r > 0.35f) {
+                Mgr().makeAdd(at, 2);
+                Mgr().makeAdd(at, 3);
+            } else {
+                Mgr().makeAdd(at, 3);
+            }
+        });
+        FinalEndPending = false;
+    }
+}
+
+void BossFrame::die() {
+    engine::World& world = engine::World::Current();
+    Vector3 at = transform().position();
+    CancelInvoke();
+    if (PowerLevelCopy > 4) world.Guard(this, "ClearRecordedBullets", [&] { ClearRecordedBullets(); });
+    if (BossBarIndex == 1) {
+        Mgr().FIRE = false;
+        SetAnimatorTrigger(bosses::FormChangeTrigger);
+        DamageFactor = frame().DamageFactor.back();
+        BossBarIndex = 0;
+        DamageTaken = 0;
+        world.Guard(this, "SpawnBossExplosion", [&] { Mgr().SpawnBossExplosion(at); });
+        world.Guard(this, "enemyDie", [&] { Mgr().enemyDie(); });
+        InvokeRepeating(bosses::ReturnMethod, 0, kReturnPeriod);
+        Invoke(bosses::YanchiMethod, kFormChangeDelay);
+        return;
+    }
+    world.log().Write(bosses::BossBeatenLog);
+    ShowBar(false);
+    world.Guard(this, "SpawnFinalExplosion", [&] { Mgr().SpawnFinalExplosion(at); });
+    Invoke(bosses::HuifuMethod, kLeaveDelay);
+}
+
+void BossFrame::Return() {
+    engine::Transform& t = transform();
+    Vector3 p = t.position();
+    if (std::fabs(p.x) < 0.01f && p.y > 2.74f && p.y < 2.76f) {
+        CancelInvoke(bosses::ReturnMethod);
+        return;
+    }
+    Vector3 target{kFormChangeSpot.x, kFormChangeSpot.y, p.z};
+    Vector3 next = engine::Mathf::MoveTowards(p, target, kReturnSpeed * engine::Time::deltaTime());
+    t.SetPosition({next.x, next.y, 0});
+}
+
+void BossFrame::yanchi() {
+    RefreshMuzzles();
+    RingIndex = 0;
+    Fighting = true;
+    CancelInvoke(bosses::ReturnMethod);
+    StartHit();
+}
+
+void BossFrame::huifu() {
+    engine::World::Current().log().Write(bosses::BossLeavesLog);
+    try {
+        gameObject().SetActive(false);
+    } catch (const std::exception&) {
+        gameObject().SetActive(false);
+    }
+    GameObject& holder = *Mgr().EnemyAll;
+    auto* director = holder.GetComponent<EnemyAll>();
+    if (!director) throw engine::MissingObject("the EnemyAll object has no stage director");
+    director->CreateBaseEnemy();
+}
+
+void BossFrame::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (transform().position().y > kHurtBelow || Invulnerable) return;
+    GameObject& o = other.gameObject();
+    int source = SourceOf(o);
+    if (source == 0) return;
+    planehit& shot = ShotOf(o);
+    if (!shot.chuantou) TakeDamage(source, shot.ReadHitDamage());
+}
+
+void BossFrame::OnTriggerStay2D(engine::Collider2D& other) {
+    if (transform().position().y > kHurtBelow) return;
+    GameObject& o = other.gameObject();
+    int source = SourceOf(o);
+    if (source == 0) return;
+    planehit& shot = ShotOf(o);
+    if (shot.chuantou) {
+        TakeDamage(source, shot.ReadHitDamage());
+        if (source == 1) engine::World::Current().log().Write(bosses::PiercingPlaneHitLog);
+    }
+    if (source == 5) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/KeyedPool.h"
+#include "game/bosses/BossFrameProfile.h"
+
+namespace game {
+
+// The frame every boss runs on: start, health-bar intro, descent and arrival, StartHit, the
+// zigzag drift, damage intake, the end of a bar with its crystals and pickups, the form change
+// and the hand-back to the stage director. A boss class adds its HitMan, attacks and pool.
+class BossFrame : public engine::Behaviour {
+public:
+    static constexpr int kRingSlots = 1999;
+
+    int BarHp = 0;
+    int BossBarIndex = 0;
+    float DamageTaken = 0;
+    int DamageFactor = 10;
+    bool Descending = true;
+    bool TransformFlag = false;
+    bool Fighting = false;
+    bool Moving = false;
+    bool Invulnerable = true;
+    bool HpBarFilling = true;
+    float BarFill0 = 0;
+    float BarFill1 = 0;
+    float FillStep = 0.02f;
+    int DriftState = 1;
+    float DriftSpeedX = 0.5f;
+    float DriftSpeedY = 0.1f;
+    int PowerLevelCopy = 1;
+    bool EnemyFireCopy = true;
+    bool FirstBarEndPending = true;
+    bool FinalEndPending = true;
+    std::vector<engine::ObjectRef<engine::GameObject>> BossBulletRing;
+    int RingIndex = 0;
+    std::vector<engine::ObjectRef<engine::Transform>> muzzles;
+    engine::ObjectRef<GameManager> Manager;
+    engine::ObjectRef<KeyedPool> BulletPool;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+
+    void EnterDescend();
+    void yanchiBianShen() { TransformFlag = true; }
+    virtual void StartHit();
+    virtual void HitMan() = 0;
+    void RecordBullet(engine::GameObject& bullet);
+    void TakeDamage(int source, int hit);
+    void OnHpDepleted();
+    void die();
+    void ClearRecordedBullets();
+    void Return();
+    void yanchi();
+    void huifu();
+
+    const BossFrameProfile& frame() const { return *frame_; }
+    // A bar has ended: the arrival no longer starts the attacks.
+    bool barEnded() const { return !FirstBarEndPending || !FinalEndPending; }
+
+    static void Reflect(engine::Reflection<BossFrame>& r) {
+        r.method("EnterDescend", &BossFrame::EnterDescend)
+            .method("yanchiBianShen", &BossFrame::yanchiBianShen)
+            .method("StartHit", &BossFrame::StartHit)
+            .method("HitMan", &BossFrame::HitMan)
+            .method("OnHpDepleted", &BossFrame::OnHpDepleted)
+            .method("die", &BossFrame::die)
+            .method("ClearRecordedBullets", &BossFrame::ClearRecordedBullets)
+            .method("Return", &BossFrame::Return)
+            .method("yanchi", &BossFrame::yanchi)
+            .method("huifu", &BossFrame::huifu);
+    }
+
+protected:
+    // The frame values come from the boss's data file, under its "frame" member.
+    explicit BossFrame(std::string_view dataFile);
+
+    // The Instance of the boss's pool class.
+    virtual KeyedPool* FindPool() = 0;
+    // Children 0, 1, 2, ... of the boss's child 0.
+    virtual void FindMuzzles();
+    // At the start of the second form; bosses with a muzzle holder look theirs up again.
+    virtual void RefreshMuzzles() {}
+    // The zigzag between the frame's bounds.
+    virtual void Drift(float dt);
+
+    GameManager& Mgr();
+    engine::Vector3 MuzzlePosition(std::size_t index) const;
+    // One bullet: taken from the pool at the point, turned by the angle, named by its key;
+    // null when the pool has no copy of the key.
+    engine::GameObject* Fire(std::string_view key, engine::Vector3 at, float angle);
+    void SetAnimatorTrigger(std::string_view trigger);
+
+private:
+    void Intro();
+    void ShowBar(bool show);
+    void SetBar(int bar, float fraction);
+    static int SourceOf(const engine::GameObject& shot);
+
+    const BossFrameProfile* frame_;
+};
+
+}  // namespace game
