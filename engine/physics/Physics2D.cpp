@@ -171,7 +171,7 @@ bool Physics2D::Reshape(Proxy& p) {
     Collider2D::ReadPlacement(t, pos, rot, scale);
     Shape2D& s = p.shape;
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.shapeValid & (rot == p.rot) & (scale == p.scale) & (off == p.offset) & (dims == p.dims))) {
+    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims))) {
         if (!p.shapeValid || rot != p.rot) {
             float r = rot * Mathf::Deg2Rad;
             p.cs = std::cos(r);
@@ -245,7 +245,7 @@ void Physics2D::Refresh(float dt) {
     deferred_.clear();
     bool layered = !matrix_.allTouch();
     std::size_t integrated = 0;
-    for (std::uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+    for (std::uint32_t slot = 0, n = std::uint32_t(proxies_.size()); slot < n; ++slot) {
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
         Collider2D& c = *p.collider;
@@ -342,7 +342,7 @@ HashGrid& Physics2D::CachedGrid::For(const std::vector<Bounds2D>& current, Vecto
 void Physics2D::PairsWithin(Group& g) {
     Vector2 reach = g.Reach();
     HashGrid& grid = g.self.For(g.boxes, reach);
-    for (std::uint32_t i = 0; i < g.boxes.size(); ++i) {
+    for (std::uint32_t i = 0, n = std::uint32_t(g.boxes.size()); i < n; ++i) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
             if (j <= i || !bi.Intersects(g.boxes[j])) return;
@@ -362,7 +362,7 @@ void Physics2D::PairsWithin(Group& g) {
 void Physics2D::PairsBetween(Group& small, const Group& large) {
     Vector2 reach = large.Reach();
     HashGrid& grid = small.cross.For(small.boxes, reach);
-    for (std::uint32_t i = 0; i < large.boxes.size(); ++i) {
+    for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
         const Bounds2D& q = large.boxes[i];
         auto visit = [&](std::uint32_t j) {
             if (!q.Intersects(small.boxes[j])) return;
@@ -414,7 +414,7 @@ void Physics2D::Report() {
     exits_.clear();
     collisions_.clear();
     std::size_t keep = 0;
-    for (std::size_t k = 0; k < contacts_.size(); ++k) {
+    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
         if (c.dead) continue;
         if (c.ending || c.stamp != step_) {
@@ -480,7 +480,7 @@ void Physics2D::SortFresh() {
 void Physics2D::Relink() {
     std::fill(heads_.begin(), heads_.end(), kNone);
     std::fill(degrees_.begin(), degrees_.end(), 0u);
-    for (std::uint32_t k = 0; k < contacts_.size(); ++k) {
+    for (std::uint32_t k = 0, n = std::uint32_t(contacts_.size()); k < n; ++k) {
         Contact& c = contacts_[k];
         c.nextA = heads_[c.a];
         heads_[c.a] = k;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -143,10 +144,14 @@ private:
 
     void Release(std::uint32_t slot);
     void EndContacts(std::uint32_t slot);
+    // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
+    static bool Same(Vector2 a, Vector2 b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
     bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
-        bool same = p.shapeValid & (p.transform->version() == p.version) & (c.offset == p.offset) &
-                    (c.dimensions() == p.dims);
+        bool same = p.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
+                    Same(c.dimensions(), p.dims);
         return same ? p.finite : Reshape(p);
     }
     bool Reshape(Proxy& p);
