@@ -144,9 +144,12 @@ TEST_F(Pickups, ATakenPickupShowsItsEffectPlaysItsSoundAndGoesBack) {
         Vector3 fxAt = effects.back()->transform().position();
         EXPECT_NEAR(fxAt.y - before.y, c.above, 1e-5f) << c.kind;
         EXPECT_EQ(Played(c.sound), 1) << c.kind;
-        for (GameObject* fxObject : effects) fxObject->SetActive(false);
+        GameObject* effect = effects.back();
+        Step(30);
+        EXPECT_FALSE(effect->activeSelf()) << "its animation gave the effect back";
+        EXPECT_EQ(effect->transform().position(), (Vector3{-5, -5, 0}));
     }
-    EXPECT_TRUE(gm->IsInvoking("addhp")) << "the heal pickup started the heal over time";
+    EXPECT_EQ(gm->lastHP, 350) << "the heal pickup gave a quarter of HP over time";
     EXPECT_EQ(gm->hudunNumber, 1) << "the shield pickup gave a bubble";
 }
 
