@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t kSessionKeyLength = 8;
 }  // namespace
 
-void LoginStandIn::ActivatePlayer() {
-    if (player) player->SetActive(true);
+void LoginStandIn::WakeControl() {
+    if (control) control->SetEnabled(true);
 }
 
 void LoginStandIn::Start() {
@@ -44,15 +44,15 @@ void LoginStandIn::Start() {
                         values.StoreIdentityReply(reply.body);
                     else
                         engine::Debug::Log(planes::LoginFailedLog);
-                    ActivatePlayer();
+                    WakeControl();
                 },
-            .onNetworkError = [this](std::string_view) { ActivatePlayer(); },
+            .onNetworkError = [this](std::string_view) { WakeControl(); },
         };
         StartCoroutine(backend::RequestRoutine(http->client(), config, backend::MakeIdentityRequest(values.Inputs(config)),
                                                std::move(handlers)));
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string(planes::LoginFailedLog) + ": " + e.what());
-        ActivatePlayer();
+        WakeControl();
     }
 }
 

@@ -5,28 +5,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "game/battle/ControlAll.h"
 
 namespace game {
 
 // Stands in for the start screen in scenes that open straight into a battle (test and headless
 // runs): stores the configured backend address, signs the device in with the backend's identity
-// request and then activates `player`, whose control asks for the loadout.
+// request and then enables the player `control` (left disabled in the scene), which asks for the
+// loadout.
 class LoginStandIn : public engine::Behaviour {
 public:
-    engine::ObjectRef<engine::GameObject> player;
+    engine::ObjectRef<ControlAll> control;
     std::string accountId = "planetest";
     std::string accountName = "Pilot";
 
     void Start() override;
 
     static void Reflect(engine::Reflection<LoginStandIn>& r) {
-        r.field("player", &LoginStandIn::player)
+        r.field("control", &LoginStandIn::control)
             .field("accountId", &LoginStandIn::accountId)
             .field("accountName", &LoginStandIn::accountName);
     }
 
 private:
-    void ActivatePlayer();
+    void WakeControl();
 };
 
 }  // namespace game

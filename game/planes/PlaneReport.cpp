@@ -35,6 +35,7 @@ nlohmann::json PlaneReport(engine::Engine& engine) {
         {"parts", {NameOf(control->planeNow), NameOf(control->hudunNow), NameOf(control->fuwuqiNow),
                    NameOf(control->liaojiNow)}},
         {"plane", PlaneOf(control->planeNow)},
+        {"position", {control->transform().position().x, control->transform().position().y}},
         {"timeScale", engine.clock().timeScale},
         {"dragging", control->dragging},
     };

@@ -71,7 +71,7 @@ public:
     void FixedUpdate() override { scales.push_back(engine::Time::timeScale()); }
 };
 
-// The planes' test battle with the player control asleep until the test wakes it.
+// The planes' test battle with the player control disabled until the test wakes it.
 struct Control : PlaneEngine {
     GameManager* gm = nullptr;
     engine::GameObject* login = nullptr;
@@ -82,8 +82,8 @@ struct Control : PlaneEngine {
     Control() : PlaneEngine(kSettings) {
         e().LoadSceneNow("planetest");
         login = e().Find("Login");
-        player = login->GetComponent<LoginStandIn>()->player.get();
-        control = player->GetComponent<ControlAll>();
+        control = login->GetComponent<LoginStandIn>()->control.get();
+        player = &control->gameObject();
         login->SetActive(false);
         Step();
         gm = &GameManager::GetInstance();
@@ -97,7 +97,7 @@ struct Control : PlaneEngine {
         store().SetString(backend::AccountNameKey, cipher.EncryptDefault("Pilot"));
         store().SetString(backend::SessionKeyKey, cipher.EncryptDefault(sessionKey));
     }
-    void Wake() { player->SetActive(true); }
+    void Wake() { control->SetEnabled(true); }
     template <class F>
     bool Pump(F done) {
         for (int i = 0; i < 4000 && !done(); ++i) {
@@ -130,7 +130,7 @@ TEST_F(Control, TheLoginStandInAndTheBackendBringTheDefaultLoadout) {
     settings.Set("serverBase", server.base());
     engine::DeviceStores::Get().UseSettings(settings);
     engine::DeviceStores::Get().UseDirectory(stores);
-    login->SetActive(true);  // it wakes the player once signed in
+    login->SetActive(true);  // it wakes the control once signed in
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     Step();  // the parts start
     EXPECT_EQ(gm->PlaneLevel, 1);
