@@ -7,8 +7,13 @@
 #include "engine/ui/UiTypes.h"
 #include "game/battle/BattleReport.h"
 #include "game/battle/BattleTypes.h"
+#include "game/battle/HitTestReport.h"
+#include "game/bosses/BossTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
+#include "game/samples/SampleTypes.h"
 
 namespace app {
 
@@ -22,11 +27,18 @@ void RegisterAllTypes(engine::Engine& e) {
     game::RegisterMenusTypes(r);
     game::RegisterBattleTypes(r);
     game::RegisterPlaneTypes(r);
+    game::RegisterEnemyTypes(r);
+    game::RegisterBossTypes(r);
+    game::RegisterSampleTypes(e);
 }
 
 void AddGameReport(engine::Engine& e, nlohmann::json& report) {
-    nlohmann::json battle = game::BattleReport(e);
-    if (!battle.is_null()) report["battle"] = std::move(battle);
+    auto add = [&](const char* name, nlohmann::json section) {
+        if (!section.is_null()) report[name] = std::move(section);
+    };
+    add("battle", game::BattleReport(e));
+    add("planes", game::PlaneReport(e));
+    add("hitTest", game::HitTestReport(e));
 }
 
 }  // namespace app
