@@ -19,7 +19,7 @@ void HitTestStand::Start() {
 }
 
 void HitTestStand::FixedUpdate() {
-    if (plane || !manager_->FIRE) return;
+    if (!manager_->FIRE) return;
     countdown_ -= kStep;
     if (countdown_ > 0) return;
     countdown_ = period;

@@ -11,8 +11,8 @@
 namespace game {
 
 // Arms the damage test dummy's scene: the plane template it names is equipped under the loadout
-// holder. Without one it stands in for a loadout and, while the battle manager lets the player
-// fire, fires a copy of each shot template every `period`; a copy goes after `shotLife`.
+// holder, and its shot templates stand in for parts that do not shoot yet: while the battle
+// manager lets the player fire, a copy of each leaves every `period` and goes after `shotLife`.
 class HitTestStand : public engine::Behaviour {
 public:
     engine::Template plane;

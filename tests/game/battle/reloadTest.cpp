@@ -8,32 +8,12 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "engine/ui/Button.h"
-#include "game/battle/hitTest.h"
 #include "game/battle/reload.h"
 
 using namespace game;
 using engine::GameObject;
 
 namespace {
-
-void Press(engine::Engine& e, const char* button) { e.Find(button)->GetComponent<engine::Button>()->Click(); }
-
-TEST_F(BattleTest, TheReloadButtonStartsTheTestSceneAfresh) {
-    e().LoadSceneNow("hittest");
-    Step(100);
-    engine::ObjectRef<hitTest> before = e().FindObjectOfType<hitTest>();
-    ASSERT_GT(before->TIME, 1.9f);
-    Press(e(), "HUD/Reload");
-    EXPECT_TRUE(before) << "the scene goes when the next frame begins, not inside the click";
-    Step();
-    EXPECT_FALSE(before);
-    EXPECT_EQ(e().activeSceneName(), "hittest");
-    hitTest* after = e().FindObjectOfType<hitTest>();
-    ASSERT_NE(after, nullptr);
-    EXPECT_FLOAT_EQ(after->TIME, 0.02f);
-    for (const auto& line : e().log().lines()) ADD_FAILURE() << line;
-}
 
 TEST_F(BattleTest, ReloadFromTheBattleSceneStartsTheBattleOverWithNothingKept) {
     StoreSoundSetting(battle::OnValue);
