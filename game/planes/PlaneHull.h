@@ -77,11 +77,17 @@ protected:
     // no copy of the key. Throws when there is no pool.
     template <class Shot>
     Shot* Shoot(std::string_view key, engine::Vector3 at, float rotation) {
-        engine::GameObject* shot = Pool().SpawnFromPool(key, at, rotation);
+        engine::GameObject* shot = TakeShot(key, at, rotation);
         if (!shot) return nullptr;
         StripShotBehaviours(*shot);
-        if (ValidLevel(FireLevel)) ++shots_[std::size_t(FireLevel)];
         return &shot->AddComponent<Shot>();
+    }
+    // Takes a shot from the pool as it is, counted like every shot, for volleys that strip and
+    // equip their shots in steps of their own; null when the pool has no copy of the key.
+    engine::GameObject* TakeShot(std::string_view key, engine::Vector3 at, float rotation) {
+        engine::GameObject* shot = Pool().SpawnFromPool(key, at, rotation);
+        if (shot && ValidLevel(FireLevel)) ++shots_[std::size_t(FireLevel)];
+        return shot;
     }
 
     // Full power on (with or without the animator's triggers) and off.

@@ -4,6 +4,13 @@
 #include "game/planes/LoginStandIn.h"
 #include "game/planes/PartStandIn.h"
 #include "game/planes/ShotMovers.h"
+#include "game/planes/TimedDespawn.h"
+#include "game/planes/cyyl5Control.h"
+#include "game/planes/fhlyControl.h"
+#include "game/planes/huandieB1.h"
+#include "game/planes/mojianGaiB1.h"
+#include "game/planes/mzhd5Control.h"
+#include "game/planes/zhzxControl.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "game/planes/tx1.h"
@@ -28,6 +35,13 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<PartStandIn>("PartStandIn");
     registry.Add<LoginStandIn>("LoginStandIn");
     registry.Add<FireStandIn>("FireStandIn");
+    registry.Add<fhlyControl>("fhlyControl");
+    registry.Add<mojianGaiB1>("mojianGaiB1");
+    registry.Add<TimedDespawn>("TimedDespawn");
+    registry.Add<mzhd5Control>("mzhd5Control");
+    registry.Add<huandieB1>("huandieB1");
+    registry.Add<cyyl5Control>("cyyl5Control");
+    registry.Add<zhzxControl>("zhzxControl");
     RegisterShots<mojianB1, mojianB2, mojianB3, cyyl5B1, cyyl5B2, huolongB1, zyhjb1, zyhjb2, zyhjb3, zyhjb4,
                   StraightBullet, PiercingBullet, PiercingBulletFast, StraightBulletMedium>(registry);
 }

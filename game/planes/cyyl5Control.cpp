@@ -53,7 +53,7 @@ void cyyl5Control::Row(int first, int last, std::string_view outer, std::string_
         for (int i = first; i <= last; ++i) {
             const engine::Transform& at = FirePoint(std::size_t(i));
             const bool middle = i >= kFirstMiddle && i <= kLastMiddle;
-            engine::GameObject* shot = Pool().SpawnFromPool(middle ? inner : outer, at.position(), at.rotation());
+            engine::GameObject* shot = TakeShot(middle ? inner : outer, at.position(), at.rotation());
             if (!shot) return;
             shots.at(n++) = shot;
         }
@@ -82,7 +82,7 @@ void cyyl5Control::Spray(float offset, float angle, bool fan) {
     Volley([&] {
         const engine::Vector3 at = transform().position();
         engine::GameObject* shot =
-            Pool().SpawnFromPool(planes::CyylSprayKey, {at.x, at.y - offset, at.z}, transform().rotation());
+            TakeShot(planes::CyylSprayKey, {at.x, at.y - offset, at.z}, transform().rotation());
         // No shot: the counters stay where they are.
         if (!shot) return;
         StripShotBehaviours(*shot);
@@ -103,9 +103,9 @@ void cyyl5Control::B6() {
 void cyyl5Control::SidePair(std::size_t left, std::size_t right, float turn) {
     const engine::Transform& a = FirePoint(left);
     const engine::Transform& b = FirePoint(right);
-    engine::GameObject* first = Pool().SpawnFromPool(planes::CyylSidePairKey, a.position(), a.rotation());
+    engine::GameObject* first = TakeShot(planes::CyylSidePairKey, a.position(), a.rotation());
     if (!first) throw engine::MissingObject("no side-pair shot");
-    engine::GameObject* second = Pool().SpawnFromPool(planes::CyylSidePairKey, b.position(), b.rotation());
+    engine::GameObject* second = TakeShot(planes::CyylSidePairKey, b.position(), b.rotation());
     if (!second) throw engine::MissingObject("no side-pair shot");
     StripShotBehaviours(*first);
     StripShotBehaviours(*second);

@@ -67,7 +67,7 @@ void zhzxControl::Fan(float step, std::span<const Ray> rays) {
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const engine::Transform& at = FirePoint(std::size_t(rays[i].point));
             const std::string_view key = rays[i].point == 0 ? planes::ZhzxCentreKey : planes::ZhzxSideKey;
-            shots.at(i) = Pool().SpawnFromPool(key, at.position(), at.rotation());
+            shots.at(i) = TakeShot(key, at.position(), at.rotation());
             if (!shots[i]) return;
         }
         for (std::size_t i = 0; i < rays.size(); ++i) shots[i]->transform().Rotate(float(rays[i].multiple) * FanStep);
@@ -98,7 +98,7 @@ void zhzxControl::B5() {
         for (std::size_t i = 0; i < kFan7.size(); ++i) {
             const engine::Transform& at = FirePoint(std::size_t(kFan7[i].point));
             const std::string_view key = kFan7[i].point == 0 ? planes::ZhzxMaxCentreKey : planes::ZhzxMaxSideKey;
-            shots[i] = Pool().SpawnFromPool(key, at.position(), at.rotation());
+            shots[i] = TakeShot(key, at.position(), at.rotation());
             if (!shots[i]) return;
         }
         for (std::size_t i = 0; i < kFan7.size(); ++i) shots[i]->transform().Rotate(float(kFan7[i].multiple) * FanStep);
