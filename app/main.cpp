@@ -15,6 +15,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputService.h"
+#include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
@@ -52,14 +53,30 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
     }
 }
 
+// Headless frames run far faster than a reply can come back, so each frame first lets the
+// requests in flight finish: a reply then always lands in the frame after its request, and a
+// seeded run with the same script is the same run.
+void WaitForReplies(engine::Engine& e) {
+    auto* http = e.GetService<engine::HttpService>();
+    if (!http) return;
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    http->client().Poll();
+    while (http->client().inFlight() > 0 && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http->client().Poll();
+    }
+}
+
 void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
     // A run without --seconds goes on until the game quits; headless it needs an end.
     float limit = seconds.value_or(60.0f);
     // Game time stands still while paused, so real time bounds the run too.
     float realLimit = limit * 4 + 10;
     auto& app = engine::Application::Get();
-    while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit)
+    while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit) {
+        WaitForReplies(e);
         e.Tick(kHeadlessFrame);
+    }
 }
 
 int Run(const app::Options& o) {

@@ -54,6 +54,7 @@ private:
 // Which callbacks a behaviour class overrides; only those are put on the frame's call lists.
 enum CallbackMask : std::uint8_t {
     kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8,
+    kTriggerEnter = 16, kTriggerStay = 32, kTriggerExit = 64, kCollisionEnter = 128,
 };
 
 // A component with game logic: the frame callbacks, contacts, calls by name and routines.
@@ -86,6 +87,8 @@ public:
     void StopAllCoroutines();
 
     bool hasStarted() const { return started_; }
+    // Whether the class overrides a callback of CallbackMask; contact dispatch skips the rest.
+    bool Handles(std::uint8_t callback) const { return callbacks_ & callback; }
 
 private:
     friend class World;
@@ -100,6 +103,12 @@ constexpr std::uint8_t CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kLateUpdate;
+    using Contact = void (Behaviour::*)(Collider2D&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Contact>) m |= kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), Contact>) m |= kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), Contact>) m |= kTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Behaviour::*)(const Collision2D&)>)
+        m |= kCollisionEnter;
     return m;
 }
 

@@ -496,6 +496,8 @@ void Physics2D::SendTo(EventKind kind, Collider2D& self, Collider2D& other, cons
     for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
         Behaviour* b = self.listeners_[i];
         if (!b->isActiveAndEnabled()) continue;
+        static constexpr std::uint8_t kBits[] = {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter};
+        if (!b->Handles(kBits[int(kind)])) continue;
         switch (kind) {
             case EventKind::Enter:
                 engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });
