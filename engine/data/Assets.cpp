@@ -264,7 +264,9 @@ Template Assets::GetTemplate(std::string_view name) {
 }
 
 std::filesystem::path Assets::ScenePath(std::string_view name) const {
-    return root_ / "scenes" / (std::string(name) + ".json");
+    std::string file = std::string(name) + ".json";
+    if (!sceneOverlay_.empty() && std::filesystem::exists(sceneOverlay_ / file)) return sceneOverlay_ / file;
+    return root_ / "scenes" / file;
 }
 
 bool Assets::HasScene(std::string_view name) const {

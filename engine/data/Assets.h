@@ -29,6 +29,8 @@ struct TemplateData {
 class Assets {
 public:
     explicit Assets(std::filesystem::path root);
+    // Scenes are then looked up in this folder first (tests keep small scenes of their own there).
+    void SetSceneOverlay(std::filesystem::path folder) { sceneOverlay_ = std::move(folder); }
     const std::filesystem::path& root() const { return root_; }
 
     Template GetTemplate(std::string_view name);                    // throws DataError
@@ -45,6 +47,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::filesystem::path sceneOverlay_;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
     std::vector<std::string> loading_;  // to report a template that names itself as its base
 };

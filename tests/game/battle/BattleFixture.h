@@ -70,6 +70,9 @@ struct BattleTest : ::testing::Test {
     explicit BattleTest(std::filesystem::path assets = LANEWING_ASSETS_DIR) {
         std::filesystem::remove_all(stores);
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{.assets = assets, .seed = 1, .echoLog = false});
+        // The battle core's own scene: the game's battle scene also holds the player, the director
+        // and the bosses, which these tests leave out.
+        engine->assets().SetSceneOverlay(LANEWING_SOURCE_DIR "/tests/game/battle/data/scenes");
         auto& reg = engine->registry();
         engine::RegisterPhysicsTypes(reg);
         engine::RegisterRenderTypes(reg);
