@@ -49,6 +49,13 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn for each live component of type T, without building a list.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (components_[i]->IsAlive())
+                if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+    }
     // This object first, then its descendants depth-first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -42,7 +42,7 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::Layout() {
     Walk(transform(), [](GameObject& go) {
-        for (auto* rt : go.GetComponents<RectTransform>()) rt->Layout();
+        go.ForEachComponent<RectTransform>([](RectTransform& rt) { rt.Layout(); });
         if (auto* field = go.GetComponent<InputField>(); field && field->isActiveAndEnabled()) field->ShowText();
     });
 }
@@ -50,8 +50,9 @@ void Canvas::Layout() {
 std::vector<Graphic*> Canvas::Graphics() const {
     std::vector<Graphic*> out;
     Walk(transform(), [&](GameObject& go) {
-        for (auto* g : go.GetComponents<Graphic>())
-            if (g->isActiveAndEnabled()) out.push_back(g);
+        go.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.isActiveAndEnabled()) out.push_back(&g);
+        });
     });
     return out;
 }
