@@ -16,6 +16,12 @@
 #include "game/planes/tx1.h"
 #include "game/planes/yunmengB1.h"
 #include "game/planes/zclm5TX.h"
+#include "game/planes/SparkShots.h"
+#include "game/planes/qlhf5Control.h"
+#include "game/planes/qlhfB1.h"
+#include "game/planes/sssy5Control.h"
+#include "game/planes/wxlyControl.h"
+#include "game/planes/yyhl5Control.h"
 
 namespace game {
 
@@ -44,6 +50,12 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<zhzxControl>("zhzxControl");
     RegisterShots<mojianB1, mojianB2, mojianB3, cyyl5B1, cyyl5B2, huolongB1, zyhjb1, zyhjb2, zyhjb3, zyhjb4,
                   StraightBullet, PiercingBullet, PiercingBulletFast, StraightBulletMedium>(registry);
+    registry.Add<qlhf5Control>("qlhf5Control");
+    registry.Add<qlhfB1>("qlhfB1");
+    registry.Add<sssy5Control>("sssy5Control");
+    registry.Add<wxlyControl>("wxlyControl");
+    registry.Add<yyhl5Control>("yyhl5Control");
+    RegisterShots<wxlyB1, wxlyB2, PiercingSparkBullet, PiercingSparkBulletFast, PiercingSparkBulletFastest>(registry);
 }
 
 }  // namespace game

@@ -69,6 +69,38 @@ inline constexpr std::string_view ZhzxFanRoutine2 = "B2";
 inline constexpr std::string_view ZhzxFanRoutine3 = "B3";
 inline constexpr std::string_view ZhzxFanRoutine4 = "B4";
 
+// Keys of qlhfPool, one shot per power level and the hit effect.
+inline constexpr std::string_view QlhfShotKey1 = "qlhf1";
+inline constexpr std::string_view QlhfShotKey2 = "qlhf2";
+inline constexpr std::string_view QlhfShotKey3 = "qlhf3";
+inline constexpr std::string_view QlhfShotKey4 = "qlhf4";
+inline constexpr std::string_view QlhfShotKey5 = "qlhf5";
+inline constexpr std::string_view QlhfHitKey = "qlhfHit";
+
+// Keys of zyhjPool and the sssy5Control bursts called by name.
+inline constexpr std::string_view SssyStreamKey = "zyhjStream";
+inline constexpr std::string_view SssyPiercingStreamKey = "zyhjPiercing";
+inline constexpr std::string_view SssyBurstKey = "zyhjBurst";
+inline constexpr std::string_view SssyFanKey = "zyhjFan";
+inline constexpr std::string_view SssyBurstRoutine1 = "BNorSg1";
+inline constexpr std::string_view SssyBurstRoutine2 = "BNorSg2";
+inline constexpr std::string_view SssyBurstRoutine3 = "BNorSg3";
+
+// Keys of wxlyPool and the lines its first two volleys log.
+inline constexpr std::string_view WxlyShotKey = "wxly";
+inline constexpr std::string_view WxlyPowerShotKey = "wxlyPower";
+inline constexpr std::string_view WxlySparkKey = "wxlySpark";
+inline constexpr std::string_view WxlyMaxSparkKey = "wxlyMaxSpark";
+inline constexpr std::string_view WxlyLevel1Log = "wxly volley, level 1";
+inline constexpr std::string_view WxlyLevel2Log = "wxly volley, level 2";
+
+// Keys of yyhl5Pool, one per power level.
+inline constexpr std::string_view YyhlShotKey1 = "yyhl1";
+inline constexpr std::string_view YyhlShotKey2 = "yyhl2";
+inline constexpr std::string_view YyhlShotKey3 = "yyhl3";
+inline constexpr std::string_view YyhlShotKey4 = "yyhl4";
+inline constexpr std::string_view YyhlShotKey5 = "yyhl5";
+
 // Log lines.
 inline constexpr std::string_view BlockedHitLog = "hit blocked: ";
 inline constexpr std::string_view BlockedContactLog = "contact blocked: ";
