@@ -78,6 +78,7 @@ void Routines::Resume(World& world, std::size_t index) {
         return;
     }
     e.order = ++order_;
+    e.frame = world.clock().frameCount;
 }
 
 void Routines::ResumeFixed(World& world) {
@@ -101,8 +102,8 @@ void Routines::ResumeFrame(World& world, double now) {
         const WaitSpec& w = e.handle.promise().wait;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::None:
-            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::None: due = true; break;
+            case WaitKind::NextFrame: due = e.frame < world.clock().frameCount; break;
             case WaitKind::Seconds: due = w.until <= now + kDueSlack; break;
             case WaitKind::Until: due = true; break;
             case WaitKind::Signal: due = w.signal && w.signal->ready; break;

@@ -32,6 +32,7 @@ private:
         std::uint32_t slot, gen;
         std::uint64_t order;  // when it began waiting
         bool dead = false;
+        int frame = 0;  // the frame it began waiting in: a next-frame wait is not due in it
     };
     void Resume(World& world, std::size_t index);
     void Kill(Entry& e);

@@ -41,6 +41,19 @@ public:
     }
 };
 
+// Starts the next-frame routine from inside its frame callbacks.
+class FrameStarter : public Runner {
+public:
+    bool inFixed = false;
+    int started = 0;
+    void FixedUpdate() override {
+        if (inFixed && started++ == 0) StartCoroutine(Frames());
+    }
+    void Update() override {
+        if (!inFixed && started++ == 0) StartCoroutine(Frames());
+    }
+};
+
 struct Routines_ : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     Runner& r = engine.CreateGameObject("runner").AddComponent<Runner>();
@@ -58,6 +71,18 @@ TEST_F(Routines_, WaitsResumeWhenDue) {
     r.reply->Resolve("ok");
     engine.Tick(0.02f);  // frame 11
     EXPECT_EQ(r.steps.back(), "reply:ok@11");
+}
+
+TEST_F(Routines_, ANextFrameWaitBegunInsideAFrameResumesInTheNextOne) {
+    for (bool inFixed : {false, true}) {
+        FrameStarter& f = engine.CreateGameObject("f").AddComponent<FrameStarter>();
+        f.inFixed = inFixed;
+        engine.Tick(0.02f);
+        int frame = Time::frameCount();
+        engine.Tick(0.02f);
+        EXPECT_EQ(f.steps, (std::vector<std::string>{"start@" + std::to_string(frame), "next@" + std::to_string(frame + 1)}))
+            << (inFixed ? "from FixedUpdate" : "from Update");
+    }
 }
 
 TEST_F(Routines_, TimedWaitsStandStillAtTimeScaleZero) {
