@@ -16,6 +16,18 @@
 #include "game/planes/tx1.h"
 #include "game/planes/yunmengB1.h"
 #include "game/planes/zclm5TX.h"
+#include "game/planes/SlowRiseBullet.h"
+#include "game/planes/SplitSubBullet.h"
+#include "game/planes/caijueControl.h"
+#include "game/planes/cjB1.h"
+#include "game/planes/cjB2.h"
+#include "game/planes/lingshuangB1.h"
+#include "game/planes/lingshuangB2.h"
+#include "game/planes/lingshuangControl.h"
+#include "game/planes/mydy5B1.h"
+#include "game/planes/mydy5Control.h"
+#include "game/planes/zclm5Control.h"
+#include "game/planes/zclmB1.h"
 #include "game/planes/SparkShots.h"
 #include "game/planes/qlhf5Control.h"
 #include "game/planes/qlhfB1.h"
@@ -48,6 +60,18 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<huandieB1>("huandieB1");
     registry.Add<cyyl5Control>("cyyl5Control");
     registry.Add<zhzxControl>("zhzxControl");
+    registry.Add<zclm5Control>("zclm5Control");
+    registry.Add<zclmB1>("zclmB1");
+    registry.Add<caijueControl>("caijueControl");
+    registry.Add<cjB1>("cjB1");
+    registry.Add<cjB2>("cjB2");
+    registry.Add<SplitSubBullet>("SplitSubBullet");
+    registry.Add<lingshuangControl>("lingshuangControl");
+    registry.Add<lingshuangB1>("lingshuangB1");
+    registry.Add<lingshuangB2>("lingshuangB2");
+    registry.Add<SlowRiseBullet>("SlowRiseBullet");
+    registry.Add<mydy5Control>("mydy5Control");
+    registry.Add<mydy5B1>("mydy5B1");
     RegisterShots<mojianB1, mojianB2, mojianB3, cyyl5B1, cyyl5B2, huolongB1, zyhjb1, zyhjb2, zyhjb3, zyhjb4,
                   StraightBullet, PiercingBullet, PiercingBulletFast, StraightBulletMedium>(registry);
     registry.Add<qlhf5Control>("qlhf5Control");

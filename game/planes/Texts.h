@@ -69,6 +69,74 @@ inline constexpr std::string_view ZhzxFanRoutine2 = "B2";
 inline constexpr std::string_view ZhzxFanRoutine3 = "B3";
 inline constexpr std::string_view ZhzxFanRoutine4 = "B4";
 
+// Keys of zclm5Pool: the beam objects (main beam by power level, four side beams) and their hit
+// effects; the set-up run called by name; the line logged when a beam measures an enemy.
+inline constexpr std::string_view MainLaserKey1 = "zclmMain1";
+inline constexpr std::string_view MainLaserKey2 = "zclmMain2";
+inline constexpr std::string_view MainLaserKey3 = "zclmMain3";
+inline constexpr std::string_view MainLaserKey4 = "zclmMain4";
+inline constexpr std::string_view MainLaserKey5 = "zclmMain5";
+inline constexpr std::string_view SideLaserKey11 = "zclmSide11";
+inline constexpr std::string_view SideLaserKey12 = "zclmSide12";
+inline constexpr std::string_view SideLaserKey21 = "zclmSide21";
+inline constexpr std::string_view SideLaserKey22 = "zclmSide22";
+inline constexpr std::string_view MainLaserHitKey1 = "zclmMainHit1";
+inline constexpr std::string_view MainLaserHitKey2 = "zclmMainHit2";
+inline constexpr std::string_view MainLaserHitKey3 = "zclmMainHit3";
+inline constexpr std::string_view MainLaserHitKey4 = "zclmMainHit4";
+inline constexpr std::string_view MainLaserHitKey5 = "zclmMainHit5";
+inline constexpr std::string_view SideLaserHitKey = "zclmSideHit";
+inline constexpr std::string_view ZclmInitMethod = "init";
+inline constexpr std::string_view LaserMeasuredLog = "laser measured an enemy";
+
+// Keys of caijuePool: salvos and their sub-shots by power level, the three hit effects; the
+// split called by name; the sub-shots' labels.
+inline constexpr std::string_view SalvoKey1 = "caijue1";
+inline constexpr std::string_view SalvoKey2 = "caijue2";
+inline constexpr std::string_view SalvoKey3 = "caijue3";
+inline constexpr std::string_view SalvoKey4 = "caijue4";
+inline constexpr std::string_view SalvoKey5 = "caijue5";
+inline constexpr std::string_view SplitKey1 = "caijueSplit1";
+inline constexpr std::string_view SplitKey2 = "caijueSplit2";
+inline constexpr std::string_view SplitKey3 = "caijueSplit3";
+inline constexpr std::string_view SplitKey4 = "caijueSplit4";
+inline constexpr std::string_view SplitKey5 = "caijueSplit5";
+inline constexpr std::string_view PlainHitEffectKey = "caijueHit";
+inline constexpr std::string_view ChanceHitEffectKey = "caijueHitChance";
+inline constexpr std::string_view ChargedHitEffectKey = "caijueHitCharged";
+inline constexpr std::string_view CaijueSplitMethod = "FL";
+inline constexpr std::string_view RightLabel1 = "R1";
+inline constexpr std::string_view RightLabel2 = "R2";
+inline constexpr std::string_view RightLabel3 = "R3";
+inline constexpr std::string_view LeftLabel1 = "L1";
+inline constexpr std::string_view LeftLabel2 = "L2";
+inline constexpr std::string_view LeftLabel3 = "L3";
+inline constexpr std::string_view CentreLabel = "C";
+
+// Keys of lingshuangPool (a shot and the side shots it sheds share one key); the shedding called
+// by name; the muzzle-flash trigger.
+inline constexpr std::string_view LingshuangShotKey = "lingshuang";
+inline constexpr std::string_view LingshuangMaxShotKey = "lingshuangMax";
+inline constexpr std::string_view LingshuangShedMethod = "FL";
+inline constexpr std::string_view MuzzleFlashTrigger = "Muzzle";
+
+// Keys of mydy5Pool, one per power level; the delayed pairs and the curl, called by name; the
+// shots' steering modes.
+inline constexpr std::string_view MydyShotKey1 = "mydy1";
+inline constexpr std::string_view MydyShotKey2 = "mydy2";
+inline constexpr std::string_view MydyShotKey3 = "mydy3";
+inline constexpr std::string_view MydyShotKey4 = "mydy4";
+inline constexpr std::string_view MydyShotKey5 = "mydy5";
+inline constexpr std::string_view MydyPairRoutine1 = "B11";
+inline constexpr std::string_view MydyPairRoutine2 = "B12";
+inline constexpr std::string_view MydyHookRoutine = "B22";
+inline constexpr std::string_view ChangeDieMethod = "ChangeDie";
+inline constexpr std::string_view StraightMode = "straight";
+inline constexpr std::string_view SwingRightMode = "swingRight";
+inline constexpr std::string_view SwingLeftMode = "swingLeft";
+inline constexpr std::string_view HookLeftMode = "hookLeft";
+inline constexpr std::string_view HookRightMode = "hookRight";
+
 // Keys of qlhfPool, one shot per power level and the hit effect.
 inline constexpr std::string_view QlhfShotKey1 = "qlhf1";
 inline constexpr std::string_view QlhfShotKey2 = "qlhf2";
