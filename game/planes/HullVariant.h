@@ -27,10 +27,11 @@ struct HullVariant {
     bool logMaxEnd = false;
     bool keepsManager = true;  // false: the battle manager is looked up at every use
 
-    // Destroys every component of type T on a shot.
+    // Destroys every component of type T on a shot, without building a list (a destroyed
+    // component stays in the object's list until the frame ends).
     template <class T>
     static void StripAll(engine::GameObject& shot) {
-        for (T* c : shot.GetComponents<T>()) engine::Destroy(*c);
+        shot.ForEachComponent<T>([](T& c) { engine::Destroy(c); });
     }
     template <class... Shots>
     static std::vector<StripFn> Strip() {
