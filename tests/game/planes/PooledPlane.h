@@ -13,6 +13,7 @@
 #include "PlaneFixture.h"
 #include "game/battle/KeyedPool.h"
 #include "game/battle/Texts.h"
+#include "game/menus/List.h"
 
 // The planes' test battle with its login and fire stand-ins off, one plane's own pool and the
 // plane placed at (0, -3), started. The pool comes first, so the plane finds it when it starts.
@@ -81,6 +82,14 @@ struct PooledPlane : PlaneEngine {
     int UnknownKeyLines(std::string_view key) const {
         return LogLinesWith(std::string(game::battle::UnknownKeyLogStart) + std::string(key) +
                             std::string(game::battle::UnknownKeyLogEnd));
+    }
+    // The entry's name and the plane class its template carries, for a codex entry template.
+    std::pair<std::string, std::string> CodexEntry(std::string_view codexTemplate) {
+        engine::GameObject& entry = engine::Instantiate(e().assets().GetTemplate(std::string(codexTemplate)));
+        const auto* list = entry.GetComponent<game::menus::List>();
+        if (!list || !list->prefab) return {entry.name, ""};
+        const auto* hull = engine::Instantiate(list->prefab, {2, -3, 0}, 0).GetComponent<game::PlaneHull>();
+        return {entry.name, hull ? std::string(hull->typeName()) : ""};
     }
     // A child of the plane by its path of child indices.
     engine::Transform& Child(std::initializer_list<int> path) const {

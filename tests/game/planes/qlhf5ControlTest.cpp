@@ -169,4 +169,8 @@ TEST_F(Qlhf, FullPowerEndingLogsOnce) {
     EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
 }
 
+TEST_F(Qlhf, ItsCodexEntryEquipsThisPlane) {
+    EXPECT_EQ(CodexEntry("codex_qlhf5"), (std::pair<std::string, std::string>{"qlhf5", "qlhf5Control"}));
+}
+
 }  // namespace

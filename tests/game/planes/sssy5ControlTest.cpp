@@ -261,4 +261,8 @@ TEST_F(Sssy, FullPowerEndingLogsOnceAfterTheLevelFalls) {
     EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
 }
 
+TEST_F(Sssy, ItsCodexEntryEquipsThisPlane) {
+    EXPECT_EQ(CodexEntry("codex_sssy5"), (std::pair<std::string, std::string>{"sssy5", "sssy5Control"}));
+}
+
 }  // namespace

@@ -247,4 +247,8 @@ TEST_F(Wxly, FullPowerEndingWritesNoLine) {
     EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 0);
 }
 
+TEST_F(Wxly, ItsCodexEntryEquipsThisPlane) {
+    EXPECT_EQ(CodexEntry("codex_wxly"), (std::pair<std::string, std::string>{"wxly", "wxlyControl"}));
+}
+
 }  // namespace

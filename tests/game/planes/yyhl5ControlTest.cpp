@@ -122,4 +122,8 @@ TEST_F(Yyhl, FullPowerEndingLogsOnce) {
     EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
 }
 
+TEST_F(Yyhl, ItsCodexEntryEquipsThisPlane) {
+    EXPECT_EQ(CodexEntry("codex_yyhl5"), (std::pair<std::string, std::string>{"yyhl5", "yyhl5Control"}));
+}
+
 }  // namespace
