@@ -77,7 +77,9 @@ void zclm5Control::Update() {
     CastLaser22();
 }
 
-void zclm5Control::CastLaser1() { Cast({&zclm5Control::Pos1, &zclm5Control::lineRenderer1, &InfoManage::LaserLen, true}); }
+void zclm5Control::CastLaser1() {
+    Cast({&zclm5Control::Pos1, &zclm5Control::lineRenderer1, &InfoManage::LaserLen, true});
+}
 void zclm5Control::CastLaser11() {
     Cast({&zclm5Control::Pos11, &zclm5Control::lineRenderer11, &InfoManage::LaserLen11, false});
 }

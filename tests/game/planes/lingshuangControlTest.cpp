@@ -20,7 +20,9 @@ namespace {
 
 struct Lingshuang : PlaneWithPool {
     Lingshuang() : PlaneWithPool("plane_lingshuang", "lingshuangPool") {}
-    engine::Animator& muzzle() const { return *plane->transform().Find("Muzzle")->gameObject().GetComponent<engine::Animator>(); }
+    engine::Animator& muzzle() const {
+        return *plane->transform().Find("Muzzle")->gameObject().GetComponent<engine::Animator>();
+    }
 };
 
 struct Level {
@@ -171,14 +173,17 @@ TEST_F(Shedding, AShotThatLivesOneAndAHalfSecondsShedsAtItsFirstTimeAndThenEvery
     int sideShots = 0;
     for (int step = 1; step <= 75; ++step) {
         const HandOuts h = StepTaking();
-        if (h.contains(planes::LingshuangShotKey)) sideShots += int(h.at(std::string(planes::LingshuangShotKey)).size());
+        if (h.contains(planes::LingshuangShotKey))
+            sideShots += int(h.at(std::string(planes::LingshuangShotKey)).size());
     }
-    shedder->HuiShou();
-    Step(50);
-    // At 0.65 s, then at each interval while the shot lived.
+    // At 0.65 s, then at each interval while the shot lived (0.4 s: at 0.65, 1.05 and 1.45 s).
     const int sheds = 1 + int(std::floor((1.5f - 0.65f) / shedder->interval() + 1e-4f));
     EXPECT_EQ(sideShots, 2 * sheds);
     EXPECT_GE(sideShots, 4);
+    // Released: no pair after that.
+    shedder->HuiShou();
+    EXPECT_FALSE(shot->activeSelf());
+    EXPECT_TRUE(Sheds(planes::LingshuangShotKey, 50).empty());
 }
 
 TEST_F(Shedding, AShotReleasedAtTheBoundaryBeforeItsFirstTimeShedsNothing) {

@@ -56,7 +56,8 @@ struct Zclm5 : PlaneWithPool {
 };
 
 TEST_F(Zclm5, TheNineBeamObjectsAreTakenAtStartAndRideOnTheirMounts) {
-    const std::vector<std::string_view> mounts{"Pos1", "Pos1", "Pos1", "Pos1", "Pos1", "Pos11", "Pos12", "Pos21", "Pos22"};
+    const std::vector<std::string_view> mounts{"Pos1",  "Pos1",  "Pos1",  "Pos1", "Pos1",
+                                               "Pos11", "Pos12", "Pos21", "Pos22"};
     const auto beams = Beams();
     for (std::size_t i = 0; i < beams.size(); ++i) {
         ASSERT_NE(beams[i], nullptr) << i;
