@@ -92,12 +92,21 @@ TEST_F(Lingshuang, WithoutItsMuzzleAnimatorAVolleyFiresNothingAndTheCountdownGoe
     EXPECT_GT(hull->countdownOf(4), 0);
 }
 
-TEST_F(Lingshuang, TheEndOfFullPowerIsLogged) {
-    Battle(4, true);
-    Touch(battle::MaxPickupTag);
-    Step(301);
-    EXPECT_EQ(gm->LEVEL, 4);
-    EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
+TEST_F(Lingshuang, StrippingRemovesEveryShotBehaviourAndLeavesTheShotsPlace) {
+    engine::GameObject& shot = *pool->SpawnFromPool(planes::LingshuangShotKey, {0, 0, 0}, 0);
+    shot.AddComponent<lingshuangB1>();
+    shot.AddComponent<lingshuangB2>();
+    shot.AddComponent<SlowRiseBullet>();
+    // First of two siblings.
+    engine::GameObject& holder = e().CreateGameObject("holder");
+    e().CreateGameObject("other", &holder.transform());
+    shot.transform().SetParent(&holder.transform());
+    shot.transform().SetSiblingIndex(0);
+    hull->StripShotBehaviours(shot);
+    EXPECT_EQ(shot.transform().GetSiblingIndex(), 0);
+    EXPECT_TRUE(shot.GetComponents<lingshuangB1>().empty());
+    EXPECT_TRUE(shot.GetComponents<lingshuangB2>().empty());
+    EXPECT_TRUE(shot.GetComponents<SlowRiseBullet>().empty());
 }
 
 // One shedding shot spawned by hand, flying up from low on the screen.

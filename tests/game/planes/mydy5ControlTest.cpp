@@ -133,6 +133,23 @@ TEST_F(Mydy5, AKeyThePoolLacksFiresNothingButCountdownAndPairsGoOn) {
     EXPECT_EQ(hull->shots(), 0);
 }
 
+TEST_F(Mydy5, StrippingGivesTheShotOneFreshBehaviourAndPutsItLast) {
+    engine::GameObject& shot = *pool->SpawnFromPool(planes::MydyShotKey2, {0, 0, 0}, 0);
+    mydy5B1& old = shot.AddComponent<mydy5B1>();
+    old.curlLeft = true;
+    // First of two siblings.
+    engine::GameObject& holder = e().CreateGameObject("holder");
+    e().CreateGameObject("other", &holder.transform());
+    shot.transform().SetParent(&holder.transform());
+    shot.transform().SetSiblingIndex(0);
+    hull->StripShotBehaviours(shot);
+    EXPECT_EQ(shot.transform().GetSiblingIndex(), 1);
+    const auto behaviours = shot.GetComponents<mydy5B1>();
+    ASSERT_EQ(behaviours.size(), 1u);
+    EXPECT_NE(behaviours[0], &old);
+    EXPECT_FALSE(behaviours[0]->curlLeft);
+}
+
 // The steering of one shot, spawned by hand with a label and a heading.
 struct Steering : Mydy5 {
     mydy5B1* shot = nullptr;
