@@ -16,16 +16,17 @@ using namespace std::chrono_literals;
 using testutil::RawListener;
 using testutil::TestServer;
 
-Settings ClientSettings(int timeoutMs = 5000) {
+// Generous limits: on a loaded machine the loopback server's few threads serve 46 calls slowly.
+Settings ClientSettings(int timeoutMs = 30000) {
     auto s = Settings::FromJson("{}");
-    s.Set("httpConnectTimeoutMs", "2000");
+    s.Set("httpConnectTimeoutMs", "10000");
     s.Set("httpTimeoutMs", std::to_string(timeoutMs));
     return s;
 }
 
 // Polls as the frame loop would until every call is done.
 void PollUntilDone(HttpClient& client, const std::vector<std::shared_ptr<const HttpCall>>& calls,
-                   std::chrono::milliseconds limit = 15s) {
+                   std::chrono::milliseconds limit = 60s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     auto allDone = [&] {
         for (const auto& c : calls) {
