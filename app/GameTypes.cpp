@@ -9,6 +9,7 @@
 #include "game/battle/BattleTypes.h"
 #include "game/battle/HitTestReport.h"
 #include "game/bosses/BossTypes.h"
+#include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/planes/PlaneReport.h"
@@ -38,6 +39,7 @@ void AddGameReport(engine::Engine& e, nlohmann::json& report) {
     };
     add("battle", game::BattleReport(e));
     add("planes", game::PlaneReport(e));
+    add("stages", game::StageReport(e));
     add("hitTest", game::HitTestReport(e));
 }
 

@@ -1,6 +1,11 @@
 # Shared helpers: every folder is one static library, every test folder one test binary.
 
 set(LANEWING_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false -Wrestrict and -Wstringop-overflow inside libstdc++ at -O3 (GCC bugs
+# 105329, 106199).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND LANEWING_WARNINGS -Wno-restrict -Wno-stringop-overflow)
+endif()
 set(LANEWING_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 
 # lanewing_library(name SOURCES ... [DEPS ...])

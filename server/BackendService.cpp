@@ -137,7 +137,7 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
         store_.CreateAccount(
             Account{*objectId, name, next, next, d.gold, d.zuanshi, d.jinghe, d.shengjin, d.buff, d.points, d.tili, d.text});
         for (std::size_t i = 0; i < SlotCategories.size(); ++i)
-            store_.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.loadout[i], 1, true});
+            store_.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.loadout[i], catalogue_.loadoutLevel, true});
         return next;
     });
     return HttpReply{200, SealIdentityReply(config_, key), std::string(TextContentType)};
@@ -394,7 +394,7 @@ std::string BackendService::ProfileText(const Account& a, std::string_view nextK
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
                                      [&](const OwnedPart& p) { return p.category == SlotCategories[i]; });
-        fields.push_back(it == equipped.end() ? catalogue_.loadout[i] + "#1" : it->name + '#' + std::to_string(it->level));
+        fields.push_back(it == equipped.end() ? catalogue_.loadout[i] + '#' + std::to_string(catalogue_.loadoutLevel) : it->name + '#' + std::to_string(it->level));
     }
     fields.emplace_back(nextKey);
     for (auto n : {a.gold, a.zuanshi, a.jinghe, a.shengjin, a.buff, a.points, a.tili}) fields.push_back(std::to_string(n));

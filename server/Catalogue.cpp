@@ -119,6 +119,8 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin) {
         for (const auto& [tier, costs] : root.at("upgradeCost").items())
             c.upgradeCost[std::stoll(tier)] = costs.get<std::array<std::int64_t, 3>>();
         c.maxLevel = root.value("maxLevel", std::int64_t{90});
+        c.loadoutLevel = root.value("loadoutLevel", std::int64_t{1});
+        if (c.loadoutLevel < 1 || c.loadoutLevel > c.maxLevel) Fail(origin, "loadoutLevel", "needs 1 to maxLevel");
         return c;
     } catch (const nlohmann::json::exception& e) {
         Fail(origin, "/", e.what());

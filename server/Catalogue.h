@@ -26,6 +26,7 @@ struct Catalogue {
     std::string gateDefault;
     AccountDefaults account;
     std::array<std::string, 4> loadout;  // plane, shield part, secondary weapon, wingman
+    std::int64_t loadoutLevel = 1;
     std::vector<CatalogueItem> offers;
     std::vector<CatalogueItem> achievements;
     std::map<std::string, CatalogueItem, std::less<>> giftCodes;

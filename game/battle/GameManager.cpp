@@ -77,6 +77,8 @@ void GameManager::Start() {
     MAX = FIRE = WD = false;
     EnFIRE = true;
     AllDep = EnemyDep = 1;
+    if (int scale = engine::DeviceStores::Get().settings().Int(battle::TestDamageScaleSetting, 1); scale > 1)
+        AllDep = float(scale);
     FxPool = buffPool::Instance();
     engine::World::Current().Guard(this, "AddEnergy", [&] { AddEnergy(0); });
 }

@@ -19,6 +19,9 @@ using menus::OnValue;
 using menus::PopupTag;
 using menus::SoundSettingKey;
 
+// Client setting that starts the damage multiplier above 1, for scripted test runs only.
+inline constexpr std::string_view TestDamageScaleSetting = "testDamageScale";
+
 // Tags.
 inline constexpr std::string_view PlayerTag = "Player";
 inline constexpr std::string_view AnchorTag = "PlayerAnchor";

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PoolMembers.h"
 #include "game/enemies/Texts.h"
@@ -73,6 +74,7 @@ void EnemyAll::CreateBaseEnemy() {
     gm.FIRE = true;
     BossPhase = false;
     StageIndex += 1;
+    history_.push_back({Step::Opened, StageIndex, engine::Time::time()});
     InvokeRepeating(enemies::EnemyCenterMethod, 0, kWaveTick);
 }
 
@@ -160,6 +162,7 @@ void EnemyAll::GiveBossWarning(int stage) {
     engine::World& world = engine::World::Current();
     GameManager& gm = GameManager::GetInstance();
     gm.FIRE = false;
+    history_.push_back({Step::Warning, stage, engine::Time::time()});
     // A missing banner or music player must not keep the boss away.
     world.Guard(this, "ShowBossWarning", [&] { gm.ShowBossWarning(enemies::BossWarningText[s], enemies::BossWarningText[s]); });
     Invoke(enemies::CreateBossMethod[s], kBossDelay);
@@ -176,6 +179,7 @@ void EnemyAll::CreateBoss(int index) {
     Vector3 at = transform().position();
     GameObject& boss = engine::Instantiate(t, {at.x, at.y, 0}, 0, nullptr);
     boss.name = enemies::BossObjectName[std::size_t(index)];
+    history_.push_back({Step::Boss, StageIndex, engine::Time::time()});
     openPending_ = true;
 }
 

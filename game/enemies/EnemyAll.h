@@ -30,6 +30,14 @@ public:
     };
     using Wave = std::array<WavePair, kLanes>;
 
+    // What the director did and when, in game seconds, for a run's report.
+    enum class Step { Opened, Warning, Boss };
+    struct StageStep {
+        Step step;
+        int stage;
+        float time;
+    };
+
     // Boss templates of createBoss1 to createBoss4 and createBoss999.
     engine::Template mq, yhhj, ARS, ssyj, ahlw;
 
@@ -66,6 +74,7 @@ public:
     engine::GameObject* TakeStageEnemy(std::string_view key, engine::Vector3 position);
 
     bool waitsForOpening() const { return openPending_; }
+    const std::vector<StageStep>& history() const { return history_; }
     // The waves spawned in stage 1 to 10.
     int& WaveCount(int stage);
     engine::ObjectRef<engine::GameObject>& Slot(int k);
@@ -90,6 +99,7 @@ private:
     engine::Transform* Lane(int lane) const;
 
     bool openPending_ = true;
+    std::vector<StageStep> history_;
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "server/BackendService.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,38 @@ TEST(Catalogue, BadFilesNameWhatIsWrong) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("cat.json"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The shipped catalogue with the loadout level set to `level`.
+std::string CatalogueAtLevel(int level) {
+    std::ifstream in(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    auto j = nlohmann::json::parse(in, nullptr, true, true);
+    j["loadoutLevel"] = level;
+    return j.dump();
+}
+
+TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
+    testing::TempDir dir;
+    BackendStore store(dir / "backend.db");
+    BackendService service(TestConfig(), Catalogue::FromJson(CatalogueAtLevel(60), "cat.json"), store,
+                           BackendService::UserFields{"nickname", "avatar"});
+    testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
+    client.SetAccount("object-1", "Pilot");
+    ASSERT_TRUE(client.Login());
+    const auto reply = client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs()));
+    ASSERT_TRUE(reply);
+    const auto fields = SplitFields(*reply, '&');
+    ASSERT_GE(fields.size(), 4u);
+    EXPECT_EQ(fields[0], "lttj5#60");
+    EXPECT_EQ(fields[3], "xhdd5#60");
+    for (int bad : {0, 91}) {
+        try {
+            Catalogue::FromJson(CatalogueAtLevel(bad), "cat.json");
+            ADD_FAILURE() << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("loadoutLevel"), std::string::npos) << e.what();
         }
     }
 }

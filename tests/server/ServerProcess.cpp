@@ -14,7 +14,8 @@
 
 namespace server::testing {
 
-ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config) {
+ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
+                             const std::filesystem::path& catalogue) {
     const auto settings = dir / "server.json";
     std::ofstream(settings) << nlohmann::json{{"cipherKey", config.DefaultKey},
                                               {"cipherIv", config.DefaultIV},
@@ -30,6 +31,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backe
     const std::string db = (dir / "server.db").string();
     const std::string cfg = settings.string();
     std::vector<std::string> args{exe, "--port", "0", "--db", db, "--config", cfg};
+    if (!catalogue.empty()) args.insert(args.end(), {"--catalogue", catalogue.string()});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

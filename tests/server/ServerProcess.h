@@ -13,8 +13,10 @@ namespace server::testing {
 class ServerProcess {
 public:
     // Writes a settings file with the given cipher texts next to the database and starts the
-    // server with --port 0. Throws if it does not report its port.
-    ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config);
+    // server with --port 0, on the given catalogue or its own. Throws if it does not report its
+    // port.
+    ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
+                  const std::filesystem::path& catalogue = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -1,0 +1,135 @@
+// Seeded headless battles as ./play runs them: the game against a loopback backend child, the
+// loadout from the backend's profile reply, a finger script sweeping the ship side to side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/settings/Settings.h"
+#include "game/backend/CipherConfig.h"
+#include "tests/app/GameProcess.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/server/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSweep = LANEWING_ASSETS_DIR "/scripts/sweep.json";
+
+// One account on its own backend, equipped with `plane` and the default parts at `level`.
+class BattleRun {
+public:
+    BattleRun(const std::string& plane, int level) {
+        std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
+        auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
+        catalogue["loadout"][0] = plane;
+        catalogue["loadoutLevel"] = level;
+        std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
+        const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
+        server_ = std::make_unique<server::testing::ServerProcess>(
+            dir_.path(), game::backend::CipherConfig::FromSettings(client), dir_ / "catalogue.json");
+    }
+
+    // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.
+    void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60) {
+        std::vector<std::string> args{"--headless", "--scene",  "battle", "--seed", "1", "--seconds",
+                                      std::to_string(seconds), "--script", kSweep, "--report",
+                                      (dir_ / "report.json").string()};
+        if (!frames.empty()) {
+            fs::remove_all(frames);
+            args.insert(args.end(), {"--capture", frames.string(), "--every", std::to_string(every)});
+        }
+        pid_ = apptest::StartGame(args, {"LANEWING_SERVER_BASE=" + server_->base(),
+                                         "LANEWING_DATA_DIR=" + (dir_ / "device").string(),
+                                         "LANEWING_TEST_DAMAGE_SCALE=" + std::to_string(damageScale)});
+    }
+
+    // Waits for the run; its report, or null when it failed.
+    nlohmann::json Finish() {
+        if (apptest::WaitGame(pid_) != 0) return nullptr;
+        std::ifstream in(dir_ / "report.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+private:
+    server::testing::TempDir dir_;
+    std::unique_ptr<server::testing::ServerProcess> server_;
+    pid_t pid_ = -1;
+};
+
+// Seconds at which the director took `step` in `stage`, or -1.
+double StepTime(const nlohmann::json& report, const std::string& step, int stage) {
+    for (const auto& s : report["stages"]["history"])
+        if (s["step"] == step && s["stage"] == stage) return s["time"].get<double>();
+    return -1;
+}
+
+TEST(BattleRun, TheFirstBossIsReachedAndBeatenAndStageTwoOpensWithinTwoMinutes) {
+    // A strong account and a raised damage scale, so that a fixed script clears stage 1 in time.
+    BattleRun run("lttj5", 90);
+    run.Start(120, 200, fs::path(LANEWING_RUNS_DIR) / "stages");
+    const nlohmann::json r = run.Finish();
+    ASSERT_TRUE(r.is_object());
+    const double opened1 = StepTime(r, "opened", 1), warning = StepTime(r, "warning", 1),
+                 boss = StepTime(r, "boss", 1), opened2 = StepTime(r, "opened", 2);
+    EXPECT_NEAR(opened1, 3, 0.02);
+    EXPECT_GT(warning, opened1);
+    EXPECT_NEAR(boss, warning + 6, 0.02);
+    EXPECT_GT(opened2, boss);
+    EXPECT_GE(r["stages"]["StageIndex"], 2);
+    EXPECT_GT(r["stages"]["waves"][0], 16);  // the stage-1 boss comes after its 16th wave
+    EXPECT_FALSE(r["battle"]["gameOver"]);
+    EXPECT_EQ(r["planes"]["levels"][0], 90);
+    std::size_t frames = 0;
+    for ([[maybe_unused]] const auto& f : fs::directory_iterator(fs::path(LANEWING_RUNS_DIR) / "stages")) ++frames;
+    EXPECT_GE(frames, 100u);
+}
+
+TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) {
+    struct Case {
+        std::string plane;
+        bool takesShots;  // the laser keeps its beams; the show plane never fires
+        bool clearsWaves;
+    };
+    const std::vector<Case> cases{
+        {"lttj5", true, true}, {"show", false, false}, {"fhly", true, true},   {"mzhd5", true, true},
+        {"cyyl5", true, true}, {"zhzx", true, true},   {"qlhf5", true, true},  {"sssy5", true, true},
+        {"wxly", true, true},  {"yyhl5", true, true},  {"zclm5", false, true}, {"caijue", true, true},
+        {"lingshuang", true, true}, {"mydy5", true, true},
+    };
+    // A few games at once: each is one process with its own backend.
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<BattleRun>> runs;
+        const std::size_t last = std::min(cases.size(), first + kAtOnce);
+        for (std::size_t i = first; i < last; ++i) {
+            runs.push_back(std::make_unique<BattleRun>(cases[i].plane, 60));
+            runs.back()->Start(20, 20, fs::path(LANEWING_RUNS_DIR) / "planes" / cases[i].plane, 300);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.plane);
+            const nlohmann::json r = runs[i - first]->Finish();
+            ASSERT_TRUE(r.is_object());
+            const auto& plane = r["planes"]["plane"];
+            ASSERT_TRUE(plane.is_object());
+            EXPECT_EQ(plane["class"], c.plane + "Control");
+            EXPECT_EQ(r["planes"]["loadout"][0], "plane_" + c.plane);
+            EXPECT_EQ(r["planes"]["levels"][0], 60);
+            double firing = 0;
+            for (const auto& level : plane["byLevel"]) firing += level["firingSeconds"].get<double>();
+            EXPECT_GT(firing, 15);  // from the spawn to the end of the run
+            EXPECT_EQ(plane["shots"].get<int>() > 0, c.takesShots);
+            // The first wave needs shooting down before a second one comes.
+            EXPECT_EQ(r["stages"]["waves"][0].get<int>() >= 2, c.clearsWaves);
+        }
+    }
+}
+
+}  // namespace
