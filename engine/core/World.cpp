@@ -176,8 +176,10 @@ void World::Destroy(GameObject& go) {
     go.transform_->DetachFromParent();
     PendingDestroy p;
     p.object = &go;
-    MarkDestroyed(go, p.wasLive);
-    pending_.push_back(std::move(p));
+    p.first = pending_.wasLive.size();
+    MarkDestroyed(go, pending_.wasLive);
+    p.last = pending_.wasLive.size();
+    pending_.calls.push_back(p);
     needsCompact_ = true;
 }
 
@@ -186,10 +188,12 @@ void World::Destroy(Component& c) {
     if (dynamic_cast<Transform*>(&c)) throw std::invalid_argument("a Transform cannot be removed");
     PendingDestroy p;
     p.component = &c;
-    if (c.live_) p.wasLive.push_back(&c);
+    p.first = pending_.wasLive.size();
+    if (c.live_) pending_.wasLive.push_back(&c);
+    p.last = pending_.wasLive.size();
     c.live_ = false;
     Retire(c);
-    pending_.push_back(std::move(p));
+    pending_.calls.push_back(p);
     needsCompact_ = true;
 }
 
@@ -200,29 +204,31 @@ void CollectAwoken(GameObject& go, std::vector<Component*>& out) {
 }
 }  // namespace
 
+// Callbacks may destroy more: those calls land in pending_ and run in the next pass.
 void World::FlushDestroyed() {
-    std::vector<Component*> all;
-    while (!pending_.empty()) {
+    while (!pending_.calls.empty()) {
         flushing_.clear();
         std::swap(pending_, flushing_);
-        for (PendingDestroy& p : flushing_) {
-            for (Component* c : p.wasLive) {
+        for (const PendingDestroy& p : flushing_.calls) {
+            for (std::size_t i = p.first; i < p.last; ++i) {
+                Component* c = flushing_.wasLive[i];
                 Guard(c, "OnDisable", [&] { c->OnDisable(); });
                 if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(*b);
             }
-            all.clear();
-            if (p.object) CollectAwoken(*p.object, all);
-            else all.push_back(p.component);
-            for (Component* c : all)
+            dying_.clear();
+            if (p.object) CollectAwoken(*p.object, dying_);
+            else dying_.push_back(p.component);
+            for (Component* c : dying_)
                 if (c->awoken_) {
                     c->awoken_ = false;
                     Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
                 }
         }
-        for (PendingDestroy& p : flushing_)
+        for (const PendingDestroy& p : flushing_.calls)
             if (p.component) p.component->awoken_ = false;
     }
     flushing_.clear();
+    dying_.clear();
     if (needsCompact_) Compact();
 }
 

@@ -154,10 +154,20 @@ private:
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
 
+    // One Destroy call; the components it took out of play are wasLive[first, last) of its batch.
     struct PendingDestroy {
         GameObject* object = nullptr;     // a whole object tree
         Component* component = nullptr;  // or one component
+        std::size_t first = 0, last = 0;
+    };
+    // The destroy calls of one flush pass; kept between frames so their storage is reused.
+    struct DestroyBatch {
+        std::vector<PendingDestroy> calls;
         std::vector<Component*> wasLive;
+        void clear() {
+            calls.clear();
+            wasLive.clear();
+        }
     };
 
     World* previous_ = nullptr;
@@ -169,8 +179,8 @@ private:
     std::vector<std::uint32_t> gens_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Behaviour*> starts_, startsKeep_, fixed_, update_, late_;
-    std::vector<PendingDestroy> pending_;
-    std::vector<PendingDestroy> flushing_;
+    DestroyBatch pending_, flushing_;
+    std::vector<Component*> dying_;  // the components of the call being flushed
     std::size_t liveObjects_ = 0;
     int building_ = 0;
     bool needsCompact_ = false;

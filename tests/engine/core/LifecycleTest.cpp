@@ -234,3 +234,53 @@ TEST_F(Lifecycle, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
 }
 
 }  // namespace
+
+namespace engine_destroy {
+
+// Destroys its target when it is disabled, from inside the flush.
+class ChainDestroyer : public Probe {
+public:
+    GameObject* next = nullptr;
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (next) engine::Destroy(*next);
+    }
+};
+
+}  // namespace engine_destroy
+
+TEST_F(Lifecycle, DestroysOfOneFrameFlushInOrderFrameAfterFrame) {
+    // Several calls in a frame, a subtree, a lone component and one destroyed from a callback of
+    // the flush: each frame the same callbacks in call order, with nothing left over from the last.
+    for (int round = 0; round < 3; ++round) {
+        Probe& a = Make("a");
+        Probe& parent = Make("parent");
+        Make("child", &parent.transform());
+        Probe& lone = Make("lone");
+        GameObject& loneObject = lone.gameObject();
+        GameObject& tail = engine.CreateGameObject("tail");
+        auto& t = tail.AddComponent<Probe>();
+        t.journal = &journal;
+        t.id = "tail";
+        auto& chain = a.gameObject().AddComponent<engine_destroy::ChainDestroyer>();
+        chain.journal = &journal;
+        chain.id = "chain";
+        chain.next = &tail;
+        engine.Tick(0.02f);
+        journal.Take();
+        engine.Destroy(a.gameObject());
+        engine.Destroy(parent.gameObject());
+        engine.Destroy(lone);
+        engine.Tick(0.02f);
+        EXPECT_EQ(journal.Take(),
+                  (std::vector<std::string>{"tail.FixedUpdate", "tail.Update", "tail.LateUpdate",
+                                            "a.OnDisable", "chain.OnDisable", "a.OnDestroy", "chain.OnDestroy",
+                                            "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                                            "child.OnDestroy", "lone.OnDisable", "lone.OnDestroy",
+                                            "tail.OnDisable", "tail.OnDestroy"}))
+            << "round " << round;
+        engine.Destroy(loneObject);
+        engine.Tick(0.02f);
+        EXPECT_TRUE(journal.Take().empty()) << "round " << round;
+    }
+}
