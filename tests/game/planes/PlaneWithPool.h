@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "PlaneFixture.h"
@@ -17,52 +19,29 @@
 
 // The planes' test battle with one plane's own pool and the plane, both from their templates
 // (the pool first, so the plane finds it when it starts); the plane sits at (0, -3) and has started.
-struct PlaneWithPool : PlaneEngine {
-    game::GameManager* gm = nullptr;
+struct PlaneWithPool : PlaneScene {
     game::KeyedPool* pool = nullptr;
-    engine::GameObject* plane = nullptr;
-    game::PlaneHull* hull = nullptr;
-    static constexpr engine::Vector3 kAt{0, -3, 0};
 
     // Copies handed out, by key, each key's in hand-out order.
     using HandOuts = std::map<std::string, std::vector<engine::GameObject*>, std::less<>>;
 
-    PlaneWithPool(std::string_view planeTemplate, std::string_view poolTemplate, bool poolFirst = true) {
-        e().LoadSceneNow("planetest");
-        e().Find("Login")->SetActive(false);
+    PlaneWithPool(std::string_view planeTemplate, std::string_view poolTemplate, bool poolFirst = true)
+        : PlaneScene(Unbuilt{}) {
+        Open();
         if (poolFirst) MakePool(poolTemplate);
-        plane = &engine::Instantiate(e().assets().GetTemplate(std::string(planeTemplate)), kAt, 0);
-        hull = plane->GetComponent<game::PlaneHull>();
+        Place(planeTemplate);
         if (!poolFirst) MakePool(poolTemplate);
-        Step();
-        gm = &game::GameManager::GetInstance();
-        e().log().Clear();
-    }
-
-    // Sets the shared state and lets one frame copy it into the plane.
-    void Battle(int level, bool fire, bool max = false) {
-        gm->LEVEL = level;
-        gm->FIRE = fire;
-        gm->MAX = max;
-        Step();
-    }
-
-    // One contact: the object touches the plane for one step and is gone again.
-    void Touch(std::string_view tag, int hit = 0) {
-        engine::GameObject& go = Touching(tag, plane->transform().position(), hit);
-        Step();
-        engine::Destroy(go);
+        Begin();
+        Mark(fired_);
     }
 
     // One step; what it handed out (fewer copies of a key than the key holds).
     HandOuts StepTaking() {
-        std::map<std::string, std::size_t, std::less<>> fronts;
-        for (const auto& [key, q] : pool->queues) fronts[key] = q.front;
+        Fronts fronts;
+        Mark(fronts);
         Step();
         HandOuts out;
-        for (const auto& [key, q] : pool->queues)
-            for (std::size_t i = fronts[key]; i != q.front; i = (i + 1) % q.copies.size())
-                out[key].push_back(&*q.copies[i]);
+        HandedOutSince(fronts, [&](const std::string& key, engine::GameObject& copy) { out[key].push_back(&copy); });
         return out;
     }
     // `steps` steps; the steps (counted from 1) that handed something out, and what.
@@ -80,23 +59,63 @@ struct PlaneWithPool : PlaneEngine {
         for (const auto& [step, h] : taken) out.push_back(step);
         return out;
     }
+    // The copies handed out, over all keys.
+    static std::size_t Count(const HandOuts& h) {
+        std::size_t n = 0;
+        for (const auto& [key, copies] : h) n += copies.size();
+        return n;
+    }
+
+    // A copy the pool handed out, with the key it was asked for and where it stood when read.
+    struct FiredShot {
+        std::string key;
+        engine::GameObject* object;
+        engine::Vector3 at;
+        float heading;
+        float x() const { return at.x; }
+        float y() const { return at.y; }
+        float angle() const { return heading; }
+    };
+    // The copies handed out since the last call (or since the plane started), key by key, each
+    // key's in hand-out order (fewer than a key's copies between two calls), read now.
+    std::vector<FiredShot> Fired() {
+        std::vector<FiredShot> out;
+        HandedOutSince(fired_, [&](const std::string& key, engine::GameObject& copy) {
+            out.push_back({key, &copy, copy.transform().position(), copy.transform().rotation()});
+        });
+        return out;
+    }
+    // Steps until something is fired (at most `limit` steps); the steps taken and what was fired.
+    std::pair<int, std::vector<FiredShot>> NextVolley(int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            Step();
+            if (auto shots = Fired(); !shots.empty()) return {i, shots};
+        }
+        return {0, {}};
+    }
+
+    // The lines the pool wrote for a key it does not hold.
+    int UnknownKeyLines(std::string_view key) const {
+        return LogLinesWith(std::string(game::battle::UnknownKeyLogStart) + std::string(key) +
+                            std::string(game::battle::UnknownKeyLogEnd));
+    }
 
     // The next copy a key will hand out.
     engine::GameObject& NextOf(std::string_view key) const {
         const auto& q = pool->queues.at(std::string(key));
         return *q.copies[q.front];
     }
-    int ActiveOf(std::string_view key) const {
-        int n = 0;
-        for (const auto& copy : pool->queues.at(std::string(key)).copies) n += copy->activeSelf() ? 1 : 0;
-        return n;
-    }
+    int ActiveOf(std::string_view key) const { return ActiveCopies(*pool, key); }
 
     // A child of the plane by its path of child indices.
     engine::Transform& Child(std::initializer_list<int> path) const {
         engine::Transform* t = &plane->transform();
         for (int i : path) t = &t->GetChild(i);
         return *t;
+    }
+    // A fire point's world position: child `index` of the holder at `path` under the plane.
+    engine::Vector3 FirePointAt(std::string_view path, int index) const {
+        return plane->transform().Find(path)->GetChild(index).position();
     }
 
     // A trigger box with a tag on a layer, `size` wide and high, centred at `at`.
@@ -112,8 +131,24 @@ struct PlaneWithPool : PlaneEngine {
     }
 
 private:
+    using Fronts = std::map<std::string, std::size_t, std::less<>>;
+    Fronts fired_;
+
     void MakePool(std::string_view poolTemplate) {
         pool = engine::Instantiate(e().assets().GetTemplate(std::string(poolTemplate))).GetComponent<game::KeyedPool>();
+    }
+    // Where each key's hand-outs stand now.
+    void Mark(Fronts& fronts) const {
+        for (const auto& [key, q] : pool->queues) fronts[key] = q.front;
+    }
+    // Calls fn(key, copy) for each copy handed out since `fronts` stood, and moves `fronts` on.
+    template <class Fn>
+    void HandedOutSince(Fronts& fronts, Fn&& fn) const {
+        for (const auto& [key, q] : pool->queues) {
+            std::size_t& seen = fronts[key];
+            for (std::size_t i = seen; i != q.front; i = (i + 1) % q.copies.size()) fn(key, *q.copies[i]);
+            seen = q.front;
+        }
     }
 };
 
@@ -123,4 +158,16 @@ inline float Heading(float degrees) {
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
     return d;
+}
+
+// A shot left `from` along its own heading, by at most `most` units.
+inline void ExpectLeftAlongHeading(const engine::GameObject& shot, engine::Vector3 from, float most) {
+    const engine::Transform& t = shot.transform();
+    const engine::Vector3 d = t.position() - from;
+    const engine::Vector3 up = t.up();
+    const float along = d.x * up.x + d.y * up.y;
+    EXPECT_NEAR(d.x - along * up.x, 0, 1e-4) << shot.name;
+    EXPECT_NEAR(d.y - along * up.y, 0, 1e-4) << shot.name;
+    EXPECT_GE(along, -1e-4) << shot.name;
+    EXPECT_LE(along, most + 1e-4) << shot.name;
 }
