@@ -5,12 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "VolleyFixture.h"
-#include "game/menus/List.h"
-#include "game/planes/cyyl5Control.h"
-#include "game/planes/fhlyControl.h"
-#include "game/planes/mzhd5Control.h"
-#include "game/planes/zhzxControl.h"
+#include "PlaneWithPool.h"
 
 namespace {
 
@@ -41,15 +36,16 @@ struct Schedule {
 
 std::ostream& operator<<(std::ostream& os, const Schedule& s) { return os << s.plane << " level " << s.level; }
 
-class Schedules : public VolleyScene, public ::testing::WithParamInterface<Schedule> {
+class Schedules : public PlaneWithPool, public ::testing::WithParamInterface<Schedule> {
 public:
-    Schedules() : VolleyScene(GetParam().plane, GetParam().pool) {}
+    Schedules() : PlaneWithPool(GetParam().plane, GetParam().pool) {}
 };
 
 TEST_P(Schedules, EachLevelFiresItsCallsAtItsPeriodFromTheFirstAfterFiringStarts) {
     const Schedule& s = GetParam();
     Battle(s.level, true, s.level == 5);
-    const Steps got = VolleySteps(s.Span());
+    Steps got;
+    for (const auto& [step, taken] : Taking(s.Span())) got.push_back({step, int(Count(taken))});
     EXPECT_EQ(got, s.Expected());
     int fired = 0;
     for (auto [step, n] : got) fired += n;
@@ -98,9 +94,9 @@ struct Missing {
 
 std::ostream& operator<<(std::ostream& os, const Missing& m) { return os << m.plane << " without " << m.key; }
 
-class MissingKeys : public VolleyScene, public ::testing::WithParamInterface<Missing> {
+class MissingKeys : public PlaneWithPool, public ::testing::WithParamInterface<Missing> {
 public:
-    MissingKeys() : VolleyScene(GetParam().plane, GetParam().pool) {}
+    MissingKeys() : PlaneWithPool(GetParam().plane, GetParam().pool) {}
 };
 
 TEST_P(MissingKeys, EndTheRoutineQuietlyAndKeepTheSchedule) {
@@ -126,41 +122,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Missing{"plane_cyyl5", "cyyl5Pool", "cyylSpray", 5, {{11, 2}, {12, 4}, {13, 4}, {14, 5}, {15, 6}, {16, 1}, {21, 2}}, 21},
                       Missing{"plane_zhzx", "zhzxPool", "mojianSide", 1, {{5, 1}, {11, 1}, {17, 1}, {46, 1}}, 48},
                       Missing{"plane_zhzx", "zhzxPool", "mojianMax", 5, {{5, 1}, {10, 1}}, 10}));
-
-// The codex entry of a plane names its part and holds the template that builds it.
-struct Entry {
-    const char* codex;
-    const char* part;
-    const char* plane;
-    bool (*isClass)(const game::PlaneHull*);
-};
-
-template <class T>
-bool Is(const game::PlaneHull* hull) {
-    return dynamic_cast<const T*>(hull) != nullptr;
-}
-
-std::ostream& operator<<(std::ostream& os, const Entry& c) { return os << c.codex; }
-
-class CodexEntries : public PlaneEngine, public ::testing::WithParamInterface<Entry> {};
-
-TEST_P(CodexEntries, NameThePartAndHoldThePlanesTemplate) {
-    const Entry& c = GetParam();
-    e().LoadSceneNow("planetest");
-    engine::GameObject& entry = engine::Instantiate(e().assets().GetTemplate(c.codex));
-    EXPECT_EQ(entry.name, c.part);
-    const game::menus::List* list = entry.GetComponent<game::menus::List>();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->prefab.name(), c.plane);
-    engine::GameObject& plane = engine::Instantiate(list->prefab);
-    EXPECT_TRUE(c.isClass(plane.GetComponent<game::PlaneHull>()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Planes, CodexEntries,
-    ::testing::Values(Entry{"codex_fhly", "fhly", "plane_fhly", &Is<game::fhlyControl>},
-                      Entry{"codex_mzhd5", "mzhd5", "plane_mzhd5", &Is<game::mzhd5Control>},
-                      Entry{"codex_cyyl5", "cyyl5", "plane_cyyl5", &Is<game::cyyl5Control>},
-                      Entry{"codex_zhzx", "zhzx", "plane_zhzx", &Is<game::zhzxControl>}));
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VolleyFixture.h"
+#include "PlaneWithPool.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/Texts.h"
 #include "game/planes/cyyl5Control.h"
@@ -16,11 +16,11 @@ namespace {
 
 constexpr std::string_view kPoints = "Guns/Points";
 
-struct Cyyl5 : VolleyScene {
-    Cyyl5() : VolleyScene("plane_cyyl5", "cyyl5Pool") {}
+struct Cyyl5 : PlaneWithPool {
+    Cyyl5() : PlaneWithPool("plane_cyyl5", "cyyl5Pool") {}
     cyyl5Control& control() { return *plane->GetComponent<cyyl5Control>(); }
     // The fire point a shot stands on, or -1.
-    int PointOf(const Shot& s) const {
+    int PointOf(const FiredShot& s) const {
         for (int i = 0; i < 14; ++i) {
             const engine::Vector3 p = FirePointAt(kPoints, i);
             if (std::abs(p.x - s.x()) < 1e-5f && std::abs(p.y - s.y()) < 1e-5f) return i;
@@ -50,7 +50,7 @@ TEST_P(Cyyl5Rows, ARowFiresStraightFromItsPointsWithTheLevelsKeyOutsideAndTheNex
         EXPECT_EQ(steps, repeat == 0 ? 11 : 5);
         ASSERT_EQ(int(shots.size()), r.last - r.first + 1);
         std::vector<int> points;
-        for (const Shot& s : shots) {
+        for (const FiredShot& s : shots) {
             const int p = PointOf(s);
             points.push_back(p);
             EXPECT_EQ(s.key, p >= 4 && p <= 7 ? r.inner : r.outer) << "fire point " << p;
@@ -110,11 +110,11 @@ TEST_F(Cyyl5, TheFirstFullPowerCycleTurnsEachShotByTheCountersAsItsCallFindsThem
     Battle(5, true, true);
     auto [start, firstShots] = NextVolley(20);
     ASSERT_EQ(start, 11);
-    std::vector<Shot> shots = firstShots;
+    std::vector<FiredShot> shots = firstShots;
     std::vector<int> steps(shots.size(), 0);
     for (int i = 1; i <= 5; ++i) {
         Step();
-        for (const Shot& s : Fired()) {
+        for (const FiredShot& s : Fired()) {
             shots.push_back(s);
             steps.push_back(i);
         }
@@ -128,7 +128,7 @@ TEST_F(Cyyl5, TheFirstFullPowerCycleTurnsEachShotByTheCountersAsItsCallFindsThem
     });
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Spray& x = expected[order[i]];
-        const Shot& s = shots[i];
+        const FiredShot& s = shots[i];
         SCOPED_TRACE(testing::Message() << "shot " << i);
         EXPECT_EQ(steps[i], x.step);
         EXPECT_EQ(s.key, x.key);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "VolleyFixture.h"
+#include "PlaneWithPool.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/battle/Texts.h"
 #include "game/planes/Texts.h"
@@ -15,17 +15,17 @@ using namespace game;
 
 namespace {
 
-struct Fhly : VolleyScene {
-    Fhly() : VolleyScene("plane_fhly", "mojianGaiPool") {}
+struct Fhly : PlaneWithPool {
+    Fhly() : PlaneWithPool("plane_fhly", "mojianGaiPool") {}
     // An enemy body the shots run into.
     engine::GameObject& Enemy(engine::Vector3 at, engine::Vector2 size = {0.4f, 0.4f}) {
         engine::GameObject& go = Touching(battle::EnemyTag, at);
         go.GetComponent<engine::BoxCollider2D>()->size = size;
         return go;
     }
-    std::vector<Shot> Of(const std::vector<Shot>& shots, std::string_view key) {
-        std::vector<Shot> out;
-        for (const Shot& s : shots)
+    std::vector<FiredShot> Of(const std::vector<FiredShot>& shots, std::string_view key) {
+        std::vector<FiredShot> out;
+        for (const FiredShot& s : shots)
             if (s.key == key) out.push_back(s);
         return out;
     }
@@ -45,7 +45,7 @@ TEST_P(FhlyLevels, OneNamedShotStraightUpFromThePlaneFlyingTenUnitsASecond) {
     const auto [steps, shots] = NextVolley(20);
     EXPECT_EQ(steps, 5);
     ASSERT_EQ(shots.size(), 1u);
-    const Shot& s = shots[0];
+    const FiredShot& s = shots[0];
     EXPECT_EQ(s.key, key);
     EXPECT_EQ(s.object->name, key);
     EXPECT_NEAR(s.x(), 1.5f, 1e-5);
@@ -79,7 +79,7 @@ TEST_P(FhlySpreads, EveryHitLeavesOneEffectNearTheEnemyWithinTheShotsSpread) {
     int seen = 0;
     while (seen < hits) {
         Step();
-        for (const Shot& fx : Of(Fired(), hitKey)) {
+        for (const FiredShot& fx : Of(Fired(), hitKey)) {
             ++seen;
             const float dx = fx.x(), dy = fx.y();
             EXPECT_LE(std::abs(dx), spread + 1e-5f);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "VolleyFixture.h"
+#include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/planes/Texts.h"
 #include "game/planes/huandieB1.h"
@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kKeys[] = {planes::MzhdShotKey1, planes::MzhdShotKey2, planes::MzhdShotKey3,
                                       planes::MzhdShotKey4, planes::MzhdShotKey5};
 
-struct Mzhd5 : VolleyScene {
-    Mzhd5() : VolleyScene("plane_mzhd5", "mzhd5Pool") {}
+struct Mzhd5 : PlaneWithPool {
+    Mzhd5() : PlaneWithPool("plane_mzhd5", "mzhd5Pool") {}
     engine::Vector3 Muzzle() const { return plane->transform().GetChild(0).position(); }
 };
 
@@ -30,7 +30,7 @@ TEST_P(Mzhd5Levels, EachShotOfABurstStartsAtTheFirePointHeldByThePlane) {
         const engine::Vector3 muzzle = Muzzle();
         const auto [steps, shots] = NextVolley(30);
         ASSERT_EQ(shots.size(), 1u) << i;
-        const Shot& s = shots[0];
+        const FiredShot& s = shots[0];
         EXPECT_EQ(s.key, kKeys[level - 1]);
         EXPECT_NEAR(s.x(), muzzle.x, 1e-5);
         EXPECT_NEAR(s.y(), muzzle.y, 1e-5);
@@ -90,7 +90,7 @@ TEST_F(Mzhd5, ABurstStartedJustBeforeFullPowerEndsFinishesWithFullPowerShots) {
     std::vector<int> levels;
     for (int i = 1; i <= 30; ++i) {
         Step();
-        for (const Shot& s : Fired()) {
+        for (const FiredShot& s : Fired()) {
             got.push_back({i, s.key});
             levels.push_back(gm->LEVEL);
         }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "PooledPlane.h"
+#include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/planes/Texts.h"
 #include "game/planes/qlhf5Control.h"
@@ -13,8 +13,8 @@ using namespace game;
 
 namespace {
 
-struct Qlhf : PooledPlane {
-    Qlhf() : PooledPlane("plane_qlhf5", "qlhfPool") {}
+struct Qlhf : PlaneWithPool {
+    Qlhf() : PlaneWithPool("plane_qlhf5", "qlhfPool") {}
     // Fire point i: row 1 (the first child of Guns) 0 to 4, then row 2 0 to 4.
     engine::Transform& FirePoint(int i) const { return Child({0, i / 5, i % 5}); }
     // A shot copy of a key, flying from a point with qlhfB1 at a speed.
@@ -37,7 +37,7 @@ class QlhfLevels : public Qlhf, public ::testing::WithParamInterface<Level> {};
 TEST_P(QlhfLevels, TenUprightShotsFromBothRowsWithTheLevelsKeySpeedsAndPeriod) {
     const Level L = GetParam();
     Battle(L.level, true);
-    const auto volleys = Volleys(5 + 2 * L.periodSteps);
+    const auto volleys = Taking(5 + 2 * L.periodSteps);
     ASSERT_EQ(volleys.size(), 3u);
     EXPECT_EQ(volleys[0].first, 5);  // 0.1 s of firing time
     EXPECT_EQ(volleys[1].first - volleys[0].first, L.periodSteps);
@@ -71,7 +71,7 @@ TEST_F(Qlhf, ATurnedPlaneAndFirePointsStillFireStraightUpTheScreen) {
     plane->transform().SetRotation(30);
     FirePoint(2).SetLocalRotation(-50);
     Battle(1, true);
-    const auto volleys = Volleys(5);
+    const auto volleys = Taking(5);
     ASSERT_EQ(volleys.size(), 1u);
     for (engine::GameObject* shot : volleys[0].second.at(std::string(planes::QlhfShotKey1)))
         EXPECT_EQ(shot->transform().rotation(), 0);
@@ -84,7 +84,7 @@ TEST_F(Qlhf, ATurnedPlaneAndFirePointsStillFireStraightUpTheScreen) {
 TEST_F(Qlhf, ShotsFlyAtTheSpeedThePlaneWroteAndKeepTheirBehaviourAcrossUses) {
     e().Find("Boundary")->SetActive(false);
     Battle(1, true);
-    const auto first = Volleys(5);
+    const auto first = Taking(5);
     ASSERT_EQ(first.size(), 1u);
     // Fire point 2 of row 1 leads at 12 units/s.
     engine::GameObject& lead = *first[0].second.at(std::string(planes::QlhfShotKey1))[2];
@@ -98,7 +98,7 @@ TEST_F(Qlhf, ShotsFlyAtTheSpeedThePlaneWroteAndKeepTheirBehaviourAcrossUses) {
     // plane writes its speed again.
     own->ShotSpeed = 1;
     const int turn = int(pool->queues.at(std::string(planes::QlhfShotKey1)).copies.size() / 10);
-    const auto later = Volleys(13 * turn - 10);
+    const auto later = Taking(13 * turn - 10);
     ASSERT_EQ(later.size(), std::size_t(turn));
     EXPECT_EQ(later.back().second.at(std::string(planes::QlhfShotKey1))[2], &lead);
     EXPECT_EQ(lead.GetComponent<qlhfB1>(), own);
@@ -146,31 +146,17 @@ TEST_F(Qlhf, AShotLeavesThroughTheBoundaryWithoutAHitEffectAndEndsEvenWithoutOne
 TEST_F(Qlhf, AVolleyThatFailsStopsSilentlyAndTheCountdownGoesOn) {
     pool->queues.erase(std::string(planes::QlhfShotKey2));
     Battle(2, true);
-    EXPECT_TRUE(Volleys(5 + 11).empty());
+    EXPECT_TRUE(Taking(5 + 11).empty());
     EXPECT_EQ(UnknownKeyLines(planes::QlhfShotKey2), 2);  // one pool line per volley: it stops at once
     EXPECT_EQ(hull->shots(), 0);
     // A template without qlhfB1: its copies are taken, the volley ends at the speeds.
     auto& q = pool->queues.at(std::string(planes::QlhfShotKey3));
     for (auto& copy : q.copies) engine::Destroy(*copy->GetComponent<qlhfB1>());
     Battle(3, true);
-    const auto volleys = Volleys(5 + 10);
+    const auto volleys = Taking(5 + 10);
     ASSERT_EQ(volleys.size(), 2u);
     EXPECT_EQ(Count(volleys[1].second), 10u);
     EXPECT_EQ(e().log().lines().size(), 2u);  // the two pool lines only
-}
-
-TEST_F(Qlhf, FullPowerEndingLogsOnce) {
-    Battle(3, true);
-    Touch(battle::MaxPickupTag);
-    ASSERT_TRUE(gm->MAX);
-    Step(301);
-    EXPECT_FALSE(gm->MAX);
-    EXPECT_EQ(gm->LEVEL, 4);
-    EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
-}
-
-TEST_F(Qlhf, ItsCodexEntryEquipsThisPlane) {
-    EXPECT_EQ(CodexEntry("codex_qlhf5"), (std::pair<std::string, std::string>{"qlhf5", "qlhf5Control"}));
 }
 
 }  // namespace

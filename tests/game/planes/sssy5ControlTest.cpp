@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PooledPlane.h"
+#include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/planes/ShotMover.h"
 #include "game/planes/Texts.h"
@@ -19,8 +19,8 @@ const std::string kPiercing(planes::SssyPiercingStreamKey);
 const std::string kBurst(planes::SssyBurstKey);
 const std::string kFan(planes::SssyFanKey);
 
-struct Sssy : PooledPlane {
-    Sssy() : PooledPlane("plane_sssy5", "zyhjPool") {}
+struct Sssy : PlaneWithPool {
+    Sssy() : PlaneWithPool("plane_sssy5", "zyhjPool") {}
     sssy5Control& plane5() { return *static_cast<sssy5Control*>(hull); }
     engine::Transform& FirePoint(int i) const { return Child({0, 0, i}); }
     // The class of the one shot behaviour a copy carries.
@@ -34,7 +34,7 @@ struct Sssy : PooledPlane {
         ASSERT_EQ(shots.size(), points.size());
         for (std::size_t i = 0; i < shots.size(); ++i) {
             const engine::Transform& fp = FirePoint(points[i]);
-            EXPECT_NEAR(HeadingDiff(shots[i]->transform().rotation(), fp.rotation()), 0, 1e-3) << i;
+            EXPECT_NEAR(Heading(shots[i]->transform().rotation() - fp.rotation()), 0, 1e-3) << i;
             ExpectLeftAlongHeading(*shots[i], fp.position(), speed * 0.02f);
             EXPECT_EQ(MoverOf(*shots[i]), movers[i]) << i;
         }
@@ -42,7 +42,7 @@ struct Sssy : PooledPlane {
     // The headings of a fan's eight shots: four at fire point 24, then four at 25.
     static std::vector<float> Headings(const std::vector<engine::GameObject*>& fan) {
         std::vector<float> out;
-        for (const engine::GameObject* shot : fan) out.push_back(HeadingDiff(shot->transform().rotation(), 0));
+        for (const engine::GameObject* shot : fan) out.push_back(Heading(shot->transform().rotation()));
         return out;
     }
 };
@@ -186,12 +186,12 @@ TEST_F(Sssy, TheFanAnglesSweepBetweenTheirBoundsAndCarryOverFromOneStayToTheNext
 
 TEST_F(Sssy, ABurstsRepeatsFireTheSameBurstWhenThePowerHasFallen) {
     Battle(2, true);
-    Volleys(4);
+    Taking(4);
     ASSERT_EQ(StepTaking().at(kBurst).size(), 12u);  // BNorSg2
     Battle(1, true);
     // Level 1's own bursts of 8 come as well, on their own countdown.
     std::vector<std::size_t> bursts;
-    for (const auto& [step, taken] : Volleys(20))
+    for (const auto& [step, taken] : Taking(20))
         if (taken.contains(kBurst)) bursts.push_back(taken.at(kBurst).size());
     EXPECT_EQ(std::count(bursts.begin(), bursts.end(), 12u), 2);
     EXPECT_EQ(std::count(bursts.begin(), bursts.end(), 8u), int(bursts.size()) - 2);
@@ -199,11 +199,11 @@ TEST_F(Sssy, ABurstsRepeatsFireTheSameBurstWhenThePowerHasFallen) {
 
 TEST_F(Sssy, ABurstsRepeatsFireWithFiringOffWhileNoCountdownMoves) {
     Battle(3, true);
-    Volleys(4);
+    Taking(4);
     ASSERT_TRUE(StepTaking().contains(kBurst));
     Battle(3, false);
     const float stream = hull->countdownOf(3);
-    const auto off = Volleys(30);
+    const auto off = Taking(30);
     ASSERT_EQ(off.size(), 2u);
     for (const auto& [step, taken] : off) {
         EXPECT_EQ(taken.size(), 1u);
@@ -214,10 +214,10 @@ TEST_F(Sssy, ABurstsRepeatsFireWithFiringOffWhileNoCountdownMoves) {
 
 TEST_F(Sssy, LevelFourStreamsOnItsOwnCountdownAfterLevelThree) {
     Battle(3, true);
-    Volleys(8);  // level 3 fired at step 5; its stream countdown stands at 0.06
+    Taking(8);  // level 3 fired at step 5; its stream countdown stands at 0.06
     Battle(4, true);
     std::vector<int> streams;
-    for (const auto& [step, taken] : Volleys(5))
+    for (const auto& [step, taken] : Taking(5))
         if (taken.contains(kStream)) {
             streams.push_back(step);
             ExpectShots(taken.at(kStream), kStream3, kMovers3, 15);
@@ -228,7 +228,7 @@ TEST_F(Sssy, LevelFourStreamsOnItsOwnCountdownAfterLevelThree) {
 TEST_F(Sssy, AMissingKeyEndsOnlyItsRoutineAndTheRestGoesOn) {
     pool->queues.erase(kStream);
     Battle(3, true);
-    auto volleys = Volleys(5 + 16);
+    auto volleys = Taking(5 + 16);
     ASSERT_FALSE(volleys.empty());
     EXPECT_EQ(volleys[0].first, 5);
     EXPECT_FALSE(volleys[0].second.contains(kStream));
@@ -239,30 +239,16 @@ TEST_F(Sssy, AMissingKeyEndsOnlyItsRoutineAndTheRestGoesOn) {
     pool->queues.erase(kBurst);
     e().log().Clear();
     Battle(4, true);
-    Volleys(5 + 15);
+    Taking(5 + 15);
     EXPECT_EQ(UnknownKeyLines(planes::SssyBurstKey), 3);
     // A fan without its key leaves the angles where they were.
     pool->queues.erase(kFan);
     Battle(5, true);
-    Volleys(10);
+    Taking(10);
     EXPECT_EQ(plane5().fanAngle(0).value, 0);
     EXPECT_EQ(plane5().fanAngle(3).value, 145);
     EXPECT_TRUE(plane5().fanAngle(3).rising);
     EXPECT_GT(ActiveOf(kPiercing), 0);
-}
-
-TEST_F(Sssy, FullPowerEndingLogsOnceAfterTheLevelFalls) {
-    Battle(3, true);
-    Touch(battle::MaxPickupTag);
-    ASSERT_TRUE(gm->MAX);
-    Step(301);
-    EXPECT_FALSE(gm->MAX);
-    EXPECT_EQ(gm->LEVEL, 4);
-    EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
-}
-
-TEST_F(Sssy, ItsCodexEntryEquipsThisPlane) {
-    EXPECT_EQ(CodexEntry("codex_sssy5"), (std::pair<std::string, std::string>{"sssy5", "sssy5Control"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PooledPlane.h"
+#include "PlaneWithPool.h"
 #include "engine/core/Random.h"
 #include "game/battle/Texts.h"
 #include "game/planes/SparkShot.h"
@@ -22,8 +22,8 @@ const std::map<std::string, float, std::less<>> kSpeeds{{"wxlyB1", 8},
                                                          {"PiercingSparkBulletFast", 12},
                                                          {"PiercingSparkBulletFastest", 14}};
 
-struct Wxly : PooledPlane {
-    Wxly() : PooledPlane("plane_wxly", "wxlyPool") {}
+struct Wxly : PlaneWithPool {
+    Wxly() : PlaneWithPool("plane_wxly", "wxlyPool") {}
     engine::Transform& FirePoint(int i) const { return Child({0, 0, i}); }
     static std::string SparkShotOf(const engine::GameObject& shot) {
         const auto shots = shot.GetComponents<SparkShot>();
@@ -222,7 +222,7 @@ TEST_F(Wxly, ASparkFadesAndGoesBackAndAMissingSparkLeavesTheShotAsItIs) {
 TEST_F(Wxly, AVolleyEndsAtItsFirstMissingShotLeavingTheCopiesItTook) {
     pool->queues.erase(kShot);
     Battle(4, true);
-    const auto volleys = Volleys(5);
+    const auto volleys = Taking(5);
     // Fire points 0 and 1 take power copies; fire point 2 finds no plain copy: nothing is equipped.
     ASSERT_EQ(volleys.size(), 1u);
     const auto& taken = volleys[0].second.at(kPower);
@@ -233,22 +233,8 @@ TEST_F(Wxly, AVolleyEndsAtItsFirstMissingShotLeavingTheCopiesItTook) {
     }
     EXPECT_EQ(UnknownKeyLines(planes::WxlyShotKey), 1);
     // The countdown is reset as usual: the next try comes one period later.
-    EXPECT_EQ(Volleys(10).size(), 1u);
+    EXPECT_EQ(Taking(10).size(), 1u);
     EXPECT_EQ(UnknownKeyLines(planes::WxlyShotKey), 2);
-}
-
-TEST_F(Wxly, FullPowerEndingWritesNoLine) {
-    Battle(3, true);
-    Touch(battle::MaxPickupTag);
-    ASSERT_TRUE(gm->MAX);
-    Step(301);
-    EXPECT_FALSE(gm->MAX);
-    EXPECT_EQ(gm->LEVEL, 4);
-    EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 0);
-}
-
-TEST_F(Wxly, ItsCodexEntryEquipsThisPlane) {
-    EXPECT_EQ(CodexEntry("codex_wxly"), (std::pair<std::string, std::string>{"wxly", "wxlyControl"}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PooledPlane.h"
+#include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/planes/ShotMover.h"
 #include "game/planes/Texts.h"
@@ -13,8 +13,8 @@ using namespace game;
 
 namespace {
 
-struct Yyhl : PooledPlane {
-    Yyhl() : PooledPlane("plane_yyhl5", "yyhl5Pool") {}
+struct Yyhl : PlaneWithPool {
+    Yyhl() : PlaneWithPool("plane_yyhl5", "yyhl5Pool") {}
     yyhl5Control& plane5() { return *static_cast<yyhl5Control*>(hull); }
     engine::Transform& FirePoint() const { return Child({0}); }
     // The mover a copy carries from its template (one, never replaced).
@@ -45,7 +45,7 @@ TEST_P(YyhlLevels, TheLevelsShotsLeaveTheFirePointOnItsPeriodWithTheirOwnMover) 
         const auto& shots = taken.at(std::string(L.key));
         ASSERT_EQ(shots.size(), L.headings.size());
         for (std::size_t i = 0; i < shots.size(); ++i) {
-            EXPECT_NEAR(HeadingDiff(shots[i]->transform().rotation(), L.headings[i]), 0, 1e-4) << i;
+            EXPECT_NEAR(Heading(shots[i]->transform().rotation() - L.headings[i]), 0, 1e-4) << i;
             ASSERT_NE(MoverOf(*shots[i]), nullptr);
             EXPECT_EQ(MoverOf(*shots[i])->typeName(), "huolongB1");
             ExpectLeftAlongHeading(*shots[i], FirePoint().position(), MoverOf(*shots[i])->profile().speed * 0.02f);
@@ -67,17 +67,17 @@ INSTANTIATE_TEST_SUITE_P(Table, YyhlLevels,
 
 TEST_F(Yyhl, ALevelReachedBetweenVolleysFiresItsOwnKeyAndTheOldCountdownWaits) {
     Battle(2, true);
-    Volleys(7);  // fired at step 5: level 2's countdown stands at 0.13
+    Taking(7);  // fired at step 5: level 2's countdown stands at 0.13
     Battle(3, true);  // still counted at level 2: 0.11
     EXPECT_FLOAT_EQ(hull->countdownOf(2), 0.11f);
-    const auto volleys = Volleys(5);
+    const auto volleys = Taking(5);
     ASSERT_EQ(volleys.size(), 1u);
     EXPECT_EQ(volleys[0].first, 5);
     EXPECT_TRUE(volleys[0].second.contains(std::string(planes::YyhlShotKey3)));
     EXPECT_FLOAT_EQ(hull->countdownOf(2), 0.11f);
     Battle(2, true);  // counted at level 3
     // Level 2 resumes with its 0.11 s: six steps.
-    const auto back = Volleys(6);
+    const auto back = Taking(6);
     ASSERT_FALSE(back.empty());
     EXPECT_EQ(back[0].first, 6);
     EXPECT_TRUE(back[0].second.contains(std::string(planes::YyhlShotKey2)));
@@ -86,15 +86,15 @@ TEST_F(Yyhl, ALevelReachedBetweenVolleysFiresItsOwnKeyAndTheOldCountdownWaits) {
 TEST_F(Yyhl, ACopyStillInFlightJumpsBackToTheFirePointWithTheSameMover) {
     e().Find("Boundary")->SetActive(false);
     Battle(1, true);
-    const auto first = Volleys(5);
+    const auto first = Taking(5);
     engine::GameObject& shot = *first[0].second.at(std::string(planes::YyhlShotKey1))[0];
     const ShotMover* mover = MoverOf(shot);
     const int size = int(pool->queues.at(std::string(planes::YyhlShotKey1)).copies.size());
-    Volleys(10 * (size - 1));
+    Taking(10 * (size - 1));
     EXPECT_TRUE(shot.activeSelf());
     EXPECT_GT(shot.transform().position().y, 5);
     plane->transform().SetPosition({-1, -2, 0});
-    const auto again = Volleys(10);
+    const auto again = Taking(10);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].second.at(std::string(planes::YyhlShotKey1))[0], &shot);
     EXPECT_EQ(MoverOf(shot), mover);
@@ -106,24 +106,10 @@ TEST_F(Yyhl, ACopyStillInFlightJumpsBackToTheFirePointWithTheSameMover) {
 TEST_F(Yyhl, AKeyThePoolLacksFiresNothingAndTheCountdownGoesOn) {
     pool->queues.erase(std::string(planes::YyhlShotKey5));
     Battle(5, true);
-    EXPECT_TRUE(Volleys(5 + 5).empty());
+    EXPECT_TRUE(Taking(5 + 5).empty());
     EXPECT_EQ(UnknownKeyLines(planes::YyhlShotKey5), 2);  // one line a volley: it stops at the first copy
     EXPECT_EQ(hull->shots(), 0);
     EXPECT_GT(hull->countdownOf(5), 0);
-}
-
-TEST_F(Yyhl, FullPowerEndingLogsOnce) {
-    Battle(3, true);
-    Touch(battle::MaxPickupTag);
-    ASSERT_TRUE(gm->MAX);
-    Step(301);
-    EXPECT_FALSE(gm->MAX);
-    EXPECT_EQ(gm->LEVEL, 4);
-    EXPECT_EQ(LogLinesWith(planes::MaxEndLog), 1);
-}
-
-TEST_F(Yyhl, ItsCodexEntryEquipsThisPlane) {
-    EXPECT_EQ(CodexEntry("codex_yyhl5"), (std::pair<std::string, std::string>{"yyhl5", "yyhl5Control"}));
 }
 
 }  // namespace

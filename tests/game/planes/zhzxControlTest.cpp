@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "VolleyFixture.h"
+#include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/Texts.h"
@@ -18,10 +18,10 @@ namespace {
 
 constexpr std::string_view kPoints = "Guns/Points";
 
-struct Zhzx : VolleyScene {
-    Zhzx() : VolleyScene("plane_zhzx", "zhzxPool") {}
+struct Zhzx : PlaneWithPool {
+    Zhzx() : PlaneWithPool("plane_zhzx", "zhzxPool") {}
     zhzxControl& control() { return *plane->GetComponent<zhzxControl>(); }
-    int PointOf(const Shot& s) const {
+    int PointOf(const FiredShot& s) const {
         for (int i = 0; i < 9; ++i) {
             const engine::Vector3 p = FirePointAt(kPoints, i);
             if (std::abs(p.x - s.x()) < 1e-5f && std::abs(p.y - s.y()) < 1e-5f) return i;
@@ -29,9 +29,9 @@ struct Zhzx : VolleyScene {
         return -1;
     }
     // The angle of each fire point's shot in a fan (NaN where none).
-    std::vector<float> Angles(const std::vector<Shot>& fan) const {
+    std::vector<float> Angles(const std::vector<FiredShot>& fan) const {
         std::vector<float> out(9, NAN);
-        for (const Shot& s : fan) out.at(std::size_t(PointOf(s))) = s.angle();
+        for (const FiredShot& s : fan) out.at(std::size_t(PointOf(s))) = s.angle();
         return out;
     }
     // The step of the next fan, read from the shot of fire point 4 (turned by one step).
@@ -57,7 +57,7 @@ TEST_P(ZhzxFans, AFanTurnsEachFirePointsShotByItsMultipleOfTheStep) {
     ASSERT_EQ(fan.size(), f.rays.size());
     const std::vector<float> angles = Angles(fan);
     for (auto [point, multiple] : f.rays) EXPECT_NEAR(angles[std::size_t(point)], multiple * f.step, 1e-4) << point;
-    for (const Shot& s : fan) {
+    for (const FiredShot& s : fan) {
         const bool centre = PointOf(s) == 0;
         if (f.level < 5) {
             EXPECT_EQ(s.key, centre ? planes::ZhzxCentreKey : planes::ZhzxSideKey);
@@ -127,7 +127,7 @@ TEST_F(Zhzx, WithANegativeStepTheSidesCrossOver) {
     Step(20);
     Fired();
     Battle(5, true, true);
-    std::vector<Shot> widest;
+    std::vector<FiredShot> widest;
     for (int i = 0; i < 22; ++i) {
         auto [steps, fan] = NextVolley(10);
         if (std::abs(Angles(fan)[4] + 14) < 1e-3) widest = fan;
@@ -153,8 +153,8 @@ TEST_F(Zhzx, RepeatsOfALevelFourFanStillFireAndResetTheStepWhileFullPowerSwingsI
     std::vector<float> steps;
     for (int i = 2; i <= 21; ++i) {
         Step();
-        std::vector<Shot> four, five;
-        for (const Shot& s : Fired())
+        std::vector<FiredShot> four, five;
+        for (const FiredShot& s : Fired())
             (s.key == planes::ZhzxCentreKey || s.key == planes::ZhzxSideKey ? four : five).push_back(s);
         if (four.empty() && five.empty()) continue;
         frames.push_back({i, int(four.size()), int(five.size())});
