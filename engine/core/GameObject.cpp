@@ -6,7 +6,9 @@ namespace engine {
 
 void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
 
-void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type, std::uint8_t callbacks) {
+ComponentStore& GameObject::Store() { return World::Current().componentStore(); }
+
+void GameObject::Attach(ComponentPtr c, const std::type_info& type, std::uint8_t callbacks) {
     World::Current().Attach(*this, std::move(c), type, callbacks);
 }
 

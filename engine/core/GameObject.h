@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -26,7 +27,7 @@ public:
 
     template <class T>
     T& AddComponent() {
-        auto c = std::make_unique<T>();
+        ComponentStore::Ptr<T> c = Store().Make<T>();
         T& ref = *c;
         std::uint8_t callbacks = 0;
         if constexpr (std::is_base_of_v<Behaviour, T>) callbacks = CallbacksOf<T>();
@@ -78,7 +79,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<ComponentPtr>& components() const { return components_; }
 
     // The first active object with this name; "A/B/C" walks down from a root named A.
     static GameObject* Find(std::string_view nameOrPath);
@@ -87,7 +88,8 @@ public:
 
 private:
     friend class World;
-    void Attach(std::unique_ptr<Component> c, const std::type_info& type, std::uint8_t callbacks);
+    static ComponentStore& Store();
+    void Attach(ComponentPtr c, const std::type_info& type, std::uint8_t callbacks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -97,7 +99,7 @@ private:
     }
 
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ComponentPtr> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
 };

@@ -60,7 +60,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     ref.name = std::move(name);
     objects_.push_back(std::move(go));
     ++liveObjects_;
-    auto t = std::make_unique<Transform>();
+    ComponentStore::Ptr<Transform> t = store_.Make<Transform>();
     ref.transform_ = t.get();
     Attach(ref, std::move(t), typeid(Transform), 0);
     if (parent) {
@@ -71,7 +71,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     return ref;
 }
 
-void World::Attach(GameObject& go, std::unique_ptr<Component> c, const std::type_info& type,
+void World::Attach(GameObject& go, ComponentPtr c, const std::type_info& type,
                    std::uint8_t callbacks) {
     if (!go.IsAlive()) throw MissingObject("AddComponent on a destroyed object");
     Component& comp = *c;

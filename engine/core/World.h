@@ -127,7 +127,8 @@ public:
     virtual void StopRoutines(Behaviour& b) = 0;
 
     // Hooks the object model calls.
-    void Attach(GameObject& go, std::unique_ptr<Component> c, const std::type_info& type,
+    ComponentStore& componentStore() { return store_; }
+    void Attach(GameObject& go, ComponentPtr c, const std::type_info& type,
                 std::uint8_t callbacks);
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Component& c, bool enabled);
@@ -144,6 +145,7 @@ protected:
     void FlushDestroyed();
     void DestroyAll();  // every object, with callbacks, at once
 
+    ComponentStore store_;  // before objects_: it outlives every component
     std::vector<std::unique_ptr<GameObject>> objects_;
 
 private:

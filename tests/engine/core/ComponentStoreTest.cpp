@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Probe.h"
+#include "engine/time/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+struct Reused : ::testing::Test {
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
+    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+
+    Probe& Add(GameObject& go, const std::string& id) {
+        Probe& p = go.AddComponent<Probe>();
+        p.journal = &journal;
+        p.id = id;
+        return p;
+    }
+};
+
+// Counts its callbacks from its construction on, so a reused block is seen to hold a new object.
+class Fresh : public Behaviour {
+public:
+    int value = 7;
+    int awakes = 0, enables = 0, starts = 0, updates = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+};
+
+TEST_F(Reused, ComponentInAFreedBlockIsANewComponent) {
+    GameObject& go = engine.CreateGameObject("shot");
+    for (bool wholeObject : {false, true}) {
+        GameObject& host = wholeObject ? engine.CreateGameObject("host") : go;
+        Probe& old = Add(host, "old");
+        old.gameObject().AddComponent<Fresh>().value = 99;
+        engine.Tick(0.02f);
+        const void* oldBlock = &old;
+        ObjectRef<Probe> oldRef = &old;
+        if (wholeObject) engine.Destroy(host);
+        else {
+            engine.Destroy(old);
+            engine.Destroy(*go.GetComponent<Fresh>());
+        }
+        engine.Tick(0.02f);
+        ASSERT_EQ(engine.componentStore().kept(typeid(Probe)), 1u);
+        journal.Take();
+
+        Probe& next = Add(go, "next");
+        Fresh& fresh = go.AddComponent<Fresh>();
+        ASSERT_EQ(static_cast<const void*>(&next), oldBlock) << "the freed block is taken again";
+        EXPECT_EQ(engine.componentStore().kept(typeid(Probe)), 0u);
+        EXPECT_EQ(oldRef, nullptr);
+        EXPECT_EQ(oldRef.get(), nullptr);
+        EXPECT_THROW(oldRef->IsEnabled(), MissingObject);
+        EXPECT_NE(ObjectRef<Probe>(&next), nullptr);
+        EXPECT_EQ(fresh.value, 7);
+        EXPECT_EQ(fresh.awakes, 1);
+        EXPECT_EQ(fresh.enables, 1);
+        EXPECT_EQ(fresh.starts + fresh.updates, 0);
+        EXPECT_FALSE(next.hasStarted());
+        EXPECT_EQ(go.GetComponent<Probe>(), &next);
+        // The new one lives a whole life of its own: Start before its first step, and none of the
+        // old one's callbacks.
+        engine.Tick(0.02f);
+        EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.Start", "next.FixedUpdate", "next.Update",
+                                                            "next.LateUpdate"}));
+        EXPECT_EQ(fresh.starts, 1);
+        EXPECT_EQ(fresh.updates, 1);
+        engine.Destroy(next);
+        engine.Destroy(fresh);
+        engine.Tick(0.02f);
+        EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.OnDisable", "next.OnDestroy"}));
+    }
+}
+
+TEST_F(Reused, ComponentAddedToAnInactiveObjectWakesOnActivation) {
+    GameObject& go = engine.CreateGameObject("pooled");
+    Add(go, "old");
+    engine.Destroy(*go.GetComponent<Probe>());
+    engine.Tick(0.02f);
+    go.SetActive(false);
+    journal.Take();
+    Probe& next = Add(go, "next");
+    engine.Tick(0.02f);
+    EXPECT_TRUE(journal.Take().empty());
+    go.SetActive(true);
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.Awake", "next.OnEnable", "next.Start",
+                                                        "next.FixedUpdate", "next.Update", "next.LateUpdate"}));
+    (void)next;
+}
+
+// Each class keeps its own blocks: a block freed by one class is never handed to another.
+struct alignas(64) Wide : Behaviour {
+    std::uint8_t bytes[200] = {};
+};
+
+TEST_F(Reused, BlocksStayWithTheirClassAndAlignment) {
+    GameObject& go = engine.CreateGameObject("a");
+    Fresh& small = go.AddComponent<Fresh>();
+    const void* smallBlock = &small;
+    engine.Destroy(small);
+    engine.Tick(0.02f);
+    Wide& wide = go.AddComponent<Wide>();
+    EXPECT_NE(static_cast<const void*>(&wide), smallBlock);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&wide) % 64, 0u);
+    EXPECT_EQ(engine.componentStore().kept(typeid(Fresh)), 1u);
+    engine.Destroy(wide);
+    engine.Tick(0.02f);
+    Wide& again = go.AddComponent<Wide>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&again) % 64, 0u);
+    EXPECT_EQ(again.bytes[199], 0);
+}
+
+// A constructor that throws leaves its block to the next one of its class.
+struct Refuses : Behaviour {
+    static inline bool refuse = true;
+    Refuses() {
+        if (refuse) throw std::runtime_error("no");
+    }
+};
+
+TEST_F(Reused, ThrowingConstructorLosesNoBlock) {
+    GameObject& go = engine.CreateGameObject("a");
+    EXPECT_THROW(go.AddComponent<Refuses>(), std::runtime_error);
+    EXPECT_EQ(engine.componentStore().kept(typeid(Refuses)), 1u);
+    EXPECT_TRUE(go.components().size() == 1);  // only its transform
+    Refuses::refuse = false;
+    go.AddComponent<Refuses>();
+    EXPECT_EQ(engine.componentStore().kept(typeid(Refuses)), 0u);
+}
+
+}  // namespace
