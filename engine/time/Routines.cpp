@@ -48,7 +48,7 @@ void Routines::Stop(const Behaviour& owner, RoutineId id) {
 
 void Routines::StopAll(const Behaviour& owner) {
     for (Entry& e : entries_)
-        if (e.owner == &owner && e.gen == owner.generation()) Kill(e);
+        if (e.owner == &owner && e.slot == owner.slot() && e.gen == owner.generation()) Kill(e);
 }
 
 void Routines::Resume(World& world, std::size_t index) {

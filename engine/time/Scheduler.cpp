@@ -20,10 +20,13 @@ void Scheduler::Add(Behaviour& target, const MethodInfo& method, double due, dou
     Push({due, rate, ++seq_, frame, &target, target.slot(), target.generation(), &method});
 }
 
+bool Scheduler::Of(const Entry& e, const Behaviour& target, std::optional<std::string_view> method) {
+    return e.target == &target && e.slot == target.slot() && e.gen == target.generation() &&
+           (!method || e.method->name == *method);
+}
+
 void Scheduler::Cancel(const Behaviour& target, std::optional<std::string_view> method) {
-    auto gone = [&](const Entry& e) {
-        return e.target == &target && e.gen == target.generation() && (!method || e.method->name == *method);
-    };
+    auto gone = [&](const Entry& e) { return Of(e, target, method); };
     heap_.erase(std::remove_if(heap_.begin(), heap_.end(), gone), heap_.end());
     std::make_heap(heap_.begin(), heap_.end(), Later);
     held_.erase(std::remove_if(held_.begin(), held_.end(), gone), held_.end());
@@ -31,8 +34,7 @@ void Scheduler::Cancel(const Behaviour& target, std::optional<std::string_view> 
 
 bool Scheduler::Has(const Behaviour& target, std::optional<std::string_view> method) const {
     for (const Entry& e : heap_)
-        if (e.target == &target && e.gen == target.generation() && (!method || e.method->name == *method))
-            return true;
+        if (Of(e, target, method)) return true;
     return false;
 }
 

@@ -36,6 +36,8 @@ private:
         return a.due > b.due || (a.due == b.due && a.seq > b.seq);
     }
     void Push(const Entry& e);
+    // By slot and generation: a component made in a destroyed one's memory owns none of its calls.
+    static bool Of(const Entry& e, const Behaviour& target, std::optional<std::string_view> method);
     std::vector<Entry> heap_;
     std::vector<Entry> held_;
     std::uint64_t seq_ = 0;

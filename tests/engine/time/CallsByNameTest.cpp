@@ -117,6 +117,29 @@ TEST_F(CallsByName, CallsRunOnInactiveObjectsAndDieWithTheirComponent) {
     EXPECT_EQ(calls, (std::vector<std::string>{"c.A@2"}));
 }
 
+TEST_F(CallsByName, ComponentInADestroyedOnesMemoryHasNoneOfItsCalls) {
+    Caller& old = Make("old");
+    old.Invoke("A", 0.1f);
+    old.InvokeRepeating("B", 0.1f, 0.1f);
+    const void* block = &old;
+    engine::Destroy(old);
+    engine.Tick(0.02f);
+    // A new object takes the freed slot, so the new caller gets a fresh slot with the old one's
+    // generation, in the old one's memory.
+    GameObject& other = engine.CreateGameObject("other");
+    Caller& next = other.AddComponent<Caller>();
+    next.out = &calls;
+    next.id = "next";
+    ASSERT_EQ(static_cast<const void*>(&next), block);
+    EXPECT_FALSE(next.IsInvoking("A"));
+    EXPECT_FALSE(next.IsInvoking());
+    next.Invoke("A", 0.2f);
+    next.CancelInvoke("B");
+    EXPECT_TRUE(next.IsInvoking("A"));
+    engine.Run(20);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next.A@11"}));
+}
+
 TEST_F(CallsByName, ThrowingCallKeepsItsRepeat) {
     Caller& c = Make();
     c.InvokeRepeating("Boom", 0.02f, 0.02f);
