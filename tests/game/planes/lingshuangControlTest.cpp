@@ -92,6 +92,31 @@ TEST_F(Lingshuang, WithoutItsMuzzleAnimatorAVolleyFiresNothingAndTheCountdownGoe
     EXPECT_GT(hull->countdownOf(4), 0);
 }
 
+class LingshuangMissingKeys : public Lingshuang, public ::testing::WithParamInterface<Level> {};
+
+// The flash comes first, so it still plays; the pool says once per volley that it lacks the key.
+TEST_P(LingshuangMissingKeys, AVolleyWhoseKeyThePoolLacksFiresNothingAndTheCountdownGoesOn) {
+    const Level l = GetParam();
+    pool->queues.erase(std::string(l.key));
+    Battle(l.level, true, l.level == 5);
+    int flashes = 0;
+    bool flashing = false;
+    for (int step = 1; step <= 5 + 2 * l.period; ++step) {
+        EXPECT_TRUE(StepTaking().empty()) << step;
+        const bool now = muzzle().GetCurrentAnimatorStateInfo().IsName("Flash");
+        flashes += now && !flashing ? 1 : 0;
+        flashing = now;
+    }
+    EXPECT_EQ(flashes, 3);
+    EXPECT_EQ(UnknownKeyLines(l.key), 3);
+    EXPECT_EQ(hull->shots(), 0);
+    EXPECT_GT(hull->countdownOf(l.level), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LingshuangMissingKeys,
+                         ::testing::Values(Level{4, 9, planes::LingshuangShotKey, 1},
+                                           Level{5, 11, planes::LingshuangMaxShotKey, 2}));
+
 TEST_F(Lingshuang, StrippingRemovesEveryShotBehaviourAndLeavesTheShotsPlace) {
     engine::GameObject& shot = *pool->SpawnFromPool(planes::LingshuangShotKey, {0, 0, 0}, 0);
     shot.AddComponent<lingshuangB1>();
@@ -118,12 +143,18 @@ struct Shedding : Lingshuang {
         shot = pool->SpawnFromPool(key, at, 0);
         shedder = &shot->AddComponent<Shot>();
     }
-    // The side shots each step handed out, by the step (from 1) they appeared in.
+    // The side shots each step handed out, by the step (from 1) they appeared in; each leaves
+    // from where the shot stood when it shed (it has not moved since).
     std::vector<std::pair<int, std::vector<engine::GameObject*>>> Sheds(std::string_view key, int steps) {
         std::vector<std::pair<int, std::vector<engine::GameObject*>>> out;
         for (int i = 1; i <= steps; ++i) {
             HandOuts h = StepTaking();
-            if (h.contains(key)) out.emplace_back(i, h.at(std::string(key)));
+            if (!h.contains(key)) continue;
+            out.emplace_back(i, h.at(std::string(key)));
+            for (engine::GameObject* side : out.back().second) {
+                EXPECT_NEAR(side->transform().position().x, shot->transform().position().x, 1e-5) << i;
+                EXPECT_NEAR(side->transform().position().y, shot->transform().position().y, 1e-5) << i;
+            }
         }
         return out;
     }
@@ -193,6 +224,28 @@ TEST_F(Shedding, AShotThatLivesOneAndAHalfSecondsShedsAtItsFirstTimeAndThenEvery
     shedder->HuiShou();
     EXPECT_FALSE(shot->activeSelf());
     EXPECT_TRUE(Sheds(planes::LingshuangShotKey, 50).empty());
+}
+
+// The key's ring comes round to the shedding shot itself: its own first pair takes it over.
+TEST_F(Shedding, AShotWhoseCopyIsTakenOverAsASideShotStopsSheddingAndFliesAsOne) {
+    const std::size_t copies = pool->queues.at(std::string(planes::LingshuangShotKey)).copies.size();
+    Launch<lingshuangB1>(planes::LingshuangShotKey);
+    for (std::size_t i = 1; i < copies; ++i)
+        pool->SpawnFromPool(planes::LingshuangShotKey, {0, -6, 0}, 0)->SetActive(false);
+    ASSERT_EQ(&NextOf(planes::LingshuangShotKey), shot);
+    const auto first = Sheds(planes::LingshuangShotKey, 33);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(first[0].second.at(0), shot);
+    EXPECT_TRUE(shot->GetComponents<lingshuangB1>().empty());
+    EXPECT_EQ(shot->GetComponents<SlowRiseBullet>().size(), 1u);
+    const float heading = Heading(shot->transform().rotation());
+    EXPECT_GE(heading, 10);
+    EXPECT_LE(heading, 35);
+    // It sheds no more pairs; it flies on along its new heading.
+    const engine::Vector3 from = shot->transform().position();
+    EXPECT_TRUE(Sheds(planes::LingshuangShotKey, 40).empty());
+    ExpectLeftAlongHeading(*shot, from, 5 * 0.8f);
+    EXPECT_GT(shot->transform().position().y - from.y, 0.5f);
 }
 
 TEST_F(Shedding, AShotReleasedAtTheBoundaryBeforeItsFirstTimeShedsNothing) {
