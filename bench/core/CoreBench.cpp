@@ -1,24 +1,10 @@
 // A frame with 10,000 active behaviours doing a little work and 1,000 pending calls by name.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/harness/AllocationCounter.h"
 #include "engine/core/Reflection.h"
 #include "engine/time/Engine.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -65,13 +51,13 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < behaviours; ++i) movers.push_back(&e.CreateGameObject("m").AddComponent<B>());
     for (int i = 0; i < 1000; ++i) movers[size_t(i)]->InvokeRepeating("Tick", 0.5f + 0.001f * float(i), 0.5f);
     e.Run(100);  // warm: every list and heap has its capacity
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         e.Tick(0.02f);
         ++frames;
     }
-    long allocs = g_allocations.load() - before;
+    long allocs = bench::Allocations() - before;
     state.counters["ns_per_behaviour"] =
         benchmark::Counter(double(frames) * behaviours, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);

@@ -5,34 +5,21 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "Box2DBeginCounter.h"
 #include "HitCounter.h"
+#include "bench/harness/AllocationCounter.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Engine.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -232,7 +219,7 @@ void Run(int n) {
         ours.engine.Tick(kDt);
         ours.Wrap();
     }
-    long allocs0 = g_allocations.load();
+    long allocs0 = bench::Allocations();
     long hits0 = ours.Hits();
     Clock::duration oursTime{};
     for (int k = 0; k < timedSteps; ++k) {
@@ -241,7 +228,7 @@ void Run(int n) {
         oursTime += Clock::now() - t0;
         ours.Wrap();
     }
-    long allocs = g_allocations.load() - allocs0;
+    long allocs = bench::Allocations() - allocs0;
     long beginsPerStep = (ours.Hits() - hits0) / timedSteps;
 
     long oursTotal = 0, boxTotal = 0;
