@@ -3,23 +3,12 @@
 #include <cstdint>
 
 #include "Probe.h"
-#include "engine/time/Engine.h"
 
 using namespace engine;
 
 namespace {
 
-struct Reused : ::testing::Test {
-    Journal journal;  // outlives the engine, whose shutdown still writes to it
-    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-
-    Probe& Add(GameObject& go, const std::string& id) {
-        Probe& p = go.AddComponent<Probe>();
-        p.journal = &journal;
-        p.id = id;
-        return p;
-    }
-};
+using Reused = ProbeTest;
 
 // Counts its callbacks from its construction on, so a reused block is seen to hold a new object.
 class Fresh : public Behaviour {

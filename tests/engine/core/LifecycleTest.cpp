@@ -7,17 +7,11 @@ using namespace engine;
 
 namespace {
 
-struct Lifecycle : ::testing::Test {
-    Journal journal;  // outlives the engine, whose shutdown still writes to it
-    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-
+struct Lifecycle : ProbeTest {
     Probe& Make(const std::string& id, Transform* parent = nullptr, bool active = true) {
         GameObject& go = engine.CreateGameObject(id, parent);
         go.SetActive(active);
-        Probe& p = go.AddComponent<Probe>();
-        p.journal = &journal;
-        p.id = id;
-        return p;
+        return Add(go, id);
     }
 };
 
@@ -259,9 +253,7 @@ TEST_F(Lifecycle, DestroysOfOneFrameFlushInOrderFrameAfterFrame) {
         Probe& lone = Make("lone");
         GameObject& loneObject = lone.gameObject();
         GameObject& tail = engine.CreateGameObject("tail");
-        auto& t = tail.AddComponent<Probe>();
-        t.journal = &journal;
-        t.id = "tail";
+        Add(tail, "tail");
         auto& chain = a.gameObject().AddComponent<engine_destroy::ChainDestroyer>();
         chain.journal = &journal;
         chain.id = "chain";

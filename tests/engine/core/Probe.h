@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/time/Engine.h"
 
 // A behaviour that writes every callback it gets into a shared journal.
 struct Journal {
@@ -29,5 +32,18 @@ public:
 private:
     void Note(const char* what) {
         if (journal) journal->Add(id, what);
+    }
+};
+
+// An engine whose probes write to one journal.
+struct ProbeTest : ::testing::Test {
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
+    engine::Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+
+    Probe& Add(engine::GameObject& go, const std::string& id) {
+        Probe& p = go.AddComponent<Probe>();
+        p.journal = &journal;
+        p.id = id;
+        return p;
     }
 };
