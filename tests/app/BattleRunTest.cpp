@@ -14,7 +14,7 @@
 #include "game/backend/CipherConfig.h"
 #include "tests/app/GameProcess.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    server::testing::TempDir dir_;
+    tests::TempDir dir_;
     std::unique_ptr<server::testing::ServerProcess> server_;
     pid_t pid_ = -1;
 };

@@ -15,7 +15,7 @@
 #include "server/BackendStore.h"
 #include "server/Catalogue.h"
 #include "tests/server/ProtocolClient.h"
-#include "tests/server/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -30,7 +30,7 @@ Catalogue ShippedCatalogue() { return Catalogue::Load(std::string(LANEWING_SOURC
 
 class BackendServiceTest : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    tests::TempDir dir{"server"};
     std::optional<BackendStore> store{std::in_place, dir / "backend.db"};
     std::optional<BackendService> service{std::in_place, TestConfig(), ShippedCatalogue(), *store,
                                           BackendService::UserFields{"nickname", "avatar"}};
@@ -365,7 +365,7 @@ std::string CatalogueAtLevel(int level) {
 }
 
 TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
-    testing::TempDir dir;
+    tests::TempDir dir{"server"};
     BackendStore store(dir / "backend.db");
     BackendService service(TestConfig(), Catalogue::FromJson(CatalogueAtLevel(60), "cat.json"), store,
                            BackendService::UserFields{"nickname", "avatar"});

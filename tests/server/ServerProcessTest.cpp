@@ -10,7 +10,7 @@
 #include "game/backend/StringCipher.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -30,7 +30,7 @@ std::string Get(const std::string& base, const std::string& address, int* status
 
 class ServerProcessTest : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    tests::TempDir dir{"server"};
     testing::ServerProcess process{dir.path(), TestConfig()};
     testing::ProtocolClient client{TestConfig(), process.base(),
                                    [this](const std::string& address) { return Get(process.base(), address); }};

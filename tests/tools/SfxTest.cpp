@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/TempDir.h"
 #include "tools/SoundDescription.h"
 #include "tools/Synth.h"
 #include "tools/Wav.h"
@@ -99,28 +100,20 @@ TEST(Sfx, BadDescriptionsNameThePath) {
     }
 }
 
-struct TempDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("sfx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-
 TEST(Sfx, ToolWritesWavesAndNothingOnError) {
-    TempDir dir;
-    std::ofstream(dir.path / "ping.json") << R"(// a comment
+    tests::TempDir dir{"sfx"};
+    std::ofstream(dir / "ping.json") << R"(// a comment
         {"voices": [{"freq": 880, "duration": 0.1, "release": 0}]})";
-    std::ofstream(dir.path / "bad.json") << R"({"voices": [{"wave": "nope"}]})";
+    std::ofstream(dir / "bad.json") << R"({"voices": [{"wave": "nope"}]})";
     std::string tool = LANEWING_SFX;
-    std::string out = (dir.path / "out").string();
-    EXPECT_EQ(std::system((tool + " -o " + out + " " + (dir.path / "ping.json").string()).c_str()), 0);
-    ASSERT_TRUE(std::filesystem::exists(dir.path / "out/ping.wav"));
-    EXPECT_EQ(std::filesystem::file_size(dir.path / "out/ping.wav"), 44u + 2u * 4410u);
-    EXPECT_NE(std::system((tool + " -o " + out + " " + (dir.path / "bad.json").string() + " 2>/dev/null").c_str()), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "out/bad.wav"));
+    std::string out = (dir / "out").string();
+    EXPECT_EQ(std::system((tool + " -o " + out + " " + (dir / "ping.json").string()).c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(dir / "out/ping.wav"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "out/ping.wav"), 44u + 2u * 4410u);
+    EXPECT_NE(std::system((tool + " -o " + out + " " + (dir / "bad.json").string() + " 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out/bad.wav"));
     EXPECT_NE(std::system((tool + " 2>/dev/null").c_str()), 0);
-    for (const auto& e : std::filesystem::directory_iterator(dir.path / "out"))
+    for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
         EXPECT_NE(e.path().extension(), ".part");
 }
 

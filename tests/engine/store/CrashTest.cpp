@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/store/Prefs.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ std::string ValueFor(int i) { return std::to_string(i) + std::string(static_cast
 // The child writes a burst of values and reports each one after its write returns; the
 // parent kills it with SIGKILL at a varying point. Every reported write must be readable.
 TEST(PrefsCrash, SigkillDuringABurstLosesNoCommittedValue) {
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     const auto file = dir / "burst.db";
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);

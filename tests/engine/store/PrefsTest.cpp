@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/store/SecurePrefs.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<typename Store::Type> Open() { return Store::Open(file(), log.sink()); }
     fs::path file() const { return dir / "profile.db"; }
 
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     LogLines log;
 };
 
@@ -199,7 +199,7 @@ TYPED_TEST(BothStores, FailedWriteKeepsThePreviousValueAndIsLogged) {
 }
 
 TEST(Prefs, FailsClearlyWhenNoStoreCanBeMade) {
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     std::ofstream(dir / "file") << "x";
     EXPECT_THROW(Prefs::Open(dir / "file" / "sub" / "p.db", [](std::string_view) {}), std::runtime_error);
 }

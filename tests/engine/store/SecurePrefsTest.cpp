@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/store/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ protected:
         return SecurePrefs::Open(file, key, [this](std::string_view line) { lines.emplace_back(line); });
     }
 
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     fs::path file = dir / "secure.db";
     std::vector<std::string> lines;
 };

@@ -11,7 +11,7 @@
 
 #include "engine/store/SecurePrefs.h"
 #include "engine/store/StoreDirectory.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ private:
 const auto kQuiet = [](std::string_view) {};
 
 TEST(StoreKey, GeneratedOnceKeptMode0600AndReused) {
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     const auto store = dir / "secure.db";
     const mode_t old = umask(0);  // the file mode must not depend on the caller's umask
     const auto first = LoadStoreKey(Settings::FromJson("{}"), store, kQuiet);
@@ -56,7 +56,7 @@ TEST(StoreKey, GeneratedOnceKeptMode0600AndReused) {
 }
 
 TEST(StoreKey, SettingTakesPrecedenceAndMustBeHex) {
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     const auto store = dir / "secure.db";
     const std::string hex(64, 'a');
     const auto key = LoadStoreKey(Settings::FromJson(R"({"storeKey": ")" + hex + R"("})"), store, kQuiet);
@@ -76,7 +76,7 @@ TEST(StoreKey, SettingTakesPrecedenceAndMustBeHex) {
 }
 
 TEST(StoreKey, AKeyFileWithoutAKeyIsReplacedAndLogged) {
-    testutil::TempDir dir;
+    tests::TempDir dir{"store"};
     const auto store = dir / "secure.db";
     std::ofstream(StoreKeyFile(store)) << "not a key";
     std::vector<std::string> lines;

@@ -19,7 +19,7 @@
 #include "game/backend/ValueForms.h"
 #include "tests/game/backend/TestConfig.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace game::backend {
 namespace {
@@ -54,7 +54,7 @@ struct ProfileHandler {
 
 class RequestRoutineTest : public ::testing::Test {
 protected:
-    server::testing::TempDir dir;
+    tests::TempDir dir;
     server::testing::ServerProcess server{dir.path(), GoldenConfig()};
     engine::Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     engine::Settings settings = engine::Settings::FromJson("{}");

@@ -28,7 +28,7 @@
 #include "server/ProtocolCodec.h"
 #include "tests/game/planes/PlaneFixture.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempDir.h"
+#include "tests/TempDir.h"
 
 using namespace game;
 
@@ -124,12 +124,12 @@ backend::LoadoutRecord Part(const char* name, std::string_view category, const c
 }
 
 TEST_F(Control, TheLoginStandInAndTheBackendBringTheDefaultLoadout) {
-    server::testing::TempDir dir;
+    tests::TempDir dir;
     server::testing::ServerProcess server(dir.path(), kConfig);
     engine::Settings settings = engine::Settings::FromJson(kSettings);
     settings.Set("serverBase", server.base());
     engine::DeviceStores::Get().UseSettings(settings);
-    engine::DeviceStores::Get().UseDirectory(stores);
+    engine::DeviceStores::Get().UseDirectory(stores.path());
     login->SetActive(true);  // it wakes the control once signed in
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     Step();  // the parts start
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Control, AForcedExitShowsTheNoticeAndNothingElse) {
-    server::testing::TempDir dir;
+    tests::TempDir dir;
     server::testing::ServerProcess server(dir.path(), kConfig);
     SignedIn(server.base(), "Refused1");  // a key the backend never gave out
     Wake();
