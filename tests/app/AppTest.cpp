@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -18,10 +17,7 @@ namespace fs = std::filesystem;
 using apptest::RunGame;
 
 struct App : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("lanewing-app-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    App() { fs::create_directories(dir); }
-    ~App() override { fs::remove_all(dir); }
+    tests::TempDir dir{"app"};
 };
 
 }  // namespace

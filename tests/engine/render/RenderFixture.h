@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/time/Engine.h"
+#include "tests/TempDir.h"
 
 namespace rendertest {
 
@@ -37,14 +36,12 @@ inline int Blue(std::uint32_t p) { return int(p & 255); }
 // A throwaway assets folder with solid test sprites, the shipped fonts and scenes a test writes;
 // an engine on it with a capture output that keeps frames in memory.
 struct RenderFixture : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("lanewing-render-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    tests::TempDir scratch{"render"};
+    fs::path root = scratch.path();
     std::unique_ptr<engine::Engine> engine;
     engine::CaptureOutput* capture = nullptr;
 
     RenderFixture() {
-        fs::remove_all(root);
         fs::create_directories(root / "sprites");
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "templates");
@@ -60,10 +57,7 @@ struct RenderFixture : ::testing::Test {
         capture = &engine::Graphics::Get().AddOutput(
             std::make_unique<engine::CaptureOutput>(fs::path(), 1, engine->log()));
     }
-    ~RenderFixture() override {
-        engine.reset();
-        fs::remove_all(root);
-    }
+    ~RenderFixture() override { engine.reset(); }
 
     static std::string Square(const std::string& colour) {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")" +

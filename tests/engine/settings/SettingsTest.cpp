@@ -1,14 +1,14 @@
 #include "engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/TempDir.h"
 
 namespace engine {
 namespace {
@@ -43,19 +43,14 @@ private:
 
 class SettingsFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("lanewing-settings-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& name, const std::string& text) {
         const auto path = dir_ / name;
         std::ofstream(path) << text;
         return path;
     }
 
-    fs::path dir_;
+    tests::TempDir scratch_{"settings"};
+    fs::path dir_ = scratch_.path();
 };
 
 constexpr const char* kSample = R"(

@@ -3,14 +3,15 @@
 #include <filesystem>
 
 #include "engine/store/DeviceStores.h"
+#include "tests/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(DeviceStores, OpenOnFirstUseAndKeepValuesAcrossEngines) {
-    fs::path dir = fs::temp_directory_path() / ("lanewing-device-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const tests::TempDir scratch{"device"};
+    const fs::path& dir = scratch.path();
     for (int run = 0; run < 2; ++run) {
         engine::Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
         auto& stores = engine::DeviceStores::Get();
@@ -25,7 +26,6 @@ TEST(DeviceStores, OpenOnFirstUseAndKeepValuesAcrossEngines) {
             EXPECT_EQ(stores.plain().GetInt("volume", 0), 3);
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/time/Engine.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -46,9 +47,8 @@ int Holder::awakes = 0;
 
 // A throwaway assets folder with the files a test writes.
 struct Scenes : ::testing::Test {
-    fs::path root = fs::temp_directory_path() /
-                    ("lanewing-scenes-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    tests::TempDir scratch{"scenes"};
+    fs::path root = scratch.path();
     std::unique_ptr<Engine> engine;
 
     Scenes() {
@@ -58,10 +58,7 @@ struct Scenes : ::testing::Test {
         engine->registry().Add<Holder>();
         Holder::awakes = 0;
     }
-    ~Scenes() override {
-        engine.reset();
-        fs::remove_all(root);
-    }
+    ~Scenes() override { engine.reset(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
 };
 

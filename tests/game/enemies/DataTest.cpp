@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "StageFixture.h"
 #include "engine/core/LoadContext.h"
 #include "game/enemies/EnemyTiers.h"
+#include "tests/TempDir.h"
 
 using namespace game;
 
@@ -30,13 +29,7 @@ TEST_F(StageTest, TheStageSceneLoadsItsPoolsWithoutAnError) {
 
 // An engine whose assets folder holds only a tiers file of the test's own.
 struct TiersFile : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("lanewing-tiers-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ~TiersFile() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    tests::TempDir root{"tiers"};
     // The real file with one edit: `from` replaced by `to` in the text.
     std::string Load(std::string_view from, std::string_view to) {
         std::ifstream in(std::filesystem::path(LANEWING_ASSETS_DIR) / enemies::TiersFile);
@@ -48,7 +41,7 @@ struct TiersFile : ::testing::Test {
         }
         std::filesystem::create_directories(root / "enemies");
         std::ofstream(root / enemies::TiersFile) << text;
-        engine::Engine e{{.assets = root, .seed = 1, .echoLog = false}};
+        engine::Engine e{{.assets = root.path(), .seed = 1, .echoLog = false}};
         try {
             EnemyTiers::Get();
         } catch (const engine::DataError& err) {

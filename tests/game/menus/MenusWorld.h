@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/Texts.h"
+#include "tests/TempDir.h"
 
 namespace game::menus::testing {
 
@@ -29,12 +28,6 @@ namespace game::menus::testing {
 class TestFolder {
 public:
     TestFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        root_ = std::filesystem::temp_directory_path() / ("lanewing-menus-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(assets() / "scenes");
         std::filesystem::create_directories(stores());
         const std::filesystem::path real = LANEWING_ASSETS_DIR;
@@ -44,18 +37,11 @@ public:
             std::ofstream(assets() / "scenes" / (std::string(scene) + ".json"))
                 << R"({"objects": [{"name": ")" << scene << R"("}]})";
     }
-    ~TestFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
     std::filesystem::path assets() const { return root_ / "assets"; }
     std::filesystem::path stores() const { return root_ / "stores"; }
 
 private:
-    std::filesystem::path root_;
+    ::tests::TempDir root_{"menus"};
 };
 
 // An engine with the menus' and the engine's component types, its stores in the test folder.
