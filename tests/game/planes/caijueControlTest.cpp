@@ -202,6 +202,23 @@ TEST_F(Caijue, ElevenChanceEffectsMakeTheNextHitOfAnyShotTheChargedOne) {
     }
 }
 
+TEST_F(Caijue, TenChanceEffectsAreNotYetEnoughForTheChargedOne) {
+    for (bool salvo : {true, false}) {
+        info().caijue = 10;
+        engine::GameObject& shot = salvo ? Salvo(SalvoKey1, {1, -1, 0}) : Sub(CentreLabel, {1, -1, 0});
+        if (salvo) shot.name = "stray";  // no split to come back later
+        Step();
+        engine::GameObject& enemy = Box(battle::EnemyTag, {1, -0.8f, 0}, {0.6f, 0.6f}, 9);
+        const auto hit = StepTaking();
+        EXPECT_FALSE(hit.contains(ChargedHitEffectKey)) << salvo;
+        EXPECT_TRUE(hit.contains(ChanceHitEffectKey) || hit.contains(PlainHitEffectKey)) << salvo;
+        EXPECT_EQ(info().caijue, hit.contains(ChanceHitEffectKey) ? 11 : 10) << salvo;
+        EXPECT_FALSE(shot.activeSelf());
+        engine::Destroy(enemy);
+        Step();
+    }
+}
+
 struct Chance {
     bool salvo;
     float threshold;
