@@ -42,7 +42,9 @@ public:
 
 protected:
     // `dims` is the derived class's size (two floats) or radius (one).
-    Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) {}
+    // Room for the usual few listeners up front: a pooled copy's first contact then costs no
+    // allocation in the middle of a battle.
+    Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) { listeners_.reserve(4); }
 
 private:
     friend class Physics2D;
