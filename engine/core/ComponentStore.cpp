@@ -17,8 +17,8 @@ struct ComponentStore::FreeList {
         return overAligned() ? ::operator new(size, std::align_val_t(align)) : ::operator new(size);
     }
     void Free(void* block) const noexcept {
-        if (overAligned()) ::operator delete(block, size, std::align_val_t(align));
-        else ::operator delete(block, size);
+        if (overAligned()) ::operator delete(block, std::align_val_t(align));
+        else ::operator delete(block);
     }
     ~FreeList() {
         for (void* block : blocks) Free(block);
