@@ -237,7 +237,7 @@ void Physics2D::Reattach(Proxy& p) {
 void Physics2D::Refresh(float dt) {
     for (std::uint32_t g : usedGroups_) {
         Group& grp = groups_[g];
-        grp.proxies.clear();
+        grp.members.clear();
         grp.boxes.clear();
         grp.sumHalf = grp.maxHalf = {};
     }
@@ -298,8 +298,8 @@ void Physics2D::Place(std::uint32_t slot, bool layered) {
         }
     }
     Group& g = groups_[std::size_t(group)];
-    if (g.proxies.empty()) usedGroups_.push_back(std::uint32_t(group));
-    g.proxies.push_back(slot);
+    if (g.members.empty()) usedGroups_.push_back(std::uint32_t(group));
+    g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;
@@ -308,7 +308,7 @@ void Physics2D::Place(std::uint32_t slot, bool layered) {
 
 Vector2 Physics2D::Group::Reach() const {
     // The largest member, unless a few giants would widen every cell: those search their range.
-    float n = float(proxies.size());
+    float n = float(members.size());
     Vector2 mean = n > 0 ? sumHalf / n : Vector2{};
     return {std::min(maxHalf.x, 2 * mean.x), std::min(maxHalf.y, 2 * mean.y)};
 }
@@ -322,7 +322,7 @@ void Physics2D::Collide() {
             Group& ga = groups_[std::size_t(a)];
             Group& gb = groups_[std::size_t(b)];
             if (a == b) PairsWithin(ga);
-            else if (ga.proxies.size() <= gb.proxies.size()) PairsBetween(ga, gb);
+            else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
             else PairsBetween(gb, ga);
         }
 }
@@ -346,7 +346,7 @@ void Physics2D::PairsWithin(Group& g) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
             if (j <= i || !bi.Intersects(g.boxes[j])) return;
-            Narrow(g.proxies[i], g.proxies[j]);
+            Narrow(g.members[i], g.members[j]);
         };
         Vector2 half = bi.extents();
         if (half.x > reach.x || half.y > reach.y) {
@@ -358,44 +358,51 @@ void Physics2D::PairsWithin(Group& g) {
     }
 }
 
-// The smaller group is gridded; every member of the larger one asks it.
+// The smaller group is gridded; every member of the larger one asks it. The boxes in the cell are
+// sifted without branches (whether a box overlaps is a coin toss the predictor loses), and only the
+// ones left go on to the narrow phase.
 void Physics2D::PairsBetween(Group& small, const Group& large) {
     Vector2 reach = large.Reach();
     HashGrid& grid = small.cross.For(small.boxes, reach);
+    const Bounds2D* boxes = small.boxes.data();
     for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
         const Bounds2D& q = large.boxes[i];
-        auto visit = [&](std::uint32_t j) {
-            if (!q.Intersects(small.boxes[j])) return;
-            Narrow(large.proxies[i], small.proxies[j]);
-        };
         Vector2 half = q.extents();
         if (half.x > reach.x || half.y > reach.y) {
-            grid.Query(q, visit);
+            grid.Query(q, [&](std::uint32_t j) {
+                if (q.Intersects(boxes[j])) Narrow(large.members[i], small.members[j]);
+            });
             continue;
         }
-        for (std::uint32_t j : grid.oversize()) visit(j);
-        for (std::uint32_t j : grid.CellAt(q.center())) {
-            if (q.Intersects(small.boxes[j])) Narrow(large.proxies[i], small.proxies[j]);
+        for (std::uint32_t j : grid.oversize())
+            if (q.Intersects(boxes[j])) Narrow(large.members[i], small.members[j]);
+        std::span<const std::uint32_t> cell = grid.CellAt(q.center());
+        if (cell.empty()) continue;
+        if (sieve_.size() < cell.size()) sieve_.resize(cell.size());
+        std::uint32_t* out = sieve_.data();
+        std::size_t kept = 0;
+        for (std::uint32_t j : cell) {
+            out[kept] = j;
+            kept += q.Intersects(boxes[j]);
         }
+        for (std::size_t k = 0; k < kept; ++k) Narrow(large.members[i], small.members[out[k]]);
     }
 }
 
-void Physics2D::Narrow(std::uint32_t ps, std::uint32_t qs) {
-    const Proxy& p = proxies_[ps];
-    const Proxy& q = proxies_[qs];
+void Physics2D::Narrow(const Member& p, const Member& q) {
     if (p.object == q.object) return;
     if (p.body && p.body == q.body) return;
     if (p.staticBody && q.staticBody) return;
     if (!Shape2D::Overlap(p.shape, q.shape)) return;
     bool trigger = p.trigger || q.trigger;
-    std::uint32_t a = ps, b = qs;
-    if (p.id > q.id) std::swap(a, b);
-    std::uint32_t k = FindContact(a, b);
+    const Member& lo = p.id < q.id ? p : q;
+    const Member& hi = p.id < q.id ? q : p;
+    std::uint32_t k = FindContact(lo.slot, hi.slot);
     if (k != kNone && contacts_[k].trigger == trigger) {
         contacts_[k].stamp = step_;
         return;
     }
-    fresh_.push_back({(std::uint64_t(proxies_[a].id) << 32) | proxies_[b].id, a, b, trigger});
+    fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
 }
 
 std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {

@@ -126,8 +126,16 @@ private:
         bool valid = false;
         HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow);
     };
+    // What the narrow phase reads of a placed collider, packed beside its group's boxes.
+    struct Member {
+        Shape2D shape;
+        const GameObject* object;
+        const Rigidbody2D* body;
+        std::uint32_t slot, id;
+        bool trigger, staticBody;
+    };
     struct Group {
-        std::vector<std::uint32_t> proxies;
+        std::vector<Member> members;
         std::vector<Bounds2D> boxes;
         Vector2 sumHalf{}, maxHalf{};
         CachedGrid self, cross;
@@ -169,7 +177,7 @@ private:
     void Collide();
     void PairsWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
-    void Narrow(std::uint32_t p, std::uint32_t q);
+    void Narrow(const Member& p, const Member& q);
     std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
     void Report();
     void SortFresh();
@@ -201,6 +209,7 @@ private:
     bool dispatching_ = false;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> usedGroups_;
+    std::vector<std::uint32_t> sieve_;  // a cell's boxes that pass the box test
     std::uint32_t nextId_ = 0;
     std::uint32_t step_ = 0;
     std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each
