@@ -42,23 +42,21 @@ Shape2D Collider2D::worldShape() const {
 
 Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
 
-void Collider2D::Relist(std::uint32_t pass) {
-    listenedPass_ = pass;
-    // Components are only ever appended, and removed at the end of a frame: the count and the last
-    // one's identity change whenever the list does.
+void Collider2D::Relist() {
     const auto& cs = gameObject().components();
     const Component* last = cs.empty() ? nullptr : cs.back().get();
-    bool same = cs.size() == listenedCount_ && last && last->slot() == listenedSlot_ &&
-                last->generation() == listenedGen_;
-    if (!same) {
-        listeners_.clear();
-        for (const auto& c : cs)
-            if (c->IsAlive())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners_.push_back(b);
-        listenedCount_ = cs.size();
-        listenedSlot_ = last ? last->slot() : 0;
-        listenedGen_ = last ? last->generation() : 0;
-    }
+    listeners_.clear();
+    handled_ = 0;
+    for (const auto& c : cs)
+        if (c->IsAlive())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                listeners_.push_back(b);
+                for (std::uint8_t bit : {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter})
+                    if (b->Handles(bit)) handled_ |= bit;
+            }
+    listenedCount_ = cs.size();
+    listenedSlot_ = last ? last->slot() : 0;
+    listenedGen_ = last ? last->generation() : 0;
 }
 
 }  // namespace engine

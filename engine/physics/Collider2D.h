@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
@@ -53,10 +54,26 @@ private:
     // The behaviours on this object, rebuilt when its component list has changed; checked once per
     // physics step, so a behaviour added during a step's callbacks hears from the next step on.
     std::span<Behaviour* const> Listeners(std::uint32_t pass) {
-        if (pass != listenedPass_) Relist(pass);
+        Check(pass);
         return listeners_;
     }
-    void Relist(std::uint32_t pass);
+    // The contact callbacks (CallbackMask bits) that some listener overrides.
+    std::uint8_t Handled(std::uint32_t pass) {
+        Check(pass);
+        return handled_;
+    }
+    // Components are only ever appended, and removed at the end of a frame: the count and the last
+    // one's identity change whenever the list does.
+    void Check(std::uint32_t pass) {
+        if (pass == listenedPass_) return;
+        listenedPass_ = pass;
+        const auto& cs = gameObject().components();
+        const Component* last = cs.empty() ? nullptr : cs.back().get();
+        bool same = cs.size() == listenedCount_ && last && last->slot() == listenedSlot_ &&
+                    last->generation() == listenedGen_;
+        if (!same) Relist();
+    }
+    void Relist();
     // A root's world placement is its local one; reading that avoids rebuilding its matrix.
     static void ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale) {
         if (!t.parent()) {
@@ -78,6 +95,7 @@ private:
     std::uint32_t proxy_ = kNoProxy;
     Physics2D* world_ = nullptr;
     std::vector<Behaviour*> listeners_;
+    std::uint8_t handled_ = 0;
     std::size_t listenedCount_ = 0;
     std::uint32_t listenedPass_ = 0;
     std::uint32_t listenedSlot_ = 0, listenedGen_ = 0;

@@ -264,13 +264,18 @@ void Physics2D::Refresh(float dt) {
                 deferred_.push_back(slot);
                 continue;
             }
+            // Placed last step and not moved since: if the body only slides it, so does the shape.
+            bool current = p.shapeValid & (p.transform->version() == p.version);
+            bool slid = true;
             if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
                 b->integratedStep_ = step_;
-                b->Integrate(dt, gravity);
+                slid = b->Integrate(dt, gravity);
                 ++integrated;
             }
+            Place(slot, layered, current & slid);
+            continue;
         }
-        Place(slot, layered);
+        Place(slot, layered, false);
     }
     if (integrated < bodies_.size())
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -279,13 +284,13 @@ void Physics2D::Refresh(float dt) {
             b->integratedStep_ = step_;
             b->Integrate(dt, gravity);
         }
-    for (std::uint32_t slot : deferred_) Place(slot, layered);
+    for (std::uint32_t slot : deferred_) Place(slot, layered, false);
 }
 
-void Physics2D::Place(std::uint32_t slot, bool layered) {
+void Physics2D::Place(std::uint32_t slot, bool layered, bool slid) {
     Proxy& p = proxies_[slot];
     p.trigger = p.collider->isTrigger;
-    if (!UpdateShape(p)) return;
+    if (!(slid ? Slide(p) : UpdateShape(p))) return;
     int group = 0;
     if (layered) {
         // The object is in cache now: check its behaviour list for this step's callbacks too.
@@ -313,6 +318,34 @@ Vector2 Physics2D::Group::Reach() const {
     return {std::min(maxHalf.x, 2 * mean.x), std::min(maxHalf.y, 2 * mean.y)};
 }
 
+inline std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {
+    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
+    std::uint32_t other = s == p ? q : p;
+    for (std::uint32_t k = heads_[s]; k != kNone;) {
+        const Contact& c = contacts_[k];
+        bool isA = c.a == s;
+        if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
+        k = isA ? c.nextA : c.nextB;
+    }
+    return kNone;
+}
+
+inline void Physics2D::Narrow(const Member& p, const Member& q) {
+    if (p.object == q.object) return;
+    if (p.body && p.body == q.body) return;
+    if (p.staticBody && q.staticBody) return;
+    if (!Shape2D::Overlap(p.shape, q.shape)) return;
+    bool trigger = p.trigger || q.trigger;
+    const Member& lo = p.id < q.id ? p : q;
+    const Member& hi = p.id < q.id ? q : p;
+    std::uint32_t k = FindContact(lo.slot, hi.slot);
+    if (k != kNone && contacts_[k].trigger == trigger) {
+        contacts_[k].stamp = step_;
+        return;
+    }
+    fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
+}
+
 void Physics2D::Collide() {
     std::sort(usedGroups_.begin(), usedGroups_.end());
     for (std::size_t i = 0; i < usedGroups_.size(); ++i)
@@ -325,6 +358,8 @@ void Physics2D::Collide() {
             else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
             else PairsBetween(gb, ga);
         }
+    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow(*candidates_[k].p, *candidates_[k].q);
+    candidateCount_ = 0;
 }
 
 HashGrid& Physics2D::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow) {
@@ -346,7 +381,7 @@ void Physics2D::PairsWithin(Group& g) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
             if (j <= i || !bi.Intersects(g.boxes[j])) return;
-            Narrow(g.members[i], g.members[j]);
+            AddCandidate(g.members[i], g.members[j]);
         };
         Vector2 half = bi.extents();
         if (half.x > reach.x || half.y > reach.y) {
@@ -359,8 +394,8 @@ void Physics2D::PairsWithin(Group& g) {
 }
 
 // The smaller group is gridded; every member of the larger one asks it. The boxes in the cell are
-// sifted without branches (whether a box overlaps is a coin toss the predictor loses), and only the
-// ones left go on to the narrow phase.
+// sifted without branches (whether a box overlaps is a coin toss the predictor loses), and the ones
+// left go on to the narrow phase.
 void Physics2D::PairsBetween(Group& small, const Group& large) {
     Vector2 reach = large.Reach();
     HashGrid& grid = small.cross.For(small.boxes, reach);
@@ -370,51 +405,24 @@ void Physics2D::PairsBetween(Group& small, const Group& large) {
         Vector2 half = q.extents();
         if (half.x > reach.x || half.y > reach.y) {
             grid.Query(q, [&](std::uint32_t j) {
-                if (q.Intersects(boxes[j])) Narrow(large.members[i], small.members[j]);
+                if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
             });
             continue;
         }
         for (std::uint32_t j : grid.oversize())
-            if (q.Intersects(boxes[j])) Narrow(large.members[i], small.members[j]);
+            if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
         std::span<const std::uint32_t> cell = grid.CellAt(q.center());
-        if (cell.empty()) continue;
-        if (sieve_.size() < cell.size()) sieve_.resize(cell.size());
-        std::uint32_t* out = sieve_.data();
-        std::size_t kept = 0;
+        if (candidateCount_ + cell.size() > candidates_.size())
+            candidates_.resize(std::max(2 * candidates_.size(), candidateCount_ + cell.size()));
+        Candidate* out = candidates_.data();
+        std::size_t kept = candidateCount_;
+        const Member* member = &large.members[i];
         for (std::uint32_t j : cell) {
-            out[kept] = j;
+            out[kept] = {member, &small.members[j]};
             kept += q.Intersects(boxes[j]);
         }
-        for (std::size_t k = 0; k < kept; ++k) Narrow(large.members[i], small.members[out[k]]);
+        candidateCount_ = kept;
     }
-}
-
-void Physics2D::Narrow(const Member& p, const Member& q) {
-    if (p.object == q.object) return;
-    if (p.body && p.body == q.body) return;
-    if (p.staticBody && q.staticBody) return;
-    if (!Shape2D::Overlap(p.shape, q.shape)) return;
-    bool trigger = p.trigger || q.trigger;
-    const Member& lo = p.id < q.id ? p : q;
-    const Member& hi = p.id < q.id ? q : p;
-    std::uint32_t k = FindContact(lo.slot, hi.slot);
-    if (k != kNone && contacts_[k].trigger == trigger) {
-        contacts_[k].stamp = step_;
-        return;
-    }
-    fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
-}
-
-std::uint32_t Physics2D::FindContact(std::uint32_t p, std::uint32_t q) const {
-    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
-    std::uint32_t other = s == p ? q : p;
-    for (std::uint32_t k = heads_[s]; k != kNone;) {
-        const Contact& c = contacts_[k];
-        bool isA = c.a == s;
-        if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
-        k = isA ? c.nextA : c.nextB;
-    }
-    return kNone;
 }
 
 void Physics2D::Report() {
@@ -503,8 +511,7 @@ void Physics2D::SendTo(EventKind kind, Collider2D& self, Collider2D& other, cons
     for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
         Behaviour* b = self.listeners_[i];
         if (!b->isActiveAndEnabled()) continue;
-        static constexpr std::uint8_t kBits[] = {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter};
-        if (!b->Handles(kBits[int(kind)])) continue;
+        if (!b->Handles(kEventBits[int(kind)])) continue;
         switch (kind) {
             case EventKind::Enter:
                 engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -163,6 +165,19 @@ private:
         return same ? p.finite : Reshape(p);
     }
     bool Reshape(Proxy& p);
+    // A root whose transform has only been moved since its shape was placed: the shape moves with it.
+    bool Slide(Proxy& p) {
+        const Collider2D& c = *p.collider;
+        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return Reshape(p);
+        const Transform& t = *p.transform;
+        Vector2 centre = t.localPosition().xy() + p.rel;
+        p.shape.center = centre;
+        p.box = {centre - p.ext, centre + p.ext};
+        p.finite = std::isfinite(p.box.min.x) & std::isfinite(p.box.min.y) & std::isfinite(p.box.max.x) &
+                   std::isfinite(p.box.max.y);
+        p.version = t.version();
+        return p.finite;
+    }
     void UpdateAttachment(Proxy& p) {
         // Most colliders keep the body on their own object, which nothing nearer can replace.
         if (!p.attachDirty && p.bodyOnSelf && engine_.IsLive(p.bodySlot, p.bodyGen) && p.body->IsEnabled()) {
@@ -173,19 +188,25 @@ private:
     }
     void Reattach(Proxy& p);
     void Refresh(float dt);
-    void Place(std::uint32_t slot, bool layered);
+    void Place(std::uint32_t slot, bool layered, bool slid);
     void Collide();
     void PairsWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
+    void AddCandidate(const Member& p, const Member& q) {
+        if (candidateCount_ == candidates_.size()) candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
+        candidates_[candidateCount_++] = {&p, &q};
+    }
     void Narrow(const Member& p, const Member& q);
     std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
     void Report();
     void SortFresh();
     void Relink();
     // contact: where a solid pair met, normal from a to b.
+    static constexpr std::uint8_t kEventBits[] = {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter};
     void Send(EventKind kind, Collider2D& a, Collider2D& b, const ContactPoint2D* contact = nullptr) {
-        if (!a.Listeners(pass_).empty()) SendTo(kind, a, b, contact, true);
-        if (!b.Listeners(pass_).empty()) SendTo(kind, b, a, contact, false);
+        std::uint8_t bit = kEventBits[int(kind)];
+        if (a.Handled(pass_) & bit) SendTo(kind, a, b, contact, true);
+        if (b.Handled(pass_) & bit) SendTo(kind, b, a, contact, false);
     }
     void SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact, bool first);
     bool Queryable(Proxy& p, int layerMask);
@@ -209,7 +230,13 @@ private:
     bool dispatching_ = false;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> usedGroups_;
-    std::vector<std::uint32_t> sieve_;  // a cell's boxes that pass the box test
+    // Pairs whose boxes meet, for the narrow phase; the first candidateCount_ are this step's.
+    struct Candidate {
+        const Member* p;
+        const Member* q;
+    };
+    std::vector<Candidate> candidates_;
+    std::size_t candidateCount_ = 0;
     std::uint32_t nextId_ = 0;
     std::uint32_t step_ = 0;
     std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each

@@ -107,13 +107,13 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     else force_ += force;
 }
 
-void Rigidbody2D::Integrate(float dt, Vector2 gravity) {
-    if (!isActiveAndEnabled()) return;  // destroyed during this frame
+bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
+    if (!isActiveAndEnabled()) return true;  // destroyed during this frame
     Transform& t = transform();
     if (!synced_ || t.version() != syncedVersion_) Sync();
     Vector2 force = force_;
     force_ = {};
-    if (bodyType == RigidbodyType2D::Static) return;
+    if (bodyType == RigidbodyType2D::Static) return true;
 
     Vector2 v = velocity;
     float w = angularVelocity;
@@ -136,11 +136,13 @@ void Rigidbody2D::Integrate(float dt, Vector2 gravity) {
         if (!t.parent()) t.SetLocalPosition({position_.x, position_.y, t.localPosition().z});
         else t.SetPosition({position_.x, position_.y, t.position().z});
     }
-    if (w != 0) {
+    bool turned = w != 0;
+    if (turned) {
         rotation_ += w * dt;
         t.SetRotation(rotation_);
     }
     syncedVersion_ = t.version();
+    return !turned;
 }
 
 }  // namespace engine

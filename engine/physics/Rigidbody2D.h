@@ -83,7 +83,8 @@ private:
     friend class Physics2D;
     static constexpr std::uint32_t kNoIndex = 0xffffffffu;
 
-    void Integrate(float dt, Vector2 gravity);
+    // False when it turned the transform; otherwise at most its position changed.
+    bool Integrate(float dt, Vector2 gravity);
     void Sync();
 
     Physics2D* world_ = nullptr;
