@@ -20,7 +20,8 @@ public:
     void Build(std::span<const Bounds2D> boxes, Vector2 reach);
 
     // The boxes filed in the cell under p, each once; the oversized ones come on top of these.
-    std::span<const std::uint32_t> CellAt(Vector2 p) const {
+    // Asked once per member of the larger group in every step: kept in line.
+    [[gnu::always_inline]] std::span<const std::uint32_t> CellAt(Vector2 p) const {
         std::uint32_t b;
         if (count_ == 0 || !Bucket(Cell(p.x), Cell(p.y), b)) return {};
         return {items_.data() + start_[b], items_.data() + start_[b + 1]};
@@ -61,13 +62,13 @@ public:
 private:
     static constexpr int kMaxCellsPerBox = 64;
 
-    int Cell(float v) const {
+    [[gnu::always_inline]] int Cell(float v) const {
         // Far-away boxes share the outermost cells rather than overflow.
         float c = std::min(std::max(v * inv_, -1.0e9f), 1.0e9f);
         // Floor without a branch: truncating a positive number floors it.
         return int(std::int64_t(double(c) + 1073741824.0) - 1073741824);
     }
-    bool Bucket(int x, int y, std::uint32_t& b) const {
+    [[gnu::always_inline]] bool Bucket(int x, int y, std::uint32_t& b) const {
         if (dense_) {
             std::int64_t dx = std::int64_t(x) - x0_, dy = std::int64_t(y) - y0_;
             if (dx < 0 || dy < 0 || dx >= nx_ || dy >= ny_) return false;

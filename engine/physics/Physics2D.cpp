@@ -201,8 +201,7 @@ bool Physics2D::Reshape(Proxy& p) {
     Vector2 centre = pos + p.rel;
     s.center = centre;
     p.box = {centre - p.ext, centre + p.ext};
-    p.finite = std::isfinite(p.box.min.x) & std::isfinite(p.box.min.y) & std::isfinite(p.box.max.x) &
-               std::isfinite(p.box.max.y);
+    p.finite = FiniteBox(p.box);
     p.version = t.version();
     return p.finite;
 }

@@ -154,6 +154,10 @@ private:
 
     void Release(std::uint32_t slot);
     void EndContacts(std::uint32_t slot);
+    // x - x is 0 for a finite x and NaN otherwise, and NaN spreads through the sum.
+    static bool FiniteBox(const Bounds2D& b) {
+        return (b.min.x - b.min.x) + (b.min.y - b.min.y) + (b.max.x - b.max.x) + (b.max.y - b.max.y) == 0;
+    }
     // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
     static bool Same(Vector2 a, Vector2 b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -173,8 +177,7 @@ private:
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;
         p.box = {centre - p.ext, centre + p.ext};
-        p.finite = std::isfinite(p.box.min.x) & std::isfinite(p.box.min.y) & std::isfinite(p.box.max.x) &
-                   std::isfinite(p.box.max.y);
+        p.finite = FiniteBox(p.box);
         p.version = t.version();
         return p.finite;
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <bit>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +17,11 @@ namespace {
 constexpr float kMinMass = 0.0001f;
 
 float SafeMass(float m) { return m >= kMinMass ? m : kMinMass; }
+
+// Either part is not zero (of either sign), or NaN: the same as comparing with 0, in fewer steps.
+bool NonZero(Vector2 v) {
+    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
+}
 
 struct Named {
     const char* name;
@@ -119,7 +126,7 @@ bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
     float w = angularVelocity;
     if (bodyType == RigidbodyType2D::Dynamic) {
         Vector2 a = gravity * gravityScale;
-        if (force.x != 0 || force.y != 0) a += force / SafeMass(mass);  // + 0 / m adds nothing
+        if (NonZero(force)) a += force / SafeMass(mass);  // + 0 / m adds nothing
         v += a * dt;
         if (drag > 0) v *= 1.0f / (1.0f + dt * drag);
     }
@@ -131,7 +138,7 @@ bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
     velocity = v;
     angularVelocity = w;
 
-    if (v.x != 0 || v.y != 0) {
+    if (NonZero(v)) {
         position_ += v * dt;
         if (!t.parent()) t.SetLocalPosition({position_.x, position_.y, t.localPosition().z});
         else t.SetPosition({position_.x, position_.y, t.position().z});
