@@ -1,6 +1,8 @@
-// A frame with 10,000 active behaviours doing a little work and 1,000 pending calls by name.
+// A frame with 10,000 active behaviours doing a little work and 1,000 pending calls by name; one
+// log line written once the log has wrapped.
 #include <benchmark/benchmark.h>
 
+#include <string>
 
 #include "bench/harness/AllocationCounter.h"
 #include "engine/core/Reflection.h"
@@ -64,6 +66,19 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A battle's typical log line, text and number, into a log that has wrapped its capacity many
+// times; range(0) is the length of the text before the number.
+void BM_LogLine(benchmark::State& state) {
+    Engine e({.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false});
+    const std::string text(std::size_t(state.range(0)), 't');
+    for (int i = 0; i < 3 * int(e.log().capacity); ++i) Debug::Log(text, i);  // warm
+    long before = bench::Allocations();
+    long lines = 0;
+    for (auto _ : state) Debug::Log(text, ++lines);
+    state.counters["allocs_per_line"] = double(bench::Allocations() - before) / double(lines ? lines : 1);
+}
+BENCHMARK(BM_LogLine)->Arg(13)->Arg(120);
 
 }  // namespace
 

@@ -76,7 +76,7 @@ long RunFrames(benchmark::State& state, engine::Engine& e, F&& between) {
     state.counters["allocs_per_frame"] = double(allocations) / n;
     state.counters["log_lines_per_frame"] = double(e.log().lines().size()) / n;
     if (std::getenv("LANEWING_BENCH_LOG"))
-        for (const auto& line : e.log().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+        for (std::string_view line : e.log().lines()) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     if (trace) PrintSites(frames);
     return frames;
 }

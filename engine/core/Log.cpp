@@ -1,20 +1,82 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "engine/core/World.h"
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kFirstChars = 64 * 1024;
+}
+
+std::string_view Log::At(std::size_t i) const {
+    const Span& s = spans_[(first_ + i) % spans_.size()];
+    return {chars_.data() + s.offset, s.size};
+}
+
 void Log::Write(std::string_view line) {
     if (echo) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-    lines_.emplace_back(line);
-    while (lines_.size() > capacity) lines_.pop_front();
+    if (capacity == 0) {
+        Clear();
+        return;
+    }
+    if (spans_.size() != capacity) Reshape();
+    if (count_ == capacity) {
+        first_ = (first_ + 1) % capacity;
+        --count_;
+    }
+    // A line taken from this log keeps its text while room is made.
+    const char* base = chars_.data();
+    const bool own = !line.empty() && std::less_equal<const char*>()(base, line.data()) &&
+                     std::less<const char*>()(line.data(), base + end_);
+    const std::size_t at = own ? std::size_t(line.data() - base) : 0;
+    std::size_t keepFrom = count_ ? spans_[first_].offset : end_;
+    if (own) keepFrom = std::min(keepFrom, at);
+    const std::size_t moved = MakeRoom(line.size(), keepFrom);
+    if (own) line = {chars_.data() + (at - moved), line.size()};
+    if (!line.empty()) std::memmove(chars_.data() + end_, line.data(), line.size());
+    spans_[(first_ + count_) % capacity] = {end_, line.size()};
+    end_ += line.size();
+    ++count_;
+}
+
+// Keeps the newest lines when `capacity` has changed since the ring was made.
+void Log::Reshape() {
+    std::vector<Span> ring(capacity);
+    const std::size_t keep = std::min(count_, capacity);
+    for (std::size_t i = 0; i < keep; ++i) ring[i] = spans_[(first_ + count_ - keep + i) % spans_.size()];
+    spans_.swap(ring);
+    first_ = 0;
+    count_ = keep;
+}
+
+// Moves the text from keepFrom to the front (or into a larger buffer when that would leave less
+// than half free), so each move is paid for by as many lines written after it. Returns how far
+// the text moved towards the front.
+std::size_t Log::MakeRoom(std::size_t size, std::size_t keepFrom) {
+    if (chars_.size() - end_ >= size) return 0;
+    const std::size_t kept = end_ - keepFrom;
+    if (kept + size <= chars_.size() / 2) {
+        std::memmove(chars_.data(), chars_.data() + keepFrom, kept);
+    } else {
+        std::vector<char> larger(std::max(kFirstChars, 2 * (kept + size)));
+        if (kept) std::memcpy(larger.data(), chars_.data() + keepFrom, kept);
+        chars_.swap(larger);
+    }
+    for (std::size_t i = 0; i < count_; ++i) spans_[(first_ + i) % spans_.size()].offset -= keepFrom;
+    end_ = kept;
+    return keepFrom;
 }
 
 bool Log::Contains(std::string_view fragment) const {
-    for (const auto& l : lines_)
-        if (l.find(fragment) != std::string::npos) return true;
+    for (std::string_view l : lines())
+        if (l.find(fragment) != std::string_view::npos) return true;
     return false;
 }
 
@@ -22,6 +84,18 @@ namespace Debug {
 void Log(std::string_view line) {
     if (World* w = World::CurrentOrNull()) w->log().Write(line);
     else std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
+void Log(std::string_view text, long long number) {
+    char buffer[256];
+    if (text.size() + 24 > sizeof buffer) {
+        Log(std::string(text) + std::to_string(number));
+        return;
+    }
+    std::memcpy(buffer, text.data(), text.size());
+    auto [end, ec] = std::to_chars(buffer + text.size(), buffer + sizeof buffer, number);
+    (void)ec;
+    Log(std::string_view(buffer, std::size_t(end - buffer)));
 }
 }  // namespace Debug
 

@@ -1,28 +1,88 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <string>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// The debug log: plain lines, kept for tests and echoed to stderr unless quiet.
+// The debug log: plain lines, kept for tests and echoed to stderr unless quiet. The newest
+// `capacity` lines are kept in storage made on the first line and reused after, so writing a
+// line allocates nothing once the kept text has found its size.
 class Log {
+    struct Span {
+        std::size_t offset;
+        std::size_t size;
+    };
+
 public:
+    // A read-only view of the kept lines, oldest first; valid until the next Write or Clear.
+    class Lines {
+    public:
+        class iterator {
+        public:
+            using iterator_concept = std::forward_iterator_tag;
+            using iterator_category = std::input_iterator_tag;
+            using value_type = std::string_view;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            std::string_view operator*() const { return log_->At(i_); }
+            iterator& operator++() {
+                ++i_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator old = *this;
+                ++i_;
+                return old;
+            }
+            bool operator==(const iterator& o) const { return i_ == o.i_; }
+
+        private:
+            friend class Lines;
+            iterator(const Log* log, std::size_t i) : log_(log), i_(i) {}
+            const Log* log_ = nullptr;
+            std::size_t i_ = 0;
+        };
+        using const_iterator = iterator;
+        using value_type = std::string_view;
+
+        std::size_t size() const { return log_->count_; }
+        bool empty() const { return log_->count_ == 0; }
+        std::string_view operator[](std::size_t i) const { return log_->At(i); }
+        std::string_view front() const { return (*this)[0]; }
+        std::string_view back() const { return (*this)[size() - 1]; }
+        iterator begin() const { return {log_, 0}; }
+        iterator end() const { return {log_, size()}; }
+
+    private:
+        friend class Log;
+        explicit Lines(const Log& log) : log_(&log) {}
+        const Log* log_;
+    };
+
     void Write(std::string_view line);
-    const std::deque<std::string>& lines() const { return lines_; }
+    Lines lines() const { return Lines(*this); }
     bool Contains(std::string_view fragment) const;
-    void Clear() { lines_.clear(); }
+    void Clear() { first_ = count_ = end_ = 0; }
     bool echo = true;
     std::size_t capacity = 20000;
 
 private:
-    std::deque<std::string> lines_;
+    std::string_view At(std::size_t i) const;
+    void Reshape();
+    std::size_t MakeRoom(std::size_t size, std::size_t keepFrom);
+
+    std::vector<Span> spans_;  // a ring of `capacity` lines from first_
+    std::vector<char> chars_;  // the lines' text in order, up to end_
+    std::size_t first_ = 0, count_ = 0, end_ = 0;
 };
 
 namespace Debug {
 void Log(std::string_view line);
-}
+// `text` followed by `number` in decimal, built without a heap string.
+void Log(std::string_view text, long long number);
+}  // namespace Debug
 
 }  // namespace engine

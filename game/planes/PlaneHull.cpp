@@ -112,7 +112,7 @@ void PlaneHull::OnTriggerEnter2D(engine::Collider2D& other) {
         if (!GuardCopy && !HitFlash)
             TakeHit(damage);
         else
-            engine::Debug::Log(std::string(planes::BlockedHitLog) + std::to_string(damage));
+            engine::Debug::Log(planes::BlockedHitLog, damage);
     } else if (o.CompareTag(battle::LevelUpTag) || o.CompareTag(battle::TuchuPickupTag)) {
         PowerUp();
     } else if (o.CompareTag(battle::MaxPickupTag)) {
@@ -129,7 +129,7 @@ void PlaneHull::OnTriggerStay2D(engine::Collider2D& other) {
     } else if (o.CompareTag(battle::EnemyBulletTag)) {
         const int damage = HitOf(o);
         if (GuardCopy || HitFlash)
-            engine::Debug::Log(std::string(planes::BlockedContactLog) + std::to_string(damage));
+            engine::Debug::Log(planes::BlockedContactLog, damage);
         else
             TakeHit(damage);
     }

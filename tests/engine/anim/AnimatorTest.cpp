@@ -80,7 +80,7 @@ struct Anim : ::testing::Test {
     std::vector<std::string> Events() {
         std::vector<std::string> out;
         for (const auto& l : engine.log().lines())
-            if (l.rfind("ev:", 0) == 0) out.push_back(l.substr(3));
+            if (l.rfind("ev:", 0) == 0) out.emplace_back(l.substr(3));
         engine.log().Clear();
         return out;
     }

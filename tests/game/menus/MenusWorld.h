@@ -65,7 +65,7 @@ protected:
     engine::SecurePrefs& store() { return engine::DeviceStores::Get().secure(); }
     bool quitRequested() { return engine::Application::Get().quitRequested; }
     bool LoggedError() {
-        for (const std::string& line : e.log().lines())
+        for (std::string_view line : e.log().lines())
             if (line.starts_with("Error")) return true;
         return false;
     }

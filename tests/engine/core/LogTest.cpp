@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/time/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+struct LogRing : ::testing::Test {
+    Log log;
+    LogRing() { log.echo = false; }
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> out;
+        for (std::string_view l : log.lines()) out.emplace_back(l);
+        return out;
+    }
+};
+
+// Lines of every length from empty to far past the first text buffer, so the ring wraps, moves
+// its text to the front and grows while lines are dropped.
+std::string LineNumber(int i) {
+    const int lengths[] = {0, 3, 17, 200, 1, 40000, 90};
+    return std::to_string(i) + std::string(size_t(lengths[i % 7]), char('a' + i % 26));
+}
+
+TEST_F(LogRing, KeepsTheNewestLinesInOrderThroughWrapsAndGrowth) {
+    for (std::size_t capacity : {1u, 3u, 7u, 64u}) {
+        log.Clear();
+        log.capacity = capacity;
+        std::vector<std::string> written;
+        for (int i = 0; i < 500; ++i) {
+            written.push_back(LineNumber(i));
+            log.Write(written.back());
+            ASSERT_EQ(log.lines().back(), written.back()) << capacity << " " << i;
+        }
+        std::vector<std::string> newest(written.end() - long(capacity), written.end());
+        EXPECT_EQ(Kept(), newest) << capacity;
+        EXPECT_EQ(log.lines().size(), capacity);
+        EXPECT_EQ(log.lines().front(), newest.front());
+        EXPECT_EQ(log.lines()[capacity - 1], newest.back());
+    }
+}
+
+TEST_F(LogRing, ALongLineAndAnEmptyLineAreKeptAsWritten) {
+    const std::string huge(300000, 'x');  // larger than the whole first buffer
+    log.Write("before");
+    log.Write(huge);
+    log.Write("");
+    log.Write("after");
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"before", huge, "", "after"}));
+    EXPECT_TRUE(log.Contains("fter"));
+    EXPECT_FALSE(log.Contains("xy"));
+}
+
+TEST_F(LogRing, ClearEmptiesAndTheNextLinesStartAfresh) {
+    for (int i = 0; i < 50; ++i) log.Write(LineNumber(i));
+    log.Clear();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(log.Contains(""));
+    EXPECT_EQ(log.lines().begin(), log.lines().end());
+    log.Write("one");
+    EXPECT_EQ(Kept(), std::vector<std::string>{"one"});
+}
+
+TEST_F(LogRing, ALowerCapacityKeepsTheNewestAndZeroKeepsNone) {
+    for (int i = 0; i < 10; ++i) log.Write(LineNumber(i));
+    log.capacity = 2;
+    log.Write("ten");
+    EXPECT_EQ(Kept(), (std::vector<std::string>{LineNumber(9), "ten"}));
+    log.capacity = 0;
+    log.Write("gone");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// The view points into the log's own storage; writing one of its lines back must copy it whole
+// even when that very line is the one dropped to make room.
+TEST_F(LogRing, ALineReadFromTheLogCanBeWrittenBack) {
+    log.capacity = 2;
+    log.Write(std::string(50000, 'p'));
+    log.Write("q");
+    for (int i = 0; i < 40; ++i) log.Write(log.lines().front());
+    EXPECT_EQ(Kept(), (std::vector<std::string>{std::string(50000, 'p'), "q"}));
+}
+
+TEST(DebugLog, TextAndNumberMakeOneLine) {
+    Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    const std::string longText(400, 'L');
+    struct Case {
+        std::string_view text;
+        long long number;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"hit blocked: ", 137, "hit blocked: 137"},
+        {"", -42, "-42"},
+        {"n=", 0, "n=0"},
+        {"max ", 9223372036854775807LL, "max 9223372036854775807"},
+        {longText, 5, longText + "5"},
+    };
+    for (const Case& c : cases) {
+        Debug::Log(c.text, c.number);
+        EXPECT_EQ(e.log().lines().back(), c.line);
+    }
+    EXPECT_EQ(e.log().lines().size(), std::size(cases));
+}
+
+}  // namespace
