@@ -49,9 +49,25 @@ void AnimationService::Compact() {
     animators_.resize(out);
 }
 
-std::weak_ptr<ShakeTween> AnimationService::AddTween(std::shared_ptr<ShakeTween> tween) {
-    tweens_.push_back(tween);
-    return tween;
+std::shared_ptr<ShakeTween> AnimationService::NextTween() {
+    std::shared_ptr<ShakeTween> t;
+    if (spareTweens_.empty()) {
+        t = std::make_shared<ShakeTween>();
+    } else {
+        t = std::move(spareTweens_.back());
+        spareTweens_.pop_back();
+    }
+    tweens_.push_back(t);
+    return t;
+}
+
+void AnimationService::RetireTweens() {
+    size_t out = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]->active()) spareTweens_.push_back(std::move(tweens_[i]));
+        else if (out++ != i) tweens_[out - 1] = std::move(tweens_[i]);
+    }
+    tweens_.resize(out);
 }
 
 void AnimationService::OnAnimate(float dt) {
@@ -68,12 +84,12 @@ void AnimationService::OnAnimate(float dt) {
         auto t = tweens_[i];  // a tween may be killed from outside while it runs
         world.Guard(nullptr, "tween", [&] { t->Update(dt); });
     }
-    std::erase_if(tweens_, [](const auto& t) { return !t->active(); });
+    RetireTweens();
 }
 
 void AnimationService::OnSceneUnload() {
     for (auto& t : tweens_) t->Kill(false);
-    tweens_.clear();
+    RetireTweens();
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ public:
         stateBehaviours_.Add<T>(std::move(name));
     }
 
-    std::weak_ptr<ShakeTween> AddTween(std::shared_ptr<ShakeTween> tween);
+    // A tween to start, run from the next pass: a finished one's object when there is one.
+    std::shared_ptr<ShakeTween> NextTween();
     std::size_t tweenCount() const { return tweens_.size(); }
 
     void OnAnimate(float dt) override;
@@ -47,6 +48,8 @@ private:
     std::vector<Animator*> animators_;  // null where one left during a pass
     bool holes_ = false;
     std::vector<std::shared_ptr<ShakeTween>> tweens_;
+    std::vector<std::shared_ptr<ShakeTween>> spareTweens_;  // finished, kept for reuse
+    void RetireTweens();
 };
 
 }  // namespace engine

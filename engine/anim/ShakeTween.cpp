@@ -5,10 +5,16 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
-                       bool fadeOut, RandomGenerator& random)
-    : target_(&target), start_(target.localPosition()), duration_(std::max(0.0f, duration)) {
+void ShakeTween::Start(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
+                       bool fadeOut, RandomGenerator& random) {
+    target_ = &target;
+    start_ = target.localPosition();
+    duration_ = std::max(0.0f, duration);
+    elapsed_ = 0;
+    active_ = true;
+    ++generation_;
     int count = std::max(2, int(float(vibrato) * duration_));
+    points_.clear();
     points_.reserve(size_t(count));
     float angle = random.Range(0.0f, 360.0f);
     for (int i = 0; i < count - 1; ++i) {

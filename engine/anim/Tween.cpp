@@ -7,10 +7,9 @@ namespace engine::Tween {
 
 TweenHandle ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
                           bool fadeOut) {
-    AnimationService& s = AnimationService::Get();
-    auto t = std::make_shared<ShakeTween>(target, duration, strength, vibrato, randomness, fadeOut,
-                                          Engine::Current().random());
-    return TweenHandle(s.AddTween(std::move(t)));
+    std::shared_ptr<ShakeTween> t = AnimationService::Get().NextTween();
+    t->Start(target, duration, strength, vibrato, randomness, fadeOut, Engine::Current().random());
+    return TweenHandle(t, t->generation());
 }
 
 }  // namespace engine::Tween

@@ -4,12 +4,17 @@
 
 namespace engine {
 
+std::shared_ptr<ShakeTween> TweenHandle::Own() const {
+    auto t = tween_.lock();
+    return t && t->generation() == generation_ ? t : nullptr;
+}
+
 void TweenHandle::Kill(bool complete) {
-    if (auto t = tween_.lock()) t->Kill(complete);
+    if (auto t = Own()) t->Kill(complete);
 }
 
 bool TweenHandle::IsActive() const {
-    auto t = tween_.lock();
+    auto t = Own();
     return t && t->active();
 }
 

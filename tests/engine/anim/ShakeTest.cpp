@@ -84,6 +84,42 @@ TEST_F(Shake, SameSeedSameShake) {
     EXPECT_NE(path(3), path(4));
 }
 
+// Each new shake takes over a finished one's object; the old handles must not reach it.
+TEST_F(Shake, AnEndedShakesHandleLeavesTheNextShakeAlone) {
+    for (bool killed : {true, false}) {
+        TweenHandle old = Tween::ShakePosition(camera.transform(), 0.04f, {1, 1, 0}, 50, 90, false);
+        engine.Tick(0.02f);
+        if (killed) old.Kill(false);
+        else engine.Run(2, 0.02f);
+        ASSERT_FALSE(old.IsActive());
+        engine.Tick(0.02f);
+        TweenHandle next = Tween::ShakePosition(camera.transform(), 1, {1, 1, 0}, 20, 90, false);
+        engine.Run(3, 0.02f);
+        old.Kill(true);
+        EXPECT_FALSE(old.IsActive()) << killed;
+        EXPECT_TRUE(next.IsActive()) << killed;
+        EXPECT_NE(camera.transform().localPosition(), rest) << killed;
+        next.Kill(false);
+        EXPECT_EQ(camera.transform().localPosition(), rest);
+        engine.Tick(0.02f);
+    }
+}
+
+// The battle kills the running shake and starts the next in the same frame, hit after hit.
+TEST_F(Shake, KillAndRestartEveryFrameStaysCentredOnRest) {
+    TweenHandle h;
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Kill(false);
+        EXPECT_EQ(camera.transform().localPosition(), rest) << frame;
+        h = Tween::ShakePosition(camera.transform(), 0.15f, {0.15f, 0.12f, 0.12f}, 60, 90, false);
+        engine.Tick(0.02f);
+        EXPECT_TRUE(h.IsActive()) << frame;
+    }
+    EXPECT_EQ(AnimationService::Get().tweenCount(), 1u);
+    h.Kill(false);
+    EXPECT_EQ(camera.transform().localPosition(), rest);
+}
+
 TEST_F(Shake, DestroyedTargetEndsTheTween) {
     GameObject& go = engine.CreateGameObject("gone");
     TweenHandle h = Tween::ShakePosition(go.transform(), 1, {1, 1, 1});
