@@ -60,6 +60,38 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      nullptr,
                      {"", "", "", "", "", "", "", "", kEnter, kStay, kStay, kExit, ""}},
+        SequenceCase{"MovingBodyGrownIntoOverlap",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {1.5f, 0});
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 1};
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<CircleCollider2D>()->radius = 1.2f; }),
+                     {"", kEnter, kStay}},
+        SequenceCase{"MovingBodyOffsetIntoOverlap",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {1.5f, 0});
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 1};
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Collider2D>()->offset = {-1.2f, 0}; }),
+                     {"", kEnter, kStay}},
+        SequenceCase{"MovingBodyTurnsItsOffsetIntoOverlapAndOut",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {1.5f, 0});
+                         s.b->GetComponent<Collider2D>()->offset = {0, 1.5f};
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 0.5f};
+                     },
+                     // A quarter turn per step carries the offset circle over A and past it.
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Rigidbody2D>()->angularVelocity = 4500; }),
+                     {"", kEnter, kExit}},
+        SequenceCase{"ListenerAddedBetweenStepsHearsTheNext",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.Object("B", {0, 0});
+                         t.Circle(*s.b, 0.25f);
+                     },
+                     At(1, [](PhysicsTest& t, Scene& s) { t.Record(*s.b); }), {"A+B", kStay, kStay}},
         SequenceCase{"MovedByCode", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {5, 0}); },
                      [](PhysicsTest&, Scene& s, int i) {
                          if (i == 1) s.b->transform().SetPosition({0.6f, 0, 0});
