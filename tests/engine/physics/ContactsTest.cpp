@@ -46,6 +46,15 @@ TEST_P(Sequences, ReportEnterStayExit) {
     }
 }
 
+// B: a circle beside A, drifting slowly up on a kinematic body, so every step moves it.
+void DriftingBeside(PhysicsTest& t, Scene& s, Vector2 offset) {
+    s.b = &t.CircleAt("B", {1.5f, 0});
+    s.b->GetComponent<Collider2D>()->offset = offset;
+    auto& rb = s.b->AddComponent<Rigidbody2D>();
+    rb.bodyType = RigidbodyType2D::Kinematic;
+    rb.velocity = {0, 0.5f};
+}
+
 const std::string kEnter = "A+B B+A", kStay = "A=B B=A", kExit = "A-B B-A";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,29 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      nullptr,
                      {"", "", "", "", "", "", "", "", kEnter, kStay, kStay, kExit, ""}},
-        SequenceCase{"MovingBodyGrownIntoOverlap",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {1.5f, 0});
-                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
-                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 1};
-                     },
+        SequenceCase{"MovingBodyGrownIntoOverlap", [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<CircleCollider2D>()->radius = 1.2f; }),
                      {"", kEnter, kStay}},
-        SequenceCase{"MovingBodyOffsetIntoOverlap",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {1.5f, 0});
-                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
-                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 1};
-                     },
+        SequenceCase{"MovingBodyOffsetIntoOverlap", [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Collider2D>()->offset = {-1.2f, 0}; }),
                      {"", kEnter, kStay}},
         SequenceCase{"MovingBodyTurnsItsOffsetIntoOverlapAndOut",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {1.5f, 0});
-                         s.b->GetComponent<Collider2D>()->offset = {0, 1.5f};
-                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
-                         s.b->GetComponent<Rigidbody2D>()->velocity = {0, 0.5f};
-                     },
+                     [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 1.5f}); },
                      // A quarter turn per step carries the offset circle over A and past it.
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Rigidbody2D>()->angularVelocity = 4500; }),
                      {"", kEnter, kExit}},
