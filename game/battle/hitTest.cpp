@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "game/battle/DamageSource.h"
 #include "game/battle/Texts.h"
 #include "game/battle/planehit.h"
 
@@ -16,16 +17,6 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kRunSeconds = 60;
 constexpr int kFlatSource = 5;
-
-// The damage source a shot's tag stands for; 0 for anything that is not a player shot.
-int SourceOf(const engine::GameObject& shot) {
-    if (shot.CompareTag(battle::PlaneShotTag)) return 1;
-    if (shot.CompareTag(battle::HuDunShotTag)) return 2;
-    if (shot.CompareTag(battle::FuwuqiShotTag)) return 3;
-    if (shot.CompareTag(battle::LiaojiShotTag)) return 4;
-    if (shot.CompareTag(battle::FlatShotTag)) return kFlatSource;
-    return 0;
-}
 
 // A readout the scene leaves unwired only goes without its display.
 void Show(const engine::ObjectRef<engine::Text>& label, float value) {
@@ -66,7 +57,7 @@ void hitTest::OnTriggerStay2D(engine::Collider2D& other) { Take(other.gameObject
 
 void hitTest::Take(const engine::GameObject& shot, bool onEnter) {
     if (!OKKK) return;
-    int source = SourceOf(shot);
+    int source = DamageSourceOf(shot);
     if (source == 0) return;
     if (source == kFlatSource) {
         if (!onEnter) engine::Debug::Log(std::string(battle::FlatHitLogPrefix) + shot.name);

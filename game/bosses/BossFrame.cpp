@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "game/battle/DamageSource.h"
 #include "game/battle/Texts.h"
 #include "game/battle/planehit.h"
 #include "game/bosses/Texts.h"
@@ -53,15 +54,6 @@ BossFrame::BossFrame(std::string_view dataFile)
 GameManager& BossFrame::Mgr() {
     if (!Manager) Manager = &GameManager::GetInstance();
     return *Manager;
-}
-
-int BossFrame::SourceOf(const GameObject& shot) {
-    if (shot.CompareTag(battle::PlaneShotTag)) return 1;
-    if (shot.CompareTag(battle::HuDunShotTag)) return 2;
-    if (shot.CompareTag(battle::FuwuqiShotTag)) return 3;
-    if (shot.CompareTag(battle::LiaojiShotTag)) return 4;
-    if (shot.CompareTag(battle::FlatShotTag)) return 5;
-    return 0;
 }
 
 void BossFrame::Start() {
@@ -335,7 +327,7 @@ void BossFrame::huifu() {
 void BossFrame::OnTriggerEnter2D(engine::Collider2D& other) {
     if (transform().position().y > kHurtBelow || Invulnerable) return;
     GameObject& o = other.gameObject();
-    int source = SourceOf(o);
+    int source = DamageSourceOf(o);
     if (source == 0) return;
     planehit& shot = ShotOf(o);
     if (!shot.chuantou) TakeDamage(source, shot.ReadHitDamage());
@@ -344,7 +336,7 @@ void BossFrame::OnTriggerEnter2D(engine::Collider2D& other) {
 void BossFrame::OnTriggerStay2D(engine::Collider2D& other) {
     if (transform().position().y > kHurtBelow) return;
     GameObject& o = other.gameObject();
-    int source = SourceOf(o);
+    int source = DamageSourceOf(o);
     if (source == 0) return;
     planehit& shot = ShotOf(o);
     if (shot.chuantou) {

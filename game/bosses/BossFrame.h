@@ -108,7 +108,6 @@ private:
     void Intro();
     void ShowBar(bool show);
     void SetBar(int bar, float fraction);
-    static int SourceOf(const engine::GameObject& shot);
 
     const BossFrameProfile* frame_;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/DamageSource.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/Texts.h"
 #include "game/battle/planehit.h"
@@ -58,15 +59,6 @@ PatternEnemy::PatternEnemy(int tier) : tier_(tier), profile_(&EnemyTiers::Of(tie
 GameManager& PatternEnemy::Mgr() {
     if (!Manager) Manager = &GameManager::GetInstance();
     return *Manager;
-}
-
-int PatternEnemy::SourceOf(const GameObject& shot) {
-    if (shot.CompareTag(battle::PlaneShotTag)) return 1;
-    if (shot.CompareTag(battle::HuDunShotTag)) return 2;
-    if (shot.CompareTag(battle::FuwuqiShotTag)) return 3;
-    if (shot.CompareTag(battle::LiaojiShotTag)) return 4;
-    if (shot.CompareTag(battle::FlatShotTag)) return 5;
-    return 0;
 }
 
 void PatternEnemy::OnEnable() { Invoke(enemies::InitAllMethod, 0); }
@@ -298,7 +290,7 @@ void PatternEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
         Despawn();
         return;
     }
-    int source = SourceOf(o);
+    int source = DamageSourceOf(o);
     if (source == 0) return;
     planehit& shot = ShotOf(o);
     if (shot.chuantou) return;
@@ -314,7 +306,7 @@ void PatternEnemy::OnTriggerStay2D(engine::Collider2D& other) {
         Despawn();
         return;
     }
-    int source = SourceOf(o);
+    int source = DamageSourceOf(o);
     if (source == 0) return;
     if (source == 5) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
     planehit& shot = ShotOf(o);

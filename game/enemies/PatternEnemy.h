@@ -116,7 +116,6 @@ private:
     void ShowHpBar();
     void ReturnToStagePool();
     GameManager& Mgr();
-    static int SourceOf(const engine::GameObject& shot);
 
     int tier_;
     const PatternEnemyProfile* profile_;

@@ -12,6 +12,7 @@
 #include "game/planes/SlowRiseBullet.h"
 #include "game/planes/lingshuangB1.h"
 #include "game/planes/lingshuangB2.h"
+#include "game/planes/ShotBody.h"
 
 namespace game {
 
@@ -28,12 +29,7 @@ void Strip(engine::GameObject& shot) {
 
 void SheddingShot::Start() {
     pool_ = lingshuangPool::Instance();
-    engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) throw engine::MissingObject("shot '" + gameObject().name + "' has no box collider");
-    box->isTrigger = true;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    MakeTriggerShot(*this, "shot");
     CancelInvoke(planes::LingshuangShedMethod);
     interval_ = engine::Random::Range(profile_.shortestInterval, profile_.longestInterval);
     InvokeRepeating(planes::LingshuangShedMethod, profile_.firstShed, interval_);

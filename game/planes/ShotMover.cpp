@@ -5,18 +5,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/Texts.h"
+#include "game/planes/ShotBody.h"
 
 namespace game {
 
 void ShotMover::Start() {
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
-    if (profile_.triggerAtStart) {
-        engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-        if (!box) throw engine::MissingObject("shot '" + gameObject().name + "' has no box collider");
-        box->isTrigger = true;
-    }
+    RequireWeightlessBody(*this, "shot");
+    if (profile_.triggerAtStart) RequireTriggerBox(*this, "shot");
 }
 
 void ShotMover::FixedUpdate() {

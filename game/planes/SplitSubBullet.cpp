@@ -14,6 +14,7 @@
 #include "game/battle/Texts.h"
 #include "game/planes/CaijueHitEffect.h"
 #include "game/planes/Texts.h"
+#include "game/planes/ShotBody.h"
 
 namespace game {
 
@@ -24,12 +25,7 @@ constexpr CaijueHitRule kHitRule{.chanceThreshold = 0.9f, .plainRise = 0.2f};
 void SplitSubBullet::Start() {
     stepCount = 0;
     pool_ = caijuePool::Instance();
-    engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) throw engine::MissingObject("sub-shot '" + gameObject().name + "' has no box collider");
-    box->isTrigger = true;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("sub-shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    MakeTriggerShot(*this, "sub-shot");
     initAll();
 }
 

@@ -16,6 +16,7 @@
 #include "game/planes/CaijueHitEffect.h"
 #include "game/planes/HullVariant.h"
 #include "game/planes/SplitSubBullet.h"
+#include "game/planes/ShotBody.h"
 
 namespace game {
 
@@ -53,12 +54,7 @@ void Label(engine::GameObject& sub, std::string_view text) {
 
 void cjB1::Start() {
     pool_ = caijuePool::Instance();
-    engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) throw engine::MissingObject("salvo '" + gameObject().name + "' has no box collider");
-    box->isTrigger = true;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("salvo '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    MakeTriggerShot(*this, "salvo");
     Invoke(CaijueSplitMethod, kSplitDelay);
 }
 

@@ -1,4 +1,5 @@
 #include "game/planes/mydy5B1.h"
+#include "game/planes/ShotBody.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,12 +33,7 @@ mydy5B1::Mode mydy5B1::ModeOf(const std::string& label) {
 }
 
 void mydy5B1::Start() {
-    engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) throw engine::MissingObject("shot '" + gameObject().name + "' has no box collider");
-    box->isTrigger = true;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    MakeTriggerShot(*this, "shot");
     engine::TextMesh* label = GetComponent<engine::TextMesh>();
     if (!label) throw engine::MissingObject("shot '" + gameObject().name + "' has no label");
     dir = label->text;

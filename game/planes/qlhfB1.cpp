@@ -10,6 +10,7 @@
 #include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 #include "game/planes/Texts.h"
+#include "game/planes/ShotBody.h"
 
 namespace game {
 
@@ -19,12 +20,7 @@ constexpr float kEffectDepth = -4;
 
 void qlhfB1::Start() {
     pool_ = qlhfPool::Instance();
-    engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) throw engine::MissingObject("shot '" + gameObject().name + "' has no box collider");
-    box->isTrigger = true;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    MakeTriggerShot(*this, "shot");
 }
 
 void qlhfB1::FixedUpdate() {
