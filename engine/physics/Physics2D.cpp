@@ -290,10 +290,11 @@ void Physics2D::Place(std::uint32_t slot, bool layered, bool slid) {
     Proxy& p = proxies_[slot];
     p.trigger = p.collider->isTrigger;
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
+    // The object is in cache now: check its behaviour list for this step's callbacks too, so a
+    // behaviour added during them hears from the next step on, whatever the layers.
+    p.collider->Listeners(pass_);
     int group = 0;
     if (layered) {
-        // The object is in cache now: check its behaviour list for this step's callbacks too.
-        p.collider->Listeners(pass_);
         group = p.object->layer;
         if (!LayerCollisionMatrix::ValidLayer(group)) {
             if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name);

@@ -102,5 +102,23 @@ TEST_F(Layers, BadDataIsAClearErrorNamingFileAndPath) {
     }
 }
 
+// A behaviour added during a step's contact callbacks hears from the next step on, whether or not
+// the matrix keeps any layers apart.
+TEST_F(Layers, AListenerAddedDuringTheCallbacksHearsFromTheNextStep) {
+    for (const char* ignored : {"[]", "[[8, 8]]"}) {
+        SCOPED_TRACE(ignored);
+        assets.Write("physics.json", std::string(R"({"ignoreLayerCollisions": )") + ignored + "}");
+        Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+        GameObject& a = Make(e, "A", 0);
+        GameObject& b = e.CreateGameObject("B");
+        b.AddComponent<BoxCollider2D>().isTrigger = true;
+        a.GetComponent<Recorder>()->onContact = [&](char kind, Collider2D& other) {
+            if (kind == '+') other.gameObject().AddComponent<Recorder>().journal = &journal;
+        };
+        EXPECT_EQ(Step(e), "A+B");
+        EXPECT_EQ(Step(e), "A=B B=A");
+    }
+}
+
 }  // namespace
 }  // namespace physicstest
