@@ -2,7 +2,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "game/battle/EffectDuration.h"
 #include "game/battle/Texts.h"
 
 namespace game {
@@ -11,15 +11,6 @@ namespace {
 
 constexpr float kLifetime = 5;
 constexpr float kTrailLinger = 1;
-
-// How long an effect plays: its own particle system's duration, else its first child's.
-float EffectDuration(const engine::GameObject& effect) {
-    if (auto* ps = effect.GetComponent<engine::ParticleSystem>()) return ps->main.duration;
-    if (effect.transform().childCount() > 0)
-        if (auto* ps = effect.transform().GetChild(0).gameObject().GetComponent<engine::ParticleSystem>())
-            return ps->main.duration;
-    return 0;
-}
 
 void SpawnEffect(const engine::Template& t, engine::Vector3 at, float rotation) {
     engine::GameObject& fx = engine::Instantiate(t, at, rotation);

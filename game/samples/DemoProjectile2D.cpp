@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "game/battle/EffectDuration.h"
 #include "game/battle/Texts.h"
 #include "game/samples/Texts.h"
 
@@ -16,16 +16,6 @@ namespace {
 
 constexpr float kLifetime = 5;
 constexpr float kDetachedLinger = 1;
-
-// How long an effect plays: its own particle system's duration, else its first child's; an
-// effect without either goes at the end of the frame.
-float EffectDuration(const engine::GameObject& effect) {
-    if (auto* ps = effect.GetComponent<engine::ParticleSystem>()) return ps->main.duration;
-    if (effect.transform().childCount() > 0)
-        if (auto* ps = effect.transform().GetChild(0).gameObject().GetComponent<engine::ParticleSystem>())
-            return ps->main.duration;
-    return 0;
-}
 
 // The z angle that turns the up axis onto a direction.
 float AngleOfUp(engine::Vector2 direction) {
