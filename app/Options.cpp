@@ -14,7 +14,21 @@ bool ParseNumber(const std::string& s, T& out) {
 
 const char* Usage() {
     return "usage: lanewing [--headless | --window] [--scene NAME] [--seconds N] [--seed N]\n"
-           "                [--script FILE] [--capture DIR] [--every N] [--report FILE]\n";
+           "                [--script FILE] [--capture DIR] [--every N] [--report FILE] [--verbose]\n"
+           "\n"
+           "  --headless      run without a window (the default when there is no display)\n"
+           "  --window        open a window, or fail\n"
+           "  --scene NAME    start in the scene NAME (assets/scenes/NAME.json)\n"
+           "  --seconds N     stop after N seconds of game time\n"
+           "  --seed N        seed of the random numbers (default 1)\n"
+           "  --script FILE   feed the scripted touches of FILE\n"
+           "  --capture DIR   write frames as PNG files into DIR\n"
+           "  --every N       with --capture, write every N-th frame (default 1)\n"
+           "  --report FILE   write a JSON summary of the run to FILE\n"
+           "  --verbose       show every log line in the terminal, not only warnings and errors\n"
+           "  -h, --help      show this help\n"
+           "\n"
+           "The log goes to lanewing.log in the data folder (LANEWING_DATA_DIR).\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,7 +44,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
             o.window = true;

@@ -17,6 +17,8 @@ struct Options {
     std::string script;
     std::string capture;
     int every = 1;
+    bool verbose = false;
+    bool help = false;
 };
 
 // Parses the command line; on a bad one returns nothing and fills `error`.

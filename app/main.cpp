@@ -22,6 +22,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WindowOutput.h"
+#include "engine/store/DeviceStores.h"
+#include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UiTypes.h"
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr int kDefaultFrameRate = 60;
+constexpr const char* kLogFile = "lanewing.log";
 
 bool HasDisplay() {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -81,6 +84,14 @@ void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
 
 int Run(const app::Options& o) {
     engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
+    e.log().echoFrom = o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
+    try {
+        const auto folder = engine::StoreDirectory(engine::DeviceStores::Get().settings());
+        std::filesystem::create_directories(folder);
+        e.log().WriteToFile(folder / kLogFile);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "lanewing: no log file: %s\n", ex.what());
+    }
     app::RegisterAllTypes(e);
     if (!e.assets().HasScene(o.scene)) {
         std::fprintf(stderr, "lanewing: no scene named '%s' in %s\n", o.scene.c_str(),
@@ -153,6 +164,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "lanewing: %s\n%s", error.c_str(), app::Usage());
         return 2;
+    }
+    if (options->help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
     }
     return Run(*options);
 }

@@ -24,7 +24,7 @@ function(lanewing_test name)
   target_compile_options(${name} PRIVATE ${LANEWING_WARNINGS})
   target_compile_definitions(${name} PRIVATE
     LANEWING_ASSETS_DIR="${LANEWING_ASSETS_DIR}"
-    LANEWING_SHARED_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata"
+    LANEWING_TESTDATA="${PROJECT_SOURCE_DIR}/tests/testdata"
     LANEWING_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

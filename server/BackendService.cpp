@@ -68,6 +68,14 @@ std::string RandomText(std::string_view alphabet, std::size_t length) {
     return text;
 }
 
+// The settlement screen's reading of points as gold: a tenth up to 10000, then one for every 20
+// points up to 50000, then one for every 25.
+std::int64_t SettlementAmount(std::int64_t points) {
+    if (points <= 10000) return points / 10;
+    if (points <= 50000) return (points - 10000) / 20 + 1000;
+    return (points - 50000) / 25 + 3000;
+}
+
 HttpReply Error(int status, std::string_view body) {
     return HttpReply{status, std::string(body), std::string(TextContentType)};
 }
@@ -175,12 +183,16 @@ HttpReply BackendService::Settlement(std::span<const std::string> v) {
     if (!session->account || ObjectIdOfStored(OpenSealValue(config_, session->key, v[0])) != session->account->objectId)
         return SessionReply(session->key, backend::ForcedExitReply);
     auto& account = *session->account;
-    const auto amount = ParseInt(Plain(*session, v[5]));
-    const auto points = ParseInt(Plain(*session, v[6]));
+    if (Plain(*session, v[3]) != backend::SettlementValueA || Plain(*session, v[4]) != backend::SettlementValueB)
+        throw Malformed();
+    // The amount the client worked out must be a number, but the gold booked is the backend's own
+    // reading of the points.
+    ParseInt(Plain(*session, v[5]));
+    const auto points = std::max<std::int64_t>(ParseInt(Plain(*session, v[6])), 0);
     const auto text = store_.InTransaction([&] {
         // Only gains are booked: a negative report takes nothing away.
-        account.gold = SaturatingAdd(account.gold, std::max<std::int64_t>(amount, 0));
-        account.points = SaturatingAdd(account.points, std::max<std::int64_t>(points, 0));
+        account.gold = SaturatingAdd(account.gold, SettlementAmount(points));
+        account.points = SaturatingAdd(account.points, points);
         store_.SaveBalances(account);
         return ProfileText(account, HandOver(account, session->key));
     });
@@ -195,6 +207,7 @@ HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop)
     auto& account = *session->account;
     const auto operation = Plain(*session, v[4]);
     const auto indexText = Plain(*session, v[3]);
+    if (Plain(*session, v[6]) != indexText) throw Malformed();
     const auto& entries = shop ? catalogue_.offers : catalogue_.achievements;
     const auto text = store_.InTransaction([&] {
         std::vector<std::string> fields{HandOver(account, session->key)};
@@ -227,7 +240,7 @@ HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop)
                 if (isPart) store_.SavePart(account.objectId, OwnedPart{entry.category, entry.item, 1, false});
                 fields.emplace_back(backend::GrantedCode);
             }
-        } else if (!store_.Claim(account.objectId, AchievementClaim, indexText)) {
+        } else if (!store_.Claim(account.objectId, AchievementClaim, std::to_string(index))) {
             fields.emplace_back(backend::ResultCodeC);
         } else {
             if (isPart) {
@@ -251,13 +264,14 @@ HttpReply BackendService::Gift(std::span<const std::string> v) {
         return SessionReply(session->key, backend::ForcedExitReply);
     auto& account = *session->account;
     const auto code = Plain(*session, v[3]);
+    if (Plain(*session, v[4]) != code) throw Malformed();
     const auto gift = catalogue_.giftCodes.find(code);
     if (gift == catalogue_.giftCodes.end())
         return SessionReply(session->key, std::string(GiftReplyTag) + '#' + std::string(backend::InvalidGiftCode));
     const auto& item = gift->second;
     const auto text = store_.InTransaction([&] {
         if (!store_.Claim(account.objectId, GiftClaim, code))
-            return std::string(GiftReplyTag) + '#' + std::string(backend::ResultCodeC);
+            return std::string(GiftReplyTag) + '#' + std::string(GiftUsedText);
         if (item.category == backend::OtherCategory) {
             auto& balance = Balance(account, item.priceType);
             balance = SaturatingAdd(balance, item.price);
@@ -281,7 +295,8 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
     const auto category = Plain(*session, v[3]);
     const auto name = Plain(*session, v[4]);
     const auto action = Plain(*session, v[5]);
-    const auto tierText = Plain(*session, v[6]);
+    const auto tier = ParseInt(Plain(*session, v[6]));
+    if (action == backend::UpgradeAction && !catalogue_.upgradeCost.contains(tier)) throw Malformed();
     const auto text = store_.InTransaction([&] {
         auto part = store_.FindPart(account.objectId, category, name).value_or(OwnedPart{category, name, 0, false});
         std::string result(NoUpgradeResult);
@@ -295,11 +310,10 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
             }
         } else if (action == backend::UpgradeAction) {
             next = HandOver(account, session->key);
-            std::int64_t tier = 0;
-            std::from_chars(tierText.data(), tierText.data() + tierText.size(), tier);
-            const auto costs = catalogue_.upgradeCost.find(tier);
+            // Priced by the part's own tier: the tier the card sends is only checked.
+            const auto& costs = catalogue_.upgradeCost.at(catalogue_.TierOf(name));
             const int band = part.level < 60 ? 0 : part.level < 80 ? 1 : 2;
-            const auto cost = costs == catalogue_.upgradeCost.end() ? 0 : costs->second[static_cast<std::size_t>(band)];
+            const auto cost = costs[static_cast<std::size_t>(band)];
             auto& balance = band == 0 ? account.gold : band == 1 ? account.jinghe : account.zuanshi;
             if (part.level <= 0) {
                 result = "2";

@@ -84,6 +84,11 @@ std::string FieldText(const nlohmann::json& j, std::string_view origin, std::str
 
 }  // namespace
 
+std::int64_t Catalogue::TierOf(std::string_view part) const {
+    const auto it = partTiers.find(part);
+    return it == partTiers.end() ? defaultTier : it->second;
+}
+
 Catalogue Catalogue::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read catalogue " + file.string());
@@ -119,6 +124,14 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin) {
         for (const auto& [tier, costs] : root.at("upgradeCost").items())
             c.upgradeCost[std::stoll(tier)] = costs.get<std::array<std::int64_t, 3>>();
         c.maxLevel = root.value("maxLevel", std::int64_t{90});
+        c.defaultTier = root.value("defaultTier", std::int64_t{1});
+        if (!c.upgradeCost.contains(c.defaultTier)) Fail(origin, "defaultTier", "has no upgradeCost");
+        if (root.contains("partTiers")) {
+            for (const auto& [part, tier] : root.at("partTiers").items()) {
+                c.partTiers[part] = tier.get<std::int64_t>();
+                if (!c.upgradeCost.contains(c.partTiers[part])) Fail(origin, "partTiers/" + part, "has no upgradeCost");
+            }
+        }
         c.loadoutLevel = root.value("loadoutLevel", std::int64_t{1});
         if (c.loadoutLevel < 1 || c.loadoutLevel > c.maxLevel) Fail(origin, "loadoutLevel", "needs 1 to maxLevel");
         return c;

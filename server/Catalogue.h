@@ -32,6 +32,11 @@ struct Catalogue {
     std::map<std::string, CatalogueItem, std::less<>> giftCodes;
     std::map<std::int64_t, std::array<std::int64_t, 3>> upgradeCost;  // tier -> cost below 60, 60-79, 80-89
     std::int64_t maxLevel = 90;
+    // Each part's tier, which prices its upgrades; parts not listed have defaultTier.
+    std::map<std::string, std::int64_t, std::less<>> partTiers;
+    std::int64_t defaultTier = 1;
+
+    std::int64_t TierOf(std::string_view part) const;
 
     // Throws std::runtime_error naming the file and the entry at fault.
     static Catalogue Load(const std::filesystem::path& file);

@@ -12,6 +12,14 @@ namespace server {
 
 LoopbackServer::LoopbackServer(BackendService& service)
     : service_(service), http_(std::make_unique<httplib::Server>()) {
+    // The protocol is GET only; HEAD would run the handler (and rotate keys) for a body nobody reads.
+    http_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.method == "GET") return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 405;
+        response.set_header("Allow", "GET");
+        response.set_content(std::string(MethodNotAllowedBody), std::string(TextContentType).c_str());
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // The raw target: values are Base64 and must not be form-decoded ('+' stays '+').
     http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         HttpReply reply;

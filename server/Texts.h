@@ -18,6 +18,7 @@ inline constexpr std::string_view TextContentType = "text/plain; charset=utf-8";
 inline constexpr std::string_view JsonContentType = "application/json";
 inline constexpr std::string_view MalformedBody = "error: malformed request";
 inline constexpr std::string_view UnknownPathBody = "error: unknown request";
+inline constexpr std::string_view MethodNotAllowedBody = "error: only GET is served";
 inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
 inline constexpr std::string_view MissingDeviceMessage = "no device given";
 
@@ -25,6 +26,8 @@ inline constexpr std::string_view MissingDeviceMessage = "no device given";
 inline constexpr std::string_view IdentityErrorCode = "E1";
 // Field 0 of a gift reply, which the client does not read.
 inline constexpr std::string_view GiftReplyTag = "gift";
+// The gift reply's refusal of a code this account already redeemed; the client shows it as it stands.
+inline constexpr std::string_view GiftUsedText = "You have already redeemed this gift code.";
 // What a claim row records.
 inline constexpr std::string_view AchievementClaim = "achievement";
 inline constexpr std::string_view GiftClaim = "gift";

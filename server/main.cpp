@@ -12,6 +12,7 @@
 #include "server/Catalogue.h"
 #include "server/LoopbackServer.h"
 #include "server/ServerOptions.h"
+#include "server/StopSignals.h"
 #include "server/Texts.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         server::BackendService service(cipher, server::Catalogue::Load(options.catalogue), store, fields);
         server::LoopbackServer http(service);
         const int port = http.Bind(options.port);
+        // Requests in flight finish, then the store closes with the rest of this scope.
+        const server::StopSignals stop([&http] { http.Stop(); });
         std::cout << server::PortLinePrefix << port << std::endl;
         return http.Run() ? 0 : 1;
     } catch (const std::exception& e) {

@@ -52,7 +52,7 @@ bool AudioService::OpenDevice() {
     std::string error;
     auto mixer = MixerAudioBackend::Open(error);
     if (!mixer) {
-        Engine::Current().log().Write("Audio: no sound device (" + error + "); playing silently");
+        Engine::Current().log().Write("Audio: no sound device (" + error + "); playing silently", LogLevel::Warning);
         return false;
     }
     UseBackend(std::move(mixer));

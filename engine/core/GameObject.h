@@ -10,6 +10,7 @@
 #include "engine/core/ComponentStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
@@ -41,6 +42,12 @@ public:
             if (c->IsAlive())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
+    }
+    // The component a behaviour cannot work without; throws MissingObject naming the object.
+    template <class T>
+    T& Require() const {
+        if (T* t = GetComponent<T>()) return *t;
+        throw MissingObject("'" + name + "' has no " + ShortTypeName(typeid(T)));
     }
     template <class T>
     std::vector<T*> GetComponents() const {

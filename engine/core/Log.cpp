@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -20,8 +21,53 @@ std::string_view Log::At(std::size_t i) const {
     return {chars_.data() + s.offset, s.size};
 }
 
-void Log::Write(std::string_view line) {
-    if (echo) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+void Log::WriteToFile(const std::filesystem::path& file, std::size_t maxBytes, int keptFiles) {
+    filePath_ = file;
+    maxFileBytes_ = maxBytes;
+    keptFiles_ = keptFiles;
+    file_.reset();
+    Rotate();
+}
+
+void Log::Rotate() {
+    file_.reset();
+    std::error_code ignored;
+    if (std::filesystem::exists(filePath_, ignored)) {
+        for (int i = keptFiles_ - 1; i >= 1; --i) {
+            auto from = filePath_;
+            from += "." + std::to_string(i);
+            auto to = filePath_;
+            to += "." + std::to_string(i + 1);
+            std::filesystem::rename(from, to, ignored);
+        }
+        auto first = filePath_;
+        first += ".1";
+        if (keptFiles_ > 0) std::filesystem::rename(filePath_, first, ignored);
+        else std::filesystem::remove(filePath_, ignored);
+    }
+    file_.reset(std::fopen(filePath_.c_str(), "w"));
+    if (!file_) throw std::runtime_error("cannot write the log file " + filePath_.string());
+    fileBytes_ = 0;
+}
+
+void Log::Write(std::string_view line, LogLevel level) {
+    if (echo && level >= echoFrom) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    if (file_) {
+        if (fileBytes_ + line.size() + 1 > maxFileBytes_ && fileBytes_ > 0) {
+            try {
+                Rotate();
+            } catch (const std::runtime_error&) {
+                // A full or vanished disk ends the file; the lines are still kept and echoed.
+            }
+        }
+        if (file_) {
+            std::fwrite(line.data(), 1, line.size(), file_.get());
+            std::fputc('\n', file_.get());
+            // Debug lines stay buffered: the hot ones (blocked hits) must not cost a write each.
+            if (level != LogLevel::Debug) std::fflush(file_.get());
+            fileBytes_ += line.size() + 1;
+        }
+    }
     if (capacity == 0) {
         Clear();
         return;
@@ -81,10 +127,16 @@ bool Log::Contains(std::string_view fragment) const {
 }
 
 namespace Debug {
-void Log(std::string_view line) {
-    if (World* w = World::CurrentOrNull()) w->log().Write(line);
+namespace {
+void Write(std::string_view line, LogLevel level) {
+    if (World* w = World::CurrentOrNull()) w->log().Write(line, level);
     else std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
+}  // namespace
+
+void Log(std::string_view line) { Write(line, LogLevel::Debug); }
+void LogWarning(std::string_view line) { Write(line, LogLevel::Warning); }
+void LogError(std::string_view line) { Write(line, LogLevel::Error); }
 
 void Log(std::string_view text, long long number) {
     char buffer[256];

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The debug log: plain lines, kept for tests and echoed to stderr unless quiet. The newest
-// `capacity` lines are kept in storage made on the first line and reused after, so writing a
-// line allocates nothing once the kept text has found its size.
+enum class LogLevel { Debug, Warning, Error };
+
+// The debug log: plain lines, kept for tests, echoed to stderr from `echoFrom` up unless quiet,
+// and written to a file when one is given. The newest `capacity` lines are kept in storage made
+// on the first line and reused after, so writing a line allocates nothing once the kept text has
+// found its size.
 class Log {
     struct Span {
         std::size_t offset;
@@ -62,17 +68,33 @@ public:
         const Log* log_;
     };
 
-    void Write(std::string_view line);
+    void Write(std::string_view line, LogLevel level = LogLevel::Debug);
     Lines lines() const { return Lines(*this); }
     bool Contains(std::string_view fragment) const;
     void Clear() { first_ = count_ = end_ = 0; }
     bool echo = true;
+    LogLevel echoFrom = LogLevel::Debug;
     std::size_t capacity = 20000;
+
+    // Every line from now on also goes to `file`. The file a previous run left is kept as
+    // `file.1` (and that one as `file.2`, up to `keptFiles`); a file that grows past `maxBytes`
+    // is rotated the same way. Throws std::runtime_error when the file cannot be opened.
+    void WriteToFile(const std::filesystem::path& file, std::size_t maxBytes = 4 << 20, int keptFiles = 3);
 
 private:
     std::string_view At(std::size_t i) const;
     void Reshape();
     std::size_t MakeRoom(std::size_t size, std::size_t keepFrom);
+
+    void Rotate();
+
+    struct Close {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Close> file_;
+    std::filesystem::path filePath_;
+    std::size_t fileBytes_ = 0, maxFileBytes_ = 0;
+    int keptFiles_ = 0;
 
     std::vector<Span> spans_;  // a ring of `capacity` lines from first_
     std::vector<char> chars_;  // the lines' text in order, up to end_
@@ -81,6 +103,9 @@ private:
 
 namespace Debug {
 void Log(std::string_view line);
+// Lines the player should see in the terminal as well.
+void LogWarning(std::string_view line);
+void LogError(std::string_view line);
 // `text` followed by `number` in decimal, built without a heap string.
 void Log(std::string_view text, long long number);
 }  // namespace Debug

@@ -50,7 +50,13 @@ public:
         methods_.push_back({name, [fn](T& t) { (static_cast<C&>(t).*fn)(); }});
         return *this;
     }
-    // Brings in the fields and methods a base class declares.
+    // Building an object that carries T but no C from data fails, naming the file and the path.
+    template <class C>
+    Reflection& needs() {
+        needs_.push_back({ShortTypeName(typeid(C)), [](const GameObject& go) { return go.GetComponent<C>() != nullptr; }});
+        return *this;
+    }
+    // Brings in the fields, methods and needs a base class declares.
     template <class B>
     Reflection& base() {
         Reflection<B> rb;
@@ -61,15 +67,18 @@ public:
                                }});
         for (auto& m : rb.methods())
             methods_.push_back({m.name, [call = m.call](T& t) { call(static_cast<B&>(t)); }});
+        needs_.insert(needs_.end(), rb.needs().begin(), rb.needs().end());
         return *this;
     }
 
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<Method>& methods() const { return methods_; }
+    const std::vector<NeedInfo>& needs() const { return needs_; }
 
 private:
     std::vector<Field> fields_;
     std::vector<Method> methods_;
+    std::vector<NeedInfo> needs_;
 };
 
 namespace detail {

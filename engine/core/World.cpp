@@ -340,7 +340,7 @@ void World::LogFailure(const Component* c, std::string_view what, std::string_vi
     }
     line += ": ";
     line += message;
-    log_.Write(line);
+    log_.Write(line, LogLevel::Error);
 }
 
 }  // namespace engine

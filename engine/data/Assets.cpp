@@ -146,6 +146,15 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
                 field->read(c, f.value(), ctx);
             }
         }
+        // Checked once the list is complete, so the order of the components does not matter.
+        for (size_t i = 0; i < it->size(); ++i) {
+            const TypeInfo* info = ctx.world.registry().Find((*it)[i]["type"].get<std::string>());
+            for (const NeedInfo& need : info->needs) {
+                if (need.present(go)) continue;
+                LoadContext::Scope si(ctx, std::to_string(i));
+                ctx.Fail(info->name + " needs a " + need.name + " on the same object");
+            }
+        }
     }
     if (auto it = node->find("children"); it != node->end()) {
         LoadContext::Scope s(ctx, "children");

@@ -297,7 +297,7 @@ void Physics2D::Place(std::uint32_t slot, bool layered, bool slid) {
     if (layered) {
         group = p.object->layer;
         if (!LayerCollisionMatrix::ValidLayer(group)) {
-            if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name);
+            if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
             p.layerWarned = true;
             return;
         }

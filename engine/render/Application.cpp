@@ -61,11 +61,11 @@ void Application::OpenURL(std::string_view url) {
     Application& app = Get();
     Engine& e = Engine::Current();
     if (!IsWebAddress(url)) {
-        e.log().Write(texts::kUrlRefused);
+        e.log().Write(texts::kUrlRefused, LogLevel::Warning);
         return;
     }
     app.openedUrls.emplace_back(url);
-    if (app.opensBrowser && !Launch(app.openedUrls.back())) e.log().Write(texts::kUrlFailed);
+    if (app.opensBrowser && !Launch(app.openedUrls.back())) e.log().Write(texts::kUrlFailed, LogLevel::Warning);
 }
 
 int Application::targetFrameRate() { return Time::targetFrameRate(); }

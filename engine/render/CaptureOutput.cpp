@@ -24,7 +24,7 @@ void CaptureOutput::Present(int frame) {
     std::snprintf(name, sizeof name, "frame_%06d.png", frame);
     std::string error;
     if (!WritePng(folder_ / name, painter_.frame(), error)) {
-        log_.Write(std::string(texts::kCaptureFailed) + ": " + error);
+        log_.Write(std::string(texts::kCaptureFailed) + ": " + error, LogLevel::Error);
         return;
     }
     ++written_;

@@ -15,7 +15,7 @@ FontLibrary::FontLibrary(FontFiles files, Log& log) : files_(std::move(files)), 
     files_.bold.resize(files_.regular.size());
     reported_.assign(files_.regular.size() * 2, false);
     ready_ = TTF_Init() == 0;
-    if (!ready_) log_.Write(std::string(texts::kFontsUnavailable) + ": " + TTF_GetError());
+    if (!ready_) log_.Write(std::string(texts::kFontsUnavailable) + ": " + TTF_GetError(), LogLevel::Warning);
 }
 
 FontLibrary::~FontLibrary() {
@@ -36,7 +36,7 @@ FontFiles FontLibrary::Load(const std::filesystem::path& fontsJson, Log& log) {
             out.bold.emplace_back(face.contains("bold") ? face.at("bold").get<std::string>() : std::string());
         }
     } catch (const std::exception& e) {
-        log.Write(std::string(texts::kFontsUnavailable) + ": " + e.what());
+        log.Write(std::string(texts::kFontsUnavailable) + ": " + e.what(), LogLevel::Warning);
     }
     return out;
 }
@@ -60,7 +60,7 @@ TTF_Font* FontLibrary::Get(int face, int size, bool bold) {
     if (!f && !reported_[std::size_t(face) * 2 + bold]) {
         reported_[std::size_t(face) * 2 + bold] = true;
         log_.Write(std::string(texts::kFontFailed) + " " + files_.regular[std::size_t(face)].string() + ": " +
-                   TTF_GetError());
+                   TTF_GetError(), LogLevel::Warning);
     }
     return open_[key] = f;
 }

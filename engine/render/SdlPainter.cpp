@@ -59,7 +59,7 @@ SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) {
-        log_.Write(std::string(texts::kTextureFailed) + ": " + SDL_GetError());
+        log_.Write(std::string(texts::kTextureFailed) + ": " + SDL_GetError(), LogLevel::Warning);
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -32,7 +32,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
 
 std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     auto fail = [&](const std::string& why) {
-        log_.Write(std::string(texts::kSpriteFailed) + " '" + name + "': " + why);
+        log_.Write(std::string(texts::kSpriteFailed) + " '" + name + "': " + why, LogLevel::Warning);
         return nullptr;
     };
     if (!IsValidName(name)) return fail("not a sprite name");

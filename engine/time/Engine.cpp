@@ -120,7 +120,7 @@ void Engine::ProcessSceneLoad() {
     try {
         SwapScene(name);
     } catch (const std::exception& e) {
-        log().Write(std::string("Scene load failed: ") + e.what());
+        log().Write(std::string("Scene load failed: ") + e.what(), LogLevel::Error);
     }
     if (pendingAsync_) {
         auto op = std::move(pendingAsync_);

@@ -18,8 +18,8 @@ void ADDControl::Start() {
         transform().Translate({-0.3f, 0, 0});
     else
         transform().Translate({0.2f, 0, 0});
-    GetComponent<engine::CircleCollider2D>()->isTrigger = true;
-    GetComponent<engine::Rigidbody2D>()->gravityScale = 0;
+    gameObject().Require<engine::CircleCollider2D>().isTrigger = true;
+    gameObject().Require<engine::Rigidbody2D>().gravityScale = 0;
 }
 
 void ADDControl::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/battle/PoolMembers.h"
 
 namespace game {
@@ -23,7 +25,9 @@ public:
     static void Reflect(engine::Reflection<ADDControl>& r) {
         r.method("add", &ADDControl::add).method("smhf", &ADDControl::smhf).method("lzhd", &ADDControl::lzhd)
             .method("TakeTuchu", &ADDControl::TakeTuchu).method("initAll", &ADDControl::initAll)
-            .method("die", &ADDControl::die);
+            .method("die", &ADDControl::die)
+            .needs<engine::CircleCollider2D>()
+            .needs<engine::Rigidbody2D>();
     }
 
 private:

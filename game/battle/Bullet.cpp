@@ -20,7 +20,7 @@ void SpawnEffect(const engine::Template& t, engine::Vector3 at, float rotation) 
 }  // namespace
 
 void Bullet::Start() {
-    body = GetComponent<engine::Rigidbody2D>();
+    body = &gameObject().Require<engine::Rigidbody2D>();
     // The muzzle effect points where the projectile flies.
     if (flash) SpawnEffect(flash, transform().position(), transform().rotation());
     engine::Destroy(gameObject(), kLifetime);

@@ -26,7 +26,8 @@ public:
 
     static void Reflect(engine::Reflection<Bullet>& r) {
         r.field("speed", &Bullet::speed).field("hit", &Bullet::hit).field("flash", &Bullet::flash)
-            .field("Detached", &Bullet::Detached);
+            .field("Detached", &Bullet::Detached)
+            .needs<engine::Rigidbody2D>();
     }
 };
 

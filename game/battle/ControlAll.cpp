@@ -126,7 +126,12 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         ParseInt(fields[6]);
         const int buff = ParseInt(fields[kBuffField]);
         values.WriteLoadoutCache(slots);
-        values.StoreNextSessionKey(config, fields[kNextKeyField]);
+        // A short next key costs this battle nothing: the old key stays and the loadout goes on.
+        try {
+            values.StoreNextSessionKey(config, fields[kNextKeyField]);
+        } catch (const backend::BackendError& e) {
+            engine::Debug::Log(std::string(battle::NextKeyKeptLog) + e.what());
+        }
         switch (buff) {
             case 1: battle->AllDep += 0.08f; break;
             case 2: battle->EnemyDep -= 0.2f; break;

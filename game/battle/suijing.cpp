@@ -21,7 +21,7 @@ constexpr float kLostBelow = -5.5f;
 
 void suijing::Launch(float gravityScale) {
     ticks = 0;
-    body = GetComponent<engine::Rigidbody2D>();
+    body = &gameObject().Require<engine::Rigidbody2D>();
     if (auto* c = GetComponent<engine::Collider2D>()) c->isTrigger = true;
     body->gravityScale = gravityScale;
 }

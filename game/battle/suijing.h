@@ -30,7 +30,8 @@ public:
 
     static void Reflect(engine::Reflection<suijing>& r) {
         r.field("pullSpeed", &suijing::pullSpeed).field("holdTicks", &suijing::holdTicks)
-            .method("gogogo", &suijing::gogogo).method("Collect", &suijing::Collect).method("die", &suijing::die);
+            .method("gogogo", &suijing::gogogo).method("Collect", &suijing::Collect).method("die", &suijing::die)
+            .needs<engine::Rigidbody2D>();
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,22 @@ using apptest::RunGame;
 
 struct App : ::testing::Test {
     tests::TempDir dir{"app"};
+    // The log file goes to the run's own data folder.
+    std::vector<std::string> env{"LANEWING_DATA_DIR=" + (dir / "data").string()};
 };
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
 TEST_F(App, HeadlessCaptureOfTheDemoWritesFramesThatShowIt) {
     fs::path frames = dir / "frames", report = dir / "report.json";
     ASSERT_EQ(RunGame({"--headless", "--scene", "demo", "--capture", frames.string(), "--every", "30", "--seconds",
-                       "2", "--report", report.string()}),
+                       "2", "--report", report.string()},
+                      env),
               0);
     std::vector<std::string> names;
     for (const auto& f : fs::directory_iterator(frames)) names.push_back(f.path().filename().string());
@@ -44,11 +53,39 @@ TEST_F(App, HeadlessCaptureOfTheDemoWritesFramesThatShowIt) {
 TEST_F(App, BadFlagsAMissingSceneAndAnUnusableFolderExitWithTwo) {
     fs::path file = dir / "file";
     std::ofstream(file) << "x";
-    EXPECT_EQ(RunGame({"--bogus"}), 2);
-    EXPECT_EQ(RunGame({"--headless", "--every", "0"}), 2);
-    EXPECT_EQ(RunGame({"--headless", "--window"}), 2);
-    EXPECT_EQ(RunGame({"--headless", "--scene", "no-such-scene"}), 2);
-    EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--capture", file.string()}), 2);
+    EXPECT_EQ(RunGame({"--bogus"}, env), 2);
+    EXPECT_EQ(RunGame({"--headless", "--every", "0"}, env), 2);
+    EXPECT_EQ(RunGame({"--headless", "--window"}, env), 2);
+    EXPECT_EQ(RunGame({"--headless", "--scene", "no-such-scene"}, env), 2);
+    EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--capture", file.string()}, env), 2);
+}
+
+TEST_F(App, HelpPrintsTheUsageAndExitsWithZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        const fs::path out = dir / "out.txt";
+        EXPECT_EQ(RunGame({flag}, env, {.out = out.string()}), 0) << flag;
+        const auto text = ReadText(out);
+        EXPECT_TRUE(text.starts_with("usage: lanewing")) << text;
+        EXPECT_NE(text.find("--verbose"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir / "data" / "lanewing.log"));
+}
+
+// The terminal shows warnings and errors; every line goes to lanewing.log, and the log of the run
+// before is kept beside it.
+TEST_F(App, TheLogGoesToItsFileAndTheTerminalStaysQuietUnlessVerbose) {
+    const fs::path err = dir / "err.txt", log = dir / "data" / "lanewing.log";
+    ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1"}, env, {.out = {}, .err = err.string()}), 0);
+    const auto quiet = ReadText(err);
+    const auto first = ReadText(log);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(quiet, "");
+    ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1", "--verbose"}, env, {.out = {}, .err = err.string()}),
+              0);
+    const auto loud = ReadText(err);
+    std::istringstream lines(ReadText(log));
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(loud.find(line), std::string::npos) << line;
+    EXPECT_EQ(ReadText(fs::path(log.string() + ".1")), first);
 }
 
 TEST(AppOptions, CaptureWindowAndEveryAreRead) {

@@ -9,7 +9,7 @@ extern char** environ;
 
 namespace apptest {
 
-pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& extra) {
+pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& extra, const Streams& streams) {
     args.insert(args.begin(), LANEWING_EXECUTABLE);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -26,7 +26,8 @@ pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& e
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    if (!streams.out.empty()) posix_spawn_file_actions_addopen(&files, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, streams.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);

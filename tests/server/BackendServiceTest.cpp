@@ -14,6 +14,7 @@
 #include "game/backend/Texts.h"
 #include "server/BackendStore.h"
 #include "server/Catalogue.h"
+#include "server/Texts.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/TempDir.h"
 
@@ -237,7 +238,7 @@ TEST_F(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
         return SplitFields(reply.value_or(""), '#');
     };
     EXPECT_EQ(gift("LANE2026"), (std::vector<std::string>{"gift", "granted", "mzhd5", "Plane"}));
-    EXPECT_EQ(gift("LANE2026")[1], backend::ResultCodeC);
+    EXPECT_EQ(gift("LANE2026")[1], GiftUsedText);
     EXPECT_EQ(gift("NOPE99")[1], backend::InvalidGiftCode);
     EXPECT_EQ(client.sessionValue, key);
     EXPECT_EQ(Profile().size(), 13u);
@@ -270,6 +271,125 @@ TEST_F(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
     client.StoreKey(notOwned[3]);
     EXPECT_EQ(equipment("plane", "zhzx", "upgrade", "2")[4], "2");
     EXPECT_EQ(Profile()[0], "lttj5#2");
+}
+
+// Upgrades and purchases are priced from the catalogue and the account, whatever the request says.
+class TrustTest : public BackendServiceTest {
+protected:
+    void SetUp() override { LoggedIn(); }
+
+    std::vector<std::string> Equipment(std::string name, std::string action, std::string tier) {
+        const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", name, action, tier}));
+        auto fields = SplitFields(reply.value_or(""), '#');
+        if (fields.size() > 3) client.StoreKey(fields[3]);
+        return fields;
+    }
+    std::vector<std::string> ListOrClaim(RequestKind kind, std::string index, std::string again = {}) {
+        const auto reply = client.Exchange(client.Session(
+            kind, {index, std::string(backend::ClaimOp), again.empty() ? index : again}, "plane"));
+        auto fields = SplitFields(reply.value_or(""), '&');
+        if (!fields.empty() && fields[0].size() == 8) client.StoreKey(fields[0]);
+        return fields;
+    }
+    Account Stored() const { return *store->FindAccount("object-1"); }
+};
+
+TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
+    const auto before = Stored();
+    for (const std::string tier : {"", "x", "1x", " 1", "0", "7", "-1", "99999999999999999999"}) {
+        SCOPED_TRACE("tier '" + tier + "'");
+        statuses.clear();
+        EXPECT_FALSE(client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier})));
+        EXPECT_EQ(statuses, std::vector<int>{400});
+        const auto after = Stored();
+        EXPECT_EQ(after.gold, before.gold);
+        EXPECT_EQ(after.sessionKey, before.sessionKey);
+        EXPECT_EQ(store->FindPart("object-1", "plane", "lttj5")->level, 1);
+    }
+    // A query sends the tier as well; it needs to be a number there too.
+    statuses.clear();
+    client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "query", "one"}));
+    EXPECT_EQ(statuses, std::vector<int>{400});
+    EXPECT_EQ(Equipment("lttj5", "upgrade", "1")[4], "1");
+}
+
+TEST_F(TrustTest, UpgradesCostThePartsOwnTierNotTheOneSent) {
+    // lttj5 has the default tier 1 (2000 gold below level 60), cyyl5 tier 2 (3000).
+    EXPECT_EQ(Equipment("lttj5", "upgrade", "6")[5], "3000");
+    EXPECT_EQ(ListOrClaim(RequestKind::ShopRequest, "1")[1], backend::GrantedCode);  // cyyl5, 3000 gold
+    EXPECT_EQ(Stored().gold, 0);
+    client.Exchange(client.Session(RequestKind::SettlementReportRequest,
+                                   {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB),
+                                    "0", "31990"}));  // 2099 gold: enough for tier 1, short of tier 2
+    EXPECT_EQ(Stored().gold, 2099);
+    EXPECT_EQ(Equipment("cyyl5", "upgrade", "1")[4], "3");
+    EXPECT_EQ(Stored().gold, 2099);
+}
+
+TEST_F(TrustTest, SettlementBooksTheGoldOfThePointsNotTheAmountSent) {
+    const struct {
+        const char* amount;
+        const char* points;
+        std::int64_t gold, points_;
+    } cases[] = {
+        {"13", "133", 13, 133},          {"999999", "133", 13, 133},      {"1000", "10000", 1000, 10000},
+        {"0", "10020", 1001, 10020},     {"3000", "50000", 3000, 50000},  {"1", "100000", 5000, 100000},
+        {"-86", "-867", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " for " + c.points);
+        const auto before = Stored();
+        const auto reply = client.Exchange(client.Session(
+            RequestKind::SettlementReportRequest,
+            {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), c.amount, c.points}));
+        ASSERT_TRUE(reply);
+        client.StoreKey(SplitFields(*reply, '&')[4]);
+        EXPECT_EQ(Stored().gold - before.gold, c.gold);
+        EXPECT_EQ(Stored().points - before.points, c.points_);
+    }
+    const auto before = Stored();
+    for (const auto& values : std::vector<std::vector<std::string>>{
+             {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "lots", "133"},
+             {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "13", ""},
+             {"other", std::string(backend::SettlementValueB), "13", "133"},
+             {std::string(backend::SettlementValueA), "other", "13", "133"}}) {
+        statuses.clear();
+        EXPECT_FALSE(client.Exchange(client.Session(RequestKind::SettlementReportRequest, values)));
+        EXPECT_EQ(statuses, std::vector<int>{400}) << values[0] << " " << values[1] << " " << values[2];
+    }
+    EXPECT_EQ(Stored().gold, before.gold);
+    EXPECT_EQ(Stored().sessionKey, before.sessionKey);
+}
+
+TEST_F(TrustTest, AnIndexIsOneEntryHoweverItIsWritten) {
+    EXPECT_EQ(ListOrClaim(RequestKind::AchievementRequest, "1")[1], backend::GrantedCode);
+    for (const std::string again : {"01", "001", "1"})
+        EXPECT_EQ(ListOrClaim(RequestKind::AchievementRequest, again)[1], backend::ResultCodeC) << again;
+    for (const std::string bad : {"+1", " 1", "1.0", "-1"})
+        EXPECT_EQ(ListOrClaim(RequestKind::AchievementRequest, bad)[1], backend::ResultCodeD) << bad;
+    EXPECT_EQ(Stored().gold, 5500);
+    // The repeated index must be the same index.
+    for (const auto kind : {RequestKind::AchievementRequest, RequestKind::ShopRequest}) {
+        statuses.clear();
+        ListOrClaim(kind, "2", "3");
+        EXPECT_EQ(statuses, std::vector<int>{400});
+    }
+    EXPECT_EQ(Stored().gold, 5500);
+    EXPECT_EQ(Stored().zuanshi, 100);
+}
+
+TEST_F(TrustTest, AGiftCodeIsRedeemedOnceAndARefusalReadsAsASentence) {
+    const auto gift = [&](std::string code, std::string again) {
+        const auto reply = client.Exchange(client.Session(RequestKind::GiftCodeRequest, {code, again}));
+        return SplitFields(reply.value_or(""), '#');
+    };
+    EXPECT_EQ(gift("WING01", "WING01")[1], backend::GrantedCode);
+    EXPECT_EQ(gift("WING01", "WING01")[1], GiftUsedText);
+    EXPECT_EQ(gift("wing01", "wing01")[1], backend::InvalidGiftCode);
+    statuses.clear();
+    EXPECT_TRUE(gift("WING01", "LANE2026").size() < 2);
+    EXPECT_EQ(statuses, std::vector<int>{400});
+    EXPECT_EQ(Stored().gold, 7000);
 }
 
 TEST_F(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {

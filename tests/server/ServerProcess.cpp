@@ -55,10 +55,15 @@ ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backe
 }
 
 ServerProcess::~ServerProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0) Stop(SIGTERM);
+}
+
+int ServerProcess::Stop(int signal) {
+    int status = 0;
+    kill(pid_, signal);
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
 }
 
 bool ServerProcess::running() const {

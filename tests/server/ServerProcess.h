@@ -24,6 +24,8 @@ public:
     int port() const { return port_; }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     bool running() const;
+    // Sends the signal and waits for the process; returns its wait status.
+    int Stop(int signal);
 
 private:
     pid_t pid_ = -1;

@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
+#include "server/BackendStore.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
@@ -86,6 +89,40 @@ TEST_F(ServerProcessTest, ConcurrentClientsAreServedOneAtATime) {
     }
     for (auto& t : threads) t.join();
     for (int t = 0; t < 8; ++t) EXPECT_EQ(ok[static_cast<std::size_t>(t)], 1) << t;
+}
+
+TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
+    client.SetAccount("device-object", "Pilot");
+    ASSERT_TRUE(client.Login());
+    const auto key = *client.SessionKey();
+    const auto address = backend::MakeProfileRequest(client.config(), client.Inputs()).Address();
+    httplib::Client http(process.base());
+    http.set_url_encode(false);
+    const auto head = http.Head(address.substr(process.base().size()));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 405);
+    ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
+    const BackendStore store(dir / "server.db");
+    EXPECT_EQ(store.FindAccount("device-object")->sessionKey, key);
+}
+
+// A stop by signal closes the database: nothing is left of its write-ahead log.
+TEST_F(ServerProcessTest, StopsCleanlyOnTermAndInterrupt) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        tests::TempDir own{"server"};
+        testing::ServerProcess server{own.path(), TestConfig()};
+        testing::ProtocolClient player{TestConfig(), server.base(),
+                                       [&](const std::string& address) { return Get(server.base(), address); }};
+        player.SetAccount("stopping", "Pilot");
+        ASSERT_TRUE(player.Login());
+        ASSERT_TRUE(std::filesystem::exists(own / "server.db-wal"));
+        const int status = server.Stop(signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_FALSE(std::filesystem::exists(own / "server.db-wal"));
+        EXPECT_FALSE(std::filesystem::exists(own / "server.db-shm"));
+        EXPECT_TRUE(BackendStore(own / "server.db").FindAccount("stopping"));
+    }
 }
 
 TEST(ServerOptions, BadCommandLinesExitWithUsage) {

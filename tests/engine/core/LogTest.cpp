@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/time/Engine.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 
@@ -107,6 +112,42 @@ TEST(DebugLog, TextAndNumberMakeOneLine) {
         EXPECT_EQ(e.log().lines().back(), c.line);
     }
     EXPECT_EQ(e.log().lines().size(), std::size(cases));
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(LogRing, TheFileGetsEveryLineAndTheLastRunsAreKeptBesideIt) {
+    tests::TempDir dir{"log"};
+    const auto file = dir / "game.log";
+    for (const char* run : {"one", "two", "three", "four"}) {
+        Log own;
+        own.echo = false;
+        own.WriteToFile(file, 1 << 20, 2);
+        own.Write(std::string(run) + " debug");
+        own.Write(std::string(run) + " error", LogLevel::Error);
+    }
+    EXPECT_EQ(FileText(file), "four debug\nfour error\n");
+    EXPECT_EQ(FileText(dir / "game.log.1"), "three debug\nthree error\n");
+    EXPECT_EQ(FileText(dir / "game.log.2"), "two debug\ntwo error\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "game.log.3"));
+}
+
+TEST_F(LogRing, AFileThatGrowsPastItsLimitIsRotated) {
+    tests::TempDir dir{"log"};
+    const auto file = dir / "game.log";
+    log.WriteToFile(file, 20, 1);
+    for (const char* line : {"0123456789", "abcdefghij", "ABCDEFGHIJ"}) log.Write(line);
+    log.WriteToFile(file, 20, 1);  // closes and rotates, so both files are complete
+    EXPECT_EQ(FileText(dir / "game.log.1"), "ABCDEFGHIJ\n");
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_THROW(log.WriteToFile(dir / "no-such-folder" / "game.log"), std::runtime_error);
+    log.Write("still kept");
+    EXPECT_EQ(log.lines().back(), "still kept");
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ std::optional<std::string> DecryptText(std::string_view key, std::string_view iv
 }
 
 nlohmann::json SharedVectors() {
-    std::ifstream in(std::string(LANEWING_SHARED_TESTDATA) + "/des-cbc-vectors.json");
-    EXPECT_TRUE(in.good()) << "shared DES vectors missing";
+    std::ifstream in(std::string(LANEWING_TESTDATA) + "/des-cbc-vectors.json");
+    EXPECT_TRUE(in.good()) << "DES vectors missing";
     return nlohmann::json::parse(in, nullptr, false);
 }
 

@@ -43,7 +43,7 @@ TEST(ValueForms, MatchGoldenVectors) {
 }
 
 TEST(ValueForms, SealValueMatchesTheSharedChainVector) {
-    std::ifstream in(std::string(LANEWING_SHARED_TESTDATA) + "/des-cbc-vectors.json");
+    std::ifstream in(std::string(LANEWING_TESTDATA) + "/des-cbc-vectors.json");
     ASSERT_TRUE(in.good());
     const auto vectors = nlohmann::json::parse(in)["vectors"];
     int seen = 0;

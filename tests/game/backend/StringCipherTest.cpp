@@ -16,7 +16,7 @@ namespace {
 using testing::GoldenConfig;
 
 nlohmann::json SharedVectors() {
-    std::ifstream in(std::string(LANEWING_SHARED_TESTDATA) + "/des-cbc-vectors.json");
+    std::ifstream in(std::string(LANEWING_TESTDATA) + "/des-cbc-vectors.json");
     EXPECT_TRUE(in.good());
     return nlohmann::json::parse(in)["vectors"];
 }

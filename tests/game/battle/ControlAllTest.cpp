@@ -201,6 +201,27 @@ INSTANTIATE_TEST_SUITE_P(Table, BuffCodes,
                          ::testing::Values(Buff{0, 1, 1, 0}, Buff{1, 1.08f, 1, 1}, Buff{2, 1, 0.8f, 2},
                                            Buff{3, 1.1f, 0.85f, 3}, Buff{7, 1, 1, 0}));
 
+// A next key that is not 8 bytes is passed over: the old key stays and the loadout still comes.
+class BadNextKeys : public Control, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BadNextKeys, KeepTheOldKeyAndSpawnTheLoadout) {
+    FakeBackend fake("lttj5#2&hjzj#3&sdmy5#4&xhdd5#6&" + GetParam() + "&100&-7&x&y&1&z");
+    SignedIn(fake.base());
+    Wake();
+    ASSERT_TRUE(Pump([&] { return Spawned(); }));
+    EXPECT_EQ(cipher.DecryptDefault(values().StoredSession()), kSessionKey);
+    EXPECT_EQ(LogLinesWith(battle::NextKeyKeptLog), 1);
+    EXPECT_FLOAT_EQ(gm->AllDep, 1.08f);
+    EXPECT_EQ(Totem("HUD/TotemBadge/Frame/T1").localScale().x, 1);
+    EXPECT_EQ(ErrorShown(), "");
+    EXPECT_TRUE(values().ReadLoadoutCache());
+}
+
+// The last: eight characters, sixteen bytes.
+INSTANTIATE_TEST_SUITE_P(Table, BadNextKeys,
+                         ::testing::Values("", "Short7", "N3xtKey89",
+                                           "\u043a\u043b\u044e\u0447\u043a\u043b\u044e\u0447"));
+
 struct BadReply {
     const char* name;
     std::string text;

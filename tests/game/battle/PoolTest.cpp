@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "game/battle/ADDControl.h"
 #include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 
@@ -191,6 +192,30 @@ TEST_F(PoolData, BadPoolListsFailTheLoadWithTheEntrysPath) {
         }
         EXPECT_EQ(e().objectCount(), 0u) << c.scene;
     }
+}
+
+// A behaviour's collider or rigid body missing from its template is a load error, never a null
+// body in battle.
+TEST_F(PoolData, ATemplateWithoutWhatItsBehaviourNeedsFailsNamingIt) {
+    struct Case {
+        const char* name;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{"pickup_no_collider", "/components/1: ADDControl needs a CircleCollider2D"},
+                          Case{"pickup_no_body", "/components/0: ADDControl needs a Rigidbody2D"},
+                          Case{"gem_no_body", "/children/0/components/1: suijing needs a Rigidbody2D"}}) {
+        try {
+            engine::Instantiate(e().assets().GetTemplate(c.name));
+            ADD_FAILURE() << c.name << " was built";
+        } catch (const engine::DataError& err) {
+            EXPECT_NE(std::string(err.what()).find(std::string(c.name) + ".json"), std::string::npos) << err.what();
+            EXPECT_NE(std::string(err.what()).find(c.fragment), std::string::npos) << err.what();
+        }
+    }
+    EXPECT_EQ(e().objectCount(), 0u);
+    EXPECT_THROW(e().LoadSceneNow("pickup_no_body"), engine::DataError);
+    EXPECT_EQ(e().objectCount(), 0u);
+    EXPECT_TRUE(engine::Instantiate(e().assets().GetTemplate("pickup_whole")).GetComponent<ADDControl>());
 }
 
 }  // namespace
