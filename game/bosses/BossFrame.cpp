@@ -1,6 +1,7 @@
 #include "game/bosses/BossFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -271,17 +272,7 @@ void BossFrame::OnHpDepleted() {
             for (int i = 0; i < frame().firstBar.medium; ++i) Mgr().SpawnMediumGemBoss(at);
         });
         die();
-        float r = engine::Random::Range(0.0f, 1.0f);
-        world.Guard(this, "OnHpDepleted", [&] {
-            if (r > 0.7f) {
-                Mgr().makeAdd(at, 2);
-            } else if (r > 0.35f) {
-                Mgr().makeAdd(at, 1);
-                Mgr().makeAdd(at, 3);
-            } else {
-                Mgr().makeAdd(at, 5);
-            }
-        });
+        DropPickups(true, at);
         FirstBarEndPending = false;
         Invulnerable = true;
     } else if (BossBarIndex == 0 && FinalEndPending) {
@@ -291,19 +282,28 @@ void BossFrame::OnHpDepleted() {
             for (int i = 0; i < frame().lastBar.large; ++i) Mgr().SpawnLargeGemBoss(at);
         });
         die();
-        float r = engine::Random::Range(0.0f, 1.0f);
-        world.Guard(this, "OnHpDepleted", [&] {
-            if (r > 0.7f) {
-                Mgr().makeAdd(at, 1);
-            } else if (r > 0.35f) {
-                Mgr().makeAdd(at, 2);
-                Mgr().makeAdd(at, 3);
-            } else {
-                Mgr().makeAdd(at, 3);
-            }
-        });
+        DropPickups(false, at);
         FinalEndPending = false;
     }
+}
+
+std::array<int, 2> BossFrame::BarEndPickups(bool firstBar, float r) {
+    if (firstBar) {
+        if (r > 0.7f) return {2, 0};
+        if (r > 0.35f) return {1, 3};
+        return {5, 0};
+    }
+    if (r > 0.7f) return {1, 0};
+    if (r > 0.35f) return {2, 3};
+    return {3, 0};
+}
+
+void BossFrame::DropPickups(bool firstBar, Vector3 at) {
+    pickupDraw_ = engine::Random::Range(0.0f, 1.0f);
+    engine::World::Current().Guard(this, "OnHpDepleted", [&] {
+        for (int kind : BarEndPickups(firstBar, pickupDraw_))
+            if (kind != 0) Mgr().makeAdd(at, kind);
+    });
 }
 
 void BossFrame::die() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     virtual void huifu();
 
     const BossFrameProfile& frame() const { return *frame_; }
+    // The pickup kinds a bar end drops for its draw r from 0 to 1 (0: none).
+    static std::array<int, 2> BarEndPickups(bool firstBar, float r);
+    // The draw of the last bar end's pickups; -1 before any.
+    float pickupDraw() const { return pickupDraw_; }
     // A bar has ended: the arrival no longer starts the attacks.
     bool barEnded() const { return !FirstBarEndPending || !FinalEndPending; }
 
@@ -145,7 +150,10 @@ private:
     void ShowBar(bool show);
     void SetBar(int bar, float fraction);
 
+    void DropPickups(bool firstBar, engine::Vector3 at);
+
     const BossFrameProfile* frame_;
+    float pickupDraw_ = -1;
 };
 
 }  // namespace game
