@@ -10,6 +10,7 @@
 #include "game/bosses/ahlwB4.h"
 #include "game/bosses/ahlwControl.h"
 #include "game/bosses/ahlwPanDing.h"
+#include "game/enemies/PatternEnemy.h"
 
 using namespace game;
 using engine::GameObject;
@@ -203,6 +204,22 @@ TEST_F(BossTest, ABouncingBulletHeadsDownRightFromTheFarLeftAndDownLeftElsewhere
         EXPECT_EQ(b.Heading, heading);
         EXPECT_FLOAT_EQ(g.transform().rotation(), heading);
         EXPECT_FLOAT_EQ(g.transform().GetChild(0).rotation(), 0) << "the picture stays upright";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossTest, APairBulletTurnsTowardTheAnchorOffByItsDraw) {
+    GameObject* anchor = e().FindWithTag(battle::AnchorTag);
+    ASSERT_NE(anchor, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at{float(i) - 1.5f, 3, 0};
+        float offset = PeekRange(-25, 25);
+        float aim = PatternEnemy::AngleTo(at, anchor->transform().position()) - 90;
+        GameObject* b = ahlwPool::Instance()->SpawnFromPool(bosses::PairBulletKey, at, 0);
+        EXPECT_NEAR(b->transform().rotation(), aim + offset, 1e-3f) << i;
     }
 }
 
