@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Registry.h"
@@ -43,7 +45,23 @@ public:
 
     static void Reflect(engine::Reflection<PoolMember>& r) { r.template base<KeyedPool>(); }
 
-    static void Register(engine::Registry& registry) { registry.Add<PoolMember>(std::string(Row::name)); }
+    static void Register(engine::Registry& registry) {
+        engine::TypeInfo& info = registry.Add<PoolMember>(std::string(Row::name));
+        if constexpr (Row::settings.requiredCount > 0) {
+            // The list is read, then checked for the keys its users fire.
+            for (auto& f : info.fields)
+                if (f.name == "pools")
+                    f.read = [read = f.read](engine::Component& c, const nlohmann::json& j, engine::LoadContext& ctx) {
+                        read(c, j, ctx);
+                        const std::vector<Pool>& pools = static_cast<KeyedPool&>(c).pools;
+                        for (std::size_t i = 0; i < Row::settings.requiredCount; ++i) {
+                            std::string_view key = Row::settings.requiredKeys[i];
+                            if (std::none_of(pools.begin(), pools.end(), [&](const Pool& p) { return p.tag == key; }))
+                                ctx.Fail(std::string(Row::name) + " lacks the key '" + std::string(key) + "'");
+                        }
+                    };
+        }
+    }
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace game {
 
 // How a pool member names the copies it makes.
@@ -22,6 +25,9 @@ struct PoolSettings {
     bool parkOnReturn = false;
     bool turnOnReturn = false;
     bool lastSiblingOnReturn = false;
+    // Keys the list must hold; a list without one of them fails the load naming it.
+    const std::string_view* requiredKeys = nullptr;
+    std::size_t requiredCount = 0;
 };
 
 }  // namespace game

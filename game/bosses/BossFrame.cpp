@@ -1,6 +1,7 @@
 #include "game/bosses/BossFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -58,11 +59,11 @@ GameManager& BossFrame::Mgr() {
 
 void BossFrame::Start() {
     Manager = &GameManager::GetInstance();
-    Manager->FIRE = false;
+    if (!frame().quietStart) Manager->FIRE = false;
     Fighting = false;
     BossBulletRing.assign(kRingSlots, nullptr);
     BulletPool = FindPool();
-    ShowBar(true);
+    if (!frame().quietStart) ShowBar(true);
     if (auto* c = GetComponent<engine::CircleCollider2D>()) c->isTrigger = true;
     FindMuzzles();
 }
@@ -71,6 +72,12 @@ void BossFrame::FindMuzzles() {
     muzzles.clear();
     if (transform().childCount() == 0) return;
     for (engine::Transform* m : transform().GetChild(0).children()) muzzles.emplace_back(m);
+}
+
+void BossFrame::FindMuzzlesInHolder() {
+    muzzles.clear();
+    if (transform().childCount() == 0 || transform().GetChild(0).childCount() == 0) return;
+    for (engine::Transform* m : transform().GetChild(0).GetChild(0).children()) muzzles.emplace_back(m);
 }
 
 Vector3 BossFrame::MuzzlePosition(std::size_t index) const {
@@ -127,16 +134,20 @@ void BossFrame::FixedUpdate() {
     float dt = engine::Time::deltaTime();
     if (HpBarFilling) Intro();
     if (Descending) EnterDescend();
-    if (TransformFlag) {
-        TransformFlag = false;
-        // A bar that ended during the descent has started its own chain (or the exit).
-        if (!barEnded()) {
-            if (frame().transformTrigger) SetAnimatorTrigger(bosses::TransformFlagTrigger);
-            Invoke(bosses::StartHitMethod, frame().startHitDelay);
-        }
-    }
+    ArrivalFlag();
     if (Fighting && Moving) Drift(dt);
 }
+
+void BossFrame::ArrivalFlag() {
+    if (!TransformFlag) return;
+    TransformFlag = false;
+    // A bar that ended during the descent has started its own chain (or the exit).
+    if (barEnded()) return;
+    if (frame().transformTrigger) SetAnimatorTrigger(bosses::TransformFlagTrigger);
+    Invoke(bosses::StartHitMethod, frame().startHitDelay);
+}
+
+void BossFrame::ScheduleSecondForm() { Invoke(bosses::YanchiMethod, kFormChangeDelay); }
 
 void BossFrame::EnterDescend() {
     engine::Transform& t = transform();
@@ -163,6 +174,10 @@ void BossFrame::Drift(float dt) {
         else if (DriftState == 4)
             DriftState = 1;
     }
+    ZigzagStep(dt);
+}
+
+void BossFrame::ZigzagStep(float dt) {
     float dx = DriftSpeedX * dt, dy = DriftSpeedY * dt;
     Vector3 step;
     switch (DriftState) {
@@ -194,6 +209,30 @@ GameObject* BossFrame::Fire(std::string_view key, Vector3 at, float angle) {
     b->transform().Rotate(angle);
     b->name = key;
     return b;
+}
+
+bool BossFrame::CountVolley(int& counter, int volleys, std::string_view method) {
+    if (counter >= volleys) {
+        counter = 1;
+        CancelInvoke(method);
+        return true;
+    }
+    counter += 1;
+    return false;
+}
+
+bool BossFrame::EndVolley(int& counter, int volleys, std::string_view method, float rest) {
+    if (!CountVolley(counter, volleys, method)) return false;
+    CancelInvoke(bosses::HitManMethod);
+    Invoke(bosses::HitManMethod, rest);
+    return true;
+}
+
+void BossFrame::BeginAttack(int& counter, float driftX, float driftY) {
+    counter = 1;
+    Moving = true;
+    DriftSpeedX = driftX;
+    DriftSpeedY = driftY;
 }
 
 void BossFrame::RecordBullet(GameObject& bullet) {
@@ -233,17 +272,7 @@ void BossFrame::OnHpDepleted() {
             for (int i = 0; i < frame().firstBar.medium; ++i) Mgr().SpawnMediumGemBoss(at);
         });
         die();
-        float r = engine::Random::Range(0.0f, 1.0f);
-        world.Guard(this, "OnHpDepleted", [&] {
-            if (r > 0.7f) {
-                Mgr().makeAdd(at, 2);
-            } else if (r > 0.35f) {
-                Mgr().makeAdd(at, 1);
-                Mgr().makeAdd(at, 3);
-            } else {
-                Mgr().makeAdd(at, 5);
-            }
-        });
+        DropPickups(true, at);
         FirstBarEndPending = false;
         Invulnerable = true;
     } else if (BossBarIndex == 0 && FinalEndPending) {
@@ -253,19 +282,28 @@ void BossFrame::OnHpDepleted() {
             for (int i = 0; i < frame().lastBar.large; ++i) Mgr().SpawnLargeGemBoss(at);
         });
         die();
-        float r = engine::Random::Range(0.0f, 1.0f);
-        world.Guard(this, "OnHpDepleted", [&] {
-            if (r > 0.7f) {
-                Mgr().makeAdd(at, 1);
-            } else if (r > 0.35f) {
-                Mgr().makeAdd(at, 2);
-                Mgr().makeAdd(at, 3);
-            } else {
-                Mgr().makeAdd(at, 3);
-            }
-        });
+        DropPickups(false, at);
         FinalEndPending = false;
     }
+}
+
+std::array<int, 2> BossFrame::BarEndPickups(bool firstBar, float r) {
+    if (firstBar) {
+        if (r > 0.7f) return {2, 0};
+        if (r > 0.35f) return {1, 3};
+        return {5, 0};
+    }
+    if (r > 0.7f) return {1, 0};
+    if (r > 0.35f) return {2, 3};
+    return {3, 0};
+}
+
+void BossFrame::DropPickups(bool firstBar, Vector3 at) {
+    pickupDraw_ = engine::Random::Range(0.0f, 1.0f);
+    engine::World::Current().Guard(this, "OnHpDepleted", [&] {
+        for (int kind : BarEndPickups(firstBar, pickupDraw_))
+            if (kind != 0) Mgr().makeAdd(at, kind);
+    });
 }
 
 void BossFrame::die() {
@@ -282,7 +320,7 @@ void BossFrame::die() {
         world.Guard(this, "SpawnBossExplosion", [&] { Mgr().SpawnBossExplosion(at); });
         world.Guard(this, "enemyDie", [&] { Mgr().enemyDie(); });
         InvokeRepeating(bosses::ReturnMethod, 0, kReturnPeriod);
-        Invoke(bosses::YanchiMethod, kFormChangeDelay);
+        ScheduleSecondForm();
         return;
     }
     world.log().Write(bosses::BossBeatenLog);
@@ -308,7 +346,7 @@ void BossFrame::yanchi() {
     RingIndex = 0;
     Fighting = true;
     CancelInvoke(bosses::ReturnMethod);
-    StartHit();
+    StartSecondForm();
 }
 
 void BossFrame::huifu() {

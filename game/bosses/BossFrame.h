@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/Reflection.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/KeyedPool.h"
+#include "engine/core/World.h"
+#include "game/bosses/BossBullet.h"
 #include "game/bosses/BossFrameProfile.h"
 
 namespace game {
@@ -65,9 +68,13 @@ public:
     void ClearRecordedBullets();
     void Return();
     void yanchi();
-    void huifu();
+    virtual void huifu();
 
     const BossFrameProfile& frame() const { return *frame_; }
+    // The pickup kinds a bar end drops for its draw r from 0 to 1 (0: none).
+    static std::array<int, 2> BarEndPickups(bool firstBar, float r);
+    // The draw of the last bar end's pickups; -1 before any.
+    float pickupDraw() const { return pickupDraw_; }
     // A bar has ended: the arrival no longer starts the attacks.
     bool barEnded() const { return !FirstBarEndPending || !FinalEndPending; }
 
@@ -92,10 +99,16 @@ protected:
     virtual KeyedPool* FindPool() = 0;
     // Children 0, 1, 2, ... of the boss's child 0.
     virtual void FindMuzzles();
+    // The children of the muzzle holder, child 0 of the boss's child 0.
+    void FindMuzzlesInHolder();
     // At the start of the second form; bosses with a muzzle holder look theirs up again.
     virtual void RefreshMuzzles() {}
+    // What yanchi starts the second form with.
+    virtual void StartSecondForm() { StartHit(); }
     // The zigzag between the frame's bounds.
     virtual void Drift(float dt);
+    // One step by the zigzag state: 1 left and down, 2 right and down, 3 left and up, 4 right and up.
+    void ZigzagStep(float dt);
 
     GameManager& Mgr();
     engine::Vector3 MuzzlePosition(std::size_t index) const;
@@ -103,13 +116,44 @@ protected:
     // null when the pool has no copy of the key.
     engine::GameObject* Fire(std::string_view key, engine::Vector3 at, float angle);
     void SetAnimatorTrigger(std::string_view trigger);
+    // One bullet with its behaviour B, recorded unless told otherwise; a pool without a copy of
+    // the key throws, which ends the guarded volley.
+    template <class B>
+    B& Shoot(std::string_view key, engine::Vector3 at, float angle, bool record = true) {
+        engine::GameObject* b = Fire(key, at, angle);
+        if (!b) throw engine::MissingObject("the boss's pool has no copy of '" + std::string(key) + "'");
+        B& mover = boss_bullet::Require<B>(*b);
+        if (record) RecordBullet(*b);
+        return mover;
+    }
+    // Fires one volley inside a guard: a failure ends that volley only. Most bosses fire only
+    // while enemies may.
+    template <class F>
+    void Volley(const char* what, F&& fire, bool whileEnemiesMayOnly = true) {
+        if (!whileEnemiesMayOnly || EnemyFireCopy) engine::World::Current().Guard(this, what, fire);
+    }
+    // Counts a volley of a repeated attack; after the last the counter returns to 1 and the
+    // repetition ends. True after the last.
+    bool CountVolley(int& counter, int volleys, std::string_view method);
+    // As CountVolley, then every pending HitMan is cancelled and one made after `rest`.
+    bool EndVolley(int& counter, int volleys, std::string_view method, float rest);
+    // Sets the movement and, unless kept, the drift speeds, as every starter does.
+    void BeginAttack(int& counter, float driftX, float driftY);
+
+    // What follows the first bar's die: yanchi 2 s later.
+    virtual void ScheduleSecondForm();
+    // The steps of one physics step, which a boss may run in its own order.
+    void Intro();
+    void ArrivalFlag();
 
 private:
-    void Intro();
     void ShowBar(bool show);
     void SetBar(int bar, float fraction);
 
+    void DropPickups(bool firstBar, engine::Vector3 at);
+
     const BossFrameProfile* frame_;
+    float pickupDraw_ = -1;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ struct BossFrameProfile {
     float arrivalDelay = 1;   // descent end to yanchiBianShen
     float startHitDelay = 3;  // arrival flag to StartHit
     bool transformTrigger = true;
+    bool quietStart = false;  // the start leaves player fire and the boss bar alone
     float driftLeft = -1;
     float driftRight = 1;
     Crystals firstBar;
@@ -42,6 +43,7 @@ struct BossFrameProfile {
             .field("arrivalDelay", &BossFrameProfile::arrivalDelay)
             .field("startHitDelay", &BossFrameProfile::startHitDelay)
             .field("transformTrigger", &BossFrameProfile::transformTrigger)
+            .field("quietStart", &BossFrameProfile::quietStart)
             .field("driftLeft", &BossFrameProfile::driftLeft)
             .field("driftRight", &BossFrameProfile::driftRight)
             .field("firstBar", &BossFrameProfile::firstBar)

@@ -4,19 +4,13 @@
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Reflection.h"
+#include "game/bosses/BossAttack.h"
 
 namespace game {
 
 // The designer values of fuying's scheduler and its five attacks.
 struct FuyingAttacks {
-    struct Ramp {
-        float speed = 0;
-        float endspeed = 0;
-        float step = 0;
-        static void Reflect(engine::Reflection<Ramp>& r) {
-            r.field("speed", &Ramp::speed).field("endspeed", &Ramp::endspeed).field("step", &Ramp::step);
-        }
-    };
+    using Ramp = BossRamp;
     // HIT1CEN: a repeated single shot at a random angle.
     struct Spray {
         float driftX = 0;

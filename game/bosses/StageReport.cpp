@@ -1,6 +1,8 @@
 #include "game/bosses/StageReport.h"
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "game/bosses/BossFrame.h"
 #include "game/enemies/EnemyAll.h"
@@ -27,8 +29,14 @@ nlohmann::json StageReport(engine::Engine& engine) {
     for (int stage = 1; stage <= director->StageIndex && stage <= EnemyAll::kStages; ++stage)
         waves.push_back(director->WaveCount(stage));
     nlohmann::json history = nlohmann::json::array();
-    for (const auto& s : director->history())
-        history.push_back({{"step", StepName(s.step)}, {"stage", s.stage}, {"time", s.time}});
+    for (const auto& s : director->history()) {
+        nlohmann::json step{{"step", StepName(s.step)}, {"stage", s.stage}, {"time", s.time}};
+        // The boss's class, by its registered name; it stays readable after the boss has left.
+        if (engine::GameObject* g = s.boss.get())
+            if (BossFrame* boss = g->GetComponent<BossFrame>())
+                step["boss"] = engine.registry().ForType(typeid(*boss), typeid(*boss)).name;
+        history.push_back(std::move(step));
+    }
     nlohmann::json out{
         {"StageIndex", director->StageIndex},
         {"BossPhase", director->BossPhase},

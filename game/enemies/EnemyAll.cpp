@@ -74,7 +74,7 @@ void EnemyAll::CreateBaseEnemy() {
     gm.FIRE = true;
     BossPhase = false;
     StageIndex += 1;
-    history_.push_back({Step::Opened, StageIndex, engine::Time::time()});
+    history_.push_back({Step::Opened, StageIndex, engine::Time::time(), nullptr});
     InvokeRepeating(enemies::EnemyCenterMethod, 0, kWaveTick);
 }
 
@@ -162,7 +162,7 @@ void EnemyAll::GiveBossWarning(int stage) {
     engine::World& world = engine::World::Current();
     GameManager& gm = GameManager::GetInstance();
     gm.FIRE = false;
-    history_.push_back({Step::Warning, stage, engine::Time::time()});
+    history_.push_back({Step::Warning, stage, engine::Time::time(), nullptr});
     // A missing banner or music player must not keep the boss away.
     world.Guard(this, "ShowBossWarning", [&] { gm.ShowBossWarning(enemies::BossWarningText[s], enemies::BossWarningText[s]); });
     Invoke(enemies::CreateBossMethod[s], kBossDelay);
@@ -179,7 +179,7 @@ void EnemyAll::CreateBoss(int index) {
     Vector3 at = transform().position();
     GameObject& boss = engine::Instantiate(t, {at.x, at.y, 0}, 0, nullptr);
     boss.name = enemies::BossObjectName[std::size_t(index)];
-    history_.push_back({Step::Boss, StageIndex, engine::Time::time()});
+    history_.push_back({Step::Boss, StageIndex, engine::Time::time(), &boss});
     openPending_ = true;
 }
 

@@ -36,6 +36,7 @@ public:
         Step step;
         int stage;
         float time;
+        engine::ObjectRef<engine::GameObject> boss;  // the boss it made, for a Boss step
     };
 
     // Boss templates of createBoss1 to createBoss4 and createBoss999.

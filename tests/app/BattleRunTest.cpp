@@ -21,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSweep = LANEWING_ASSETS_DIR "/scripts/sweep.json";
+// The five-boss run: game seconds and the damage scale that let a fixed script beat them all.
+constexpr double kCampaignSeconds = 420;
+constexpr int kCampaignDamageScale = 2000;
 
 // One account on its own backend, equipped with `plane` and the default parts at `level`.
 class BattleRun {
@@ -130,6 +133,25 @@ TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) 
             EXPECT_EQ(r["stages"]["waves"][0].get<int>() >= 2, c.clearsWaves);
         }
     }
+}
+
+TEST(BattleRun, TheFiveBossesComeInOrderAreBeatenAndStageSixOpens) {
+    // A raised damage scale so that the whole campaign fits in a test run.
+    BattleRun run("lttj5", 90);
+    run.Start(kCampaignSeconds, kCampaignDamageScale, fs::path(LANEWING_RUNS_DIR) / "bosses", 120);
+    const nlohmann::json r = run.Finish();
+    ASSERT_TRUE(r.is_object());
+    const std::vector<std::string> classes{"fuying", "huimie", "arsControl", "yaojing", "ahlwControl"};
+    std::vector<std::string> met;
+    for (const auto& s : r["stages"]["history"])
+        if (s["step"] == "boss") met.push_back(s.value("boss", ""));
+    EXPECT_EQ(met, classes);
+    for (int stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_GT(StepTime(r, "opened", stage + 1), StepTime(r, "boss", stage)) << "the boss was beaten";
+    }
+    EXPECT_GE(r["stages"]["StageIndex"], 6);
+    EXPECT_FALSE(r["battle"]["gameOver"]);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,12 +92,12 @@ TEST_F(BossTest, ABarEndsOnlyWhenItsDamageExceedsItAndPaysItsCrystalsAndPickups)
     EXPECT_TRUE(boss.Invulnerable);
     EXPECT_EQ(ActiveCopies(fx(), battle::SmallGemKey) - small, 2);
     EXPECT_EQ(ActiveCopies(fx(), battle::MediumGemKey) - medium, 1);
-    int pickups = 0;
-    for (std::string_view k : {battle::MaxPickupKey, battle::LevelUpPickupKey, battle::HudunPickupKey,
-                               battle::TuchuPickupKey})
-        pickups += ActiveCopies(fx(), k);
-    EXPECT_GE(pickups, 1);
-    EXPECT_LE(pickups, 2);
+    float r = boss.pickupDraw();
+    ASSERT_GE(r, 0.0f);
+    EXPECT_EQ(ActiveCopies(fx(), battle::LevelUpPickupKey), r > 0.7f ? 1 : 0) << r;
+    EXPECT_EQ(ActiveCopies(fx(), battle::MaxPickupKey), r > 0.35f && r <= 0.7f ? 1 : 0) << r;
+    EXPECT_EQ(ActiveCopies(fx(), battle::HudunPickupKey), r > 0.35f && r <= 0.7f ? 1 : 0) << r;
+    EXPECT_EQ(ActiveCopies(fx(), battle::TuchuPickupKey), r <= 0.35f ? 1 : 0) << r;
     // The form change.
     EXPECT_EQ(boss.BossBarIndex, 0);
     EXPECT_EQ(boss.DamageFactor, 7);
@@ -105,6 +107,22 @@ TEST_F(BossTest, ABarEndsOnlyWhenItsDamageExceedsItAndPaysItsCrystalsAndPickups)
     EXPECT_TRUE(boss.IsInvoking(bosses::YanchiMethod));
     boss.TakeDamage(5, 5000);
     EXPECT_EQ(boss.DamageTaken, 0) << "invulnerable until the second form starts";
+}
+
+TEST(BossPickups, EachBarEndDrawFallsInOneBandAndItsEdgesBelongToTheLowerBand) {
+    struct Case {
+        bool first;
+        float r;
+        std::array<int, 2> kinds;
+    };
+    const float above07 = std::nextafter(0.7f, 1.0f), above035 = std::nextafter(0.35f, 1.0f);
+    const std::vector<Case> cases{
+        {true, 1, {2, 0}},       {true, above07, {2, 0}},   {true, 0.7f, {1, 3}},   {true, above035, {1, 3}},
+        {true, 0.35f, {5, 0}},   {true, 0, {5, 0}},         {false, 1, {1, 0}},     {false, above07, {1, 0}},
+        {false, 0.7f, {2, 3}},   {false, above035, {2, 3}}, {false, 0.35f, {3, 0}}, {false, 0, {3, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BossFrame::BarEndPickups(c.first, c.r), c.kinds) << (c.first ? "first " : "last ") << c.r;
 }
 
 TEST_F(BossTest, YanchiStartsTheSecondFormAndEndsTheGlideWhereverTheBossIs) {

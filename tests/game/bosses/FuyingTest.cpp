@@ -212,9 +212,11 @@ TEST_F(FuyingFight, ItsLastBarPaysCrystalsAndPickupsThenItLeavesAndTheNextStageO
     EXPECT_EQ(ActiveCopies(fx(), battle::LargeGemKey) - large, 5);
     int max = ActiveCopies(fx(), battle::MaxPickupKey), level = ActiveCopies(fx(), battle::LevelUpPickupKey),
         hudun = ActiveCopies(fx(), battle::HudunPickupKey);
-    EXPECT_TRUE((max == 1 && level == 0 && hudun == 0) || (max == 0 && level == 1 && hudun == 1) ||
-                (max == 0 && level == 0 && hudun == 1))
-        << max << level << hudun;
+    float r = boss.pickupDraw();
+    ASSERT_GE(r, 0.0f);
+    EXPECT_EQ(max, r > 0.7f ? 1 : 0) << r;
+    EXPECT_EQ(level, r > 0.35f && r <= 0.7f ? 1 : 0) << r;
+    EXPECT_EQ(hudun, r <= 0.7f ? 1 : 0) << r;
     EXPECT_FALSE(gm->BossHP->activeSelf());
     EXPECT_FALSE(boss.IsInvoking(bosses::HitManMethod));
     EXPECT_TRUE(boss.IsInvoking(bosses::HuifuMethod));

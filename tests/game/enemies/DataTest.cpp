@@ -75,4 +75,64 @@ TEST_F(TiersFile, LoadsTheSevenTiersAndNamesTheFirstBadValueWithItsPath) {
     }
 }
 
+// Every tier's volleys, periods, speeds, ramps and damage as the tier table gives them.
+TEST_F(StageTest, TheTiersFileHoldsTheTierTableValues) {
+    struct R {
+        float start, end, step;
+    };
+    struct P {
+        int volleys;
+        float period;
+        R ramp;
+        int damage;
+    };
+    struct Tier {
+        int volleys1;
+        float period1, speed1;
+        int damage1;
+        P straight, fan, row, ring;
+        int bullets;
+    };
+    const Tier table[7] = {
+        {1, 0.2f, 3, 80, {1, 0.2f, {2, 3, 0.2f}, 60}, {1, 0.2f, {1, 3, 0.1f}, 70}, {1, 0.4f, {1, 3, 1}, 60},
+         {1, 0.4f, {0, 3, 0.1f}, 70}, 6},
+        {1, 0.1f, 3.5f, 90, {1, 0.2f, {1, 3.5f, 0.2f}, 70}, {1, 0.2f, {1, 3.5f, 0.2f}, 90},
+         {2, 0.5f, {1, 3.5f, 0.5f}, 80}, {2, 0.4f, {0, 3.5f, 0.2f}, 190}, 8},
+        {2, 0.3f, 4.5f, 110, {1, 0.2f, {2, 4, 0.25f}, 80}, {1, 0.4f, {1, 4, 0.2f}, 100}, {2, 0.45f, {1, 4, 1}, 100},
+         {2, 0.3f, {0, 4, 0.2f}, 110}, 8},
+        {2, 0.32f, 5.5f, 130, {2, 0.2f, {1, 5, 0.4f}, 120}, {2, 0.3f, {1, 5, 0.25f}, 120},
+         {3, 0.45f, {1, 5, 0.25f}, 120}, {2, 0.4f, {0, 4.5f, 0.1f}, 130}, 9},
+        {3, 0.38f, 6, 220, {3, 0.2f, {2, 5.5f, 0.4f}, 170}, {3, 0.35f, {1, 5, 0.25f}, 160}, {3, 0.5f, {1, 5, 1}, 160},
+         {3, 0.33f, {-3, 4, 0.2f}, 160}, 10},
+        {4, 0.2f, 6, 150, {3, 0.2f, {2, 6, 0.2f}, 130}, {3, 0.2f, {1, 5.5f, 0.5f}, 100}, {4, 0.3f, {1, 4, 1}, 100},
+         {2, 0.4f, {-3, 4, 0.2f}, 180}, 12},
+        {4, 0.2f, 6, 150, {3, 0.2f, {2, 6, 0.2f}, 120}, {3, 0.2f, {1, 7, 0.5f}, 100}, {4, 0.3f, {1, 4, 1}, 100},
+         {2, 0.4f, {-2, 5, 0.2f}, 200}, 12},
+    };
+    for (int t = 1; t <= 7; ++t) {
+        const Tier& x = table[t - 1];
+        const PatternEnemyProfile& p = EnemyTiers::Get().tier(t);
+        EXPECT_EQ(p.aimed.volleys, x.volleys1) << t;
+        EXPECT_FLOAT_EQ(p.aimed.period, x.period1) << t;
+        EXPECT_FLOAT_EQ(p.aimed.speed, x.speed1) << t;
+        EXPECT_EQ(p.aimed.damage, x.damage1) << t;
+        auto check = [&](const char* what, int volleys, float period, float start, float end, float step, int damage,
+                         const P& want) {
+            EXPECT_EQ(volleys, want.volleys) << t << " " << what;
+            EXPECT_FLOAT_EQ(period, want.period) << t << " " << what;
+            EXPECT_FLOAT_EQ(start, want.ramp.start) << t << " " << what;
+            EXPECT_FLOAT_EQ(end, want.ramp.end) << t << " " << what;
+            EXPECT_FLOAT_EQ(step, want.ramp.step) << t << " " << what;
+            EXPECT_EQ(damage, want.damage) << t << " " << what;
+        };
+        check("straight", p.straight.volleys, p.straight.period, p.straight.ramp.start, p.straight.ramp.end,
+              p.straight.ramp.step, p.straight.damage, x.straight);
+        check("fan", p.fan.volleys, p.fan.period, p.fan.ramp.start, p.fan.ramp.end, p.fan.ramp.step, p.fan.damage, x.fan);
+        check("row", p.row.volleys, p.row.period, p.row.ramp.start, p.row.ramp.end, p.row.ramp.step, p.row.damage, x.row);
+        check("ring", p.ring.volleys, p.ring.period, p.ring.ramp.start, p.ring.ramp.end, p.ring.ramp.step,
+              p.ring.damage, x.ring);
+        EXPECT_EQ(p.ring.bullets, x.bullets) << t;
+    }
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "game/bosses/fuying.h"
+#include "game/bosses/BossFrame.h"
 #include "game/enemies/Texts.h"
 
 using namespace game;
@@ -27,7 +27,7 @@ struct Director : StageTest {
         }
         return false;
     }
-    fuying* Boss() { return e().FindObjectOfType<fuying>(); }
+    BossFrame* Boss() { return e().FindObjectOfType<BossFrame>(); }
 };
 
 TEST_F(Director, OpensStageOneThreeSecondsInWithFireOnAndNoStageMusic) {

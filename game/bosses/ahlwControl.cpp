@@ -1,0 +1,129 @@
+#include "game/bosses/ahlwControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+#include "game/bosses/Texts.h"
+#include "game/bosses/ahlwB4.h"
+#include "game/bosses/ahlwPanDing.h"
+#include "game/enemies/DataCache.h"
+#include "game/enemies/Texts.h"
+
+namespace game {
+
+namespace {
+constexpr int kMarksCap = 6;
+constexpr float kLockTick = 0.02f;
+}  // namespace
+
+// The interlude's values, beside the attacks damowang reads.
+struct AhlwInterlude {
+    float start = 3;       // first bar's die to pandingHIt
+    float first = 0.1f;    // pandingHIt to the first volley
+    float period = 0.2f;
+    int volleys = 25;
+    int pairs = 20;
+    float spread = 45;     // each pair's turn is drawn from 0 to this, then angleStep x pair
+    float angleStep = 45;
+    float end = 1;         // last volley to pandingEnd
+    float secondForm = 2;  // pandingEnd to yanchi
+    void Check(engine::LoadContext& ctx) const {
+        if (!(period > 0) || volleys < 1 || pairs < 1) ctx.Fail("the barrage needs a period, volleys and pairs");
+    }
+    static void Reflect(engine::Reflection<AhlwInterlude>& r) {
+        r.field("start", &AhlwInterlude::start).field("first", &AhlwInterlude::first)
+            .field("period", &AhlwInterlude::period).field("volleys", &AhlwInterlude::volleys)
+            .field("pairs", &AhlwInterlude::pairs).field("spread", &AhlwInterlude::spread)
+            .field("angleStep", &AhlwInterlude::angleStep).field("end", &AhlwInterlude::end)
+            .field("secondForm", &AhlwInterlude::secondForm);
+    }
+};
+
+namespace {
+const AhlwInterlude& Interlude() {
+    return DataCache::Get<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember);
+}
+}  // namespace
+
+ahlwControl::ahlwControl() : damowang(bosses::AhlwControlFile, true) { Interlude(); }
+
+ahlwControl* ahlwControl::Named() {
+    engine::GameObject* g = engine::GameObject::Find(enemies::AhlwBossName);
+    return g ? g->GetComponent<ahlwControl>() : nullptr;
+}
+
+void ahlwControl::FixedUpdate() {
+    // Its drift runs on every step, before the descent.
+    if (HpBarFilling) Intro();
+    DriftMove(engine::Time::deltaTime());
+    if (Descending) EnterDescend();
+    ArrivalFlag();
+}
+
+ahlwPanDing* ahlwControl::Strip() {
+    if (transform().childCount() < 2) return nullptr;
+    return transform().GetChild(1).gameObject().GetComponent<ahlwPanDing>();
+}
+
+void ahlwControl::AddJudgementHit() {
+    JudgementCount += 1;
+    if (JudgementCount > kMarksCap) {
+        JudgementCount = kMarksCap;
+        return;
+    }
+    if (ahlwPanDing* s = Strip()) s->AddMark();
+}
+
+void ahlwControl::AddFireLock(float seconds) {
+    // A bullet still in flight after a bar's end must not take the weapons back.
+    if (LockClosed()) return;
+    FireLockTime += seconds;
+    CancelInvoke(bosses::FireConMethod);
+    InvokeRepeating(bosses::FireConMethod, kLockTick, kLockTick);
+}
+
+void ahlwControl::fireCon() {
+    if (FireLockTime > 0) {
+        FireLockTime -= kLockTick;
+        Mgr().FIRE = false;
+        return;
+    }
+    // Fire comes back once; the tick then ends instead of forcing it on for the rest of the fight.
+    Mgr().FIRE = true;
+    CancelInvoke(bosses::FireConMethod);
+}
+
+void ahlwControl::ScheduleSecondForm() { Invoke(bosses::PandingHitMethod, Interlude().start); }
+
+void ahlwControl::pandingHIt() {
+    Count66 = 1;
+    InvokeRepeating(bosses::Attack66Method, Interlude().first, Interlude().period);
+}
+
+void ahlwControl::Attack66() {
+    const AhlwInterlude& b = Interlude();
+    Volley("Attack66", [&] {
+        for (int k = 0; k < b.pairs; ++k) {
+            float q = engine::Random::Range(0.0f, b.spread);
+            bool last = k == b.pairs - 1;
+            float angle = q + b.angleStep * float(k);
+            Shoot<ahlwB4>(bosses::JudgementBulletKey, MuzzlePosition(7), angle, last);
+            Shoot<ahlwB4>(bosses::JudgementBulletKey, MuzzlePosition(8), angle, last);
+        }
+    });
+    if (CountVolley(Count66, b.volleys, bosses::Attack66Method)) Invoke(bosses::PandingEndMethod, b.end);
+}
+
+void ahlwControl::pandingEnd() {
+    if (ahlwPanDing* s = Strip()) s->ClearMarks();
+    SetAnimatorTrigger(bosses::FormChangeTrigger);
+    Invoke(bosses::YanchiMethod, Interlude().secondForm);
+}
+
+void ahlwControl::huifu() {
+    // Nothing of the boss runs on once it has left, the fire-lock tick included.
+    CancelInvoke();
+    BossFrame::huifu();
+}
+
+}  // namespace game
