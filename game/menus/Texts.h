@@ -39,7 +39,8 @@ inline constexpr std::string_view HomeScene = "home";
 inline constexpr std::string_view WarehouseScene = "warehouse";
 inline constexpr std::string_view SettlementScene = "settlement";
 inline constexpr std::string_view OutScene = "out";
-inline constexpr std::string_view EndlessScene = "endless";
+// The endless mode is the battle: its scene is the battle scene.
+inline constexpr std::string_view EndlessScene = "battle";
 inline constexpr std::string_view EndlessSceneName = EndlessScene;
 
 // Object names.

@@ -22,7 +22,7 @@
 #include "game/menus/ERROR.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
-#include "game/planes/LoginStandIn.h"
+#include "game/backend/RequestBuilders.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
@@ -82,8 +82,8 @@ struct Control : PlaneEngine {
     Control() : PlaneEngine(kSettings) {
         e().LoadSceneNow("planetest");
         login = e().Find("Login");
-        control = login->GetComponent<LoginStandIn>()->control.get();
-        player = &control->gameObject();
+        player = e().Find("Player");
+        control = player->GetComponent<ControlAll>();
         login->SetActive(false);
         Step();
         gm = &GameManager::GetInstance();
@@ -123,14 +123,21 @@ backend::LoadoutRecord Part(const char* name, std::string_view category, const c
     return backend::MakeLoadoutRecord(name, category, "1", flag);
 }
 
-TEST_F(Control, TheLoginStandInAndTheBackendBringTheDefaultLoadout) {
+TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
     tests::TempDir dir;
     server::testing::ServerProcess server(dir.path(), kConfig);
-    engine::Settings settings = engine::Settings::FromJson(kSettings);
-    settings.Set("serverBase", server.base());
-    engine::DeviceStores::Get().UseSettings(settings);
-    engine::DeviceStores::Get().UseDirectory(stores.path());
-    login->SetActive(true);  // it wakes the control once signed in
+    // As the start screen leaves it: an account the service issued, and its session.
+    values().StoreServerBase(kConfig, server.base());
+    store().SetString(backend::AccountIdKey, cipher.EncryptDefault(server.IssueObjectId("device-1")));
+    store().SetString(backend::AccountNameKey, cipher.EncryptDefault("Pilot"));
+    const auto identity = backend::MakeIdentityRequest(values().Inputs(kConfig));
+    httplib::Client http(server.base());
+    http.set_url_encode(false);
+    const auto reply = http.Get(identity.Address().substr(server.base().size()));
+    ASSERT_TRUE(reply);
+    values().StoreIdentityReply(reply->body);
+    ASSERT_TRUE(values().Inputs(kConfig).session.SessionKey);
+    Wake();
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     Step();  // the parts start
     EXPECT_EQ(gm->PlaneLevel, 1);
