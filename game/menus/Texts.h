@@ -39,8 +39,7 @@ inline constexpr std::string_view HomeScene = "home";
 inline constexpr std::string_view WarehouseScene = "warehouse";
 inline constexpr std::string_view SettlementScene = "settlement";
 inline constexpr std::string_view OutScene = "out";
-// The endless mode is the battle: its scene is the battle scene.
-inline constexpr std::string_view EndlessScene = "battle";
+inline constexpr std::string_view EndlessScene = "endless";
 inline constexpr std::string_view EndlessSceneName = EndlessScene;
 
 // Object names.

@@ -401,7 +401,7 @@ TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
     BackendService service(TestConfig(), Catalogue::FromJson(CatalogueAtLevel(60), "cat.json"), store,
                            BackendService::UserFields{"nickname", "avatar"});
     testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
-    client.SetAccount("object-1", "Pilot");
+    client.SignUp("phone-1");
     ASSERT_TRUE(client.Login());
     const auto reply = client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs()));
     ASSERT_TRUE(reply);

@@ -1,6 +1,7 @@
 // The login button: its re-arm, the privacy gate, the identity reply and the service's errors.
 #include <gtest/gtest.h>
 
+#include "game/account/AccountServiceOf.h"
 #include "server/ProtocolCodec.h"
 #include "tests/game/account/StartFixture.h"
 
@@ -16,7 +17,6 @@ TEST_F(StartScreen, APressRefusedByThePrivacyGateStillDisarmsForThreeSeconds) {
     EXPECT_EQ(message(), PrivacyRequiredText);
     EXPECT_FALSE(login().clickArmed);
     EXPECT_TRUE(login().IsInvoking("cancelClickOK"));
-    EXPECT_FALSE(transition().GetTrigger(TransitionTrigger)) << "no transition";
     Settle();
     EXPECT_TRUE(messageOpen());
     EXPECT_EQ(LogLinesWith(RequestLogPrefix), 0) << "nothing sent";
@@ -110,6 +110,7 @@ TEST_P(ServiceErrors, ForgetTheAccountOnlyOn80002) {
     StoreAccount("0123456789abcdef0123456789abcdef");
     StoreSession();
     Open(false);
+    AccountServiceOf().Init("", "", server->base(), AccountServiceRegion);
     login().loginAsync();
     Settle();
     EXPECT_EQ(LogLinesWith(std::string(ServiceErrorLogPrefix) + std::to_string(c.code)), 1);

@@ -22,6 +22,7 @@
 #include "game/backend/StringCipher.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "tests/game/GameFixture.h"
+#include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
 
 namespace game::account::testing {
@@ -29,30 +30,7 @@ namespace game::account::testing {
 inline const backend::CipherConfig kConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"};
 inline constexpr const char* kSessionKey = "S3ss!on7";
 
-// A backend of fixed bodies by path, for replies the loopback server never gives.
-class FakeBackend {
-public:
-    explicit FakeBackend(std::map<std::string, std::string> bodies) {
-        for (const auto& [path, body] : bodies) {
-            server_.Get(path, [body](const httplib::Request&, httplib::Response& res) {
-                res.set_header("Connection", "close");
-                res.set_content(body, "text/plain");
-            });
-        }
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~FakeBackend() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-};
+using server::testing::FakeBackend;
 
 // The start scene on a device folder of its own, against a backend the test names.
 struct StartScreen : GameTest {

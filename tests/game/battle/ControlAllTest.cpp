@@ -27,6 +27,7 @@
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
 #include "tests/game/planes/PlaneFixture.h"
+#include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
 
@@ -41,27 +42,10 @@ constexpr const char* kNextKey = "N3xtKey8";
 
 // A backend that answers every profile request with one fixed text, sealed as the real one
 // seals it with the session key the test stored (or sent as it is).
-class FakeBackend {
-public:
-    explicit FakeBackend(const std::string& plain, bool sealed = true) {
-        const std::string body = sealed ? server::SealSessionReply(kConfig, kSessionKey, plain) : plain;
-        server_.Get("/profile", [body](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Connection", "close");  // so that stopping needs no keep-alive timeout
-            res.set_content(body, "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~FakeBackend() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+struct FakeBackend : server::testing::FakeBackend {
+    explicit FakeBackend(const std::string& plain, bool sealed = true)
+        : server::testing::FakeBackend(
+              {{"/profile", sealed ? server::SealSessionReply(kConfig, kSessionKey, plain) : plain}}) {}
 };
 
 // Records the time scale after every physics step, after player control has run its own.
