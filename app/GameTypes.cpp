@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/account/AccountTypes.h"
 #include "game/battle/BattleReport.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle/HitTestReport.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes(engine::Engine& e) {
     engine::RegisterRenderTypes(r);
     engine::RegisterUiTypes(r);
     game::RegisterMenusTypes(r);
+    game::RegisterAccountTypes(r);
     game::RegisterBattleTypes(r);
     game::RegisterPlaneTypes(r);
     game::RegisterEnemyTypes(r);

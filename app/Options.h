@@ -10,7 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool window = false;
-    std::string scene = "demo";
+    std::string scene;  // empty: the game's start scene
     std::optional<float> seconds;
     std::uint64_t seed = 1;
     std::string report;

@@ -20,12 +20,14 @@
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WindowOutput.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UiTypes.h"
+#include "game/menus/Texts.h"
 
 namespace {
 
@@ -39,8 +41,22 @@ bool HasDisplay() {
     return false;
 }
 
+// Every scene made active, in order, with the game time it became active.
+class SceneLog {
+public:
+    void Note(const engine::Engine& e) {
+        if (!visits_.empty() && visits_.back()["name"] == e.activeSceneName()) return;
+        visits_.push_back({{"name", e.activeSceneName()}, {"time", std::round(e.clock().time * 1000.0) / 1000.0}});
+    }
+    const nlohmann::json& visits() const { return visits_; }
+
+private:
+    nlohmann::json visits_ = nlohmann::json::array();
+};
+
 // Real time, at most Time::targetFrameRate frames a second, until the game quits or time is up.
-void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds) {
+void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
+                 SceneLog& scenes) {
     using Clock = std::chrono::steady_clock;
     auto& app = engine::Application::Get();
     Clock::time_point last = Clock::now();
@@ -50,6 +66,7 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         e.Tick(dt);
+        scenes.Note(e);
         int fps = e.clock().targetFrameRate;
         if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                              std::chrono::duration<double>(1.0 / fps)));
@@ -70,7 +87,7 @@ void WaitForReplies(engine::Engine& e) {
     }
 }
 
-void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
+void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, SceneLog& scenes) {
     // A run without --seconds goes on until the game quits; headless it needs an end.
     float limit = seconds.value_or(60.0f);
     // Game time stands still while paused, so real time bounds the run too.
@@ -79,6 +96,7 @@ void RunHeadless(engine::Engine& e, const std::optional<float>& seconds) {
     while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit) {
         WaitForReplies(e);
         e.Tick(kHeadlessFrame);
+        scenes.Note(e);
     }
 }
 
@@ -93,8 +111,11 @@ int Run(const app::Options& o) {
         std::fprintf(stderr, "lanewing: no log file: %s\n", ex.what());
     }
     app::RegisterAllTypes(e);
-    if (!e.assets().HasScene(o.scene)) {
-        std::fprintf(stderr, "lanewing: no scene named '%s' in %s\n", o.scene.c_str(),
+    const std::string startScene(game::menus::OutScene);
+    engine::PlatformBridge::Get().startScene = startScene;
+    const std::string scene = o.scene.empty() ? startScene : o.scene;
+    if (!e.assets().HasScene(scene)) {
+        std::fprintf(stderr, "lanewing: no scene named '%s' in %s\n", scene.c_str(),
                      (e.assets().root() / "scenes").c_str());
         return 2;
     }
@@ -131,17 +152,20 @@ int Run(const app::Options& o) {
 
     try {
         if (!o.script.empty()) engine::InputService::Get().LoadScript(o.script);
-        e.LoadSceneNow(o.scene);
+        e.LoadSceneNow(scene);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "lanewing: %s\n", ex.what());
         return 2;
     }
-    if (window) RunWindowed(e, *window, o.seconds);
-    else RunHeadless(e, o.seconds);
+    SceneLog scenes;
+    scenes.Note(e);
+    if (window) RunWindowed(e, *window, o.seconds, scenes);
+    else RunHeadless(e, o.seconds, scenes);
 
     if (!o.report.empty()) {
         nlohmann::json r;
-        r["scene"] = e.activeSceneName();
+        r["scene"] = scene;
+        r["scenes"] = scenes.visits();
         r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
         r["frames"] = e.clock().frameCount;
         app::AddGameReport(e, r);

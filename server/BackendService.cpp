@@ -76,6 +76,9 @@ std::int64_t SettlementAmount(std::int64_t points) {
     return (points - 50000) / 25 + 3000;
 }
 
+// 128 random bits.
+constexpr std::size_t kObjectIdDigits = 32;
+
 HttpReply Error(int status, std::string_view body) {
     return HttpReply{status, std::string(body), std::string(TextContentType)};
 }
@@ -131,7 +134,9 @@ HttpReply BackendService::Dispatch(std::string_view target) {
 HttpReply BackendService::Identity(std::span<const std::string> v) {
     const backend::StringCipher cipher(config_);
     const auto objectId = cipher.DecryptDefault(v[0]);
-    if (!objectId || objectId->empty()) {
+    // The identity request carries no proof from the account service, so only an id that
+    // service issued (128 random bits, not guessable) opens a session.
+    if (!objectId || objectId->empty() || !store_.IsIssuedObjectId(*objectId)) {
         return HttpReply{200, SealIdentityReply(config_, IdentityErrorCode), std::string(TextContentType)};
     }
     const auto name = cipher.DecryptDefault(v[1]).value_or(std::string());
@@ -153,11 +158,14 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
 
 HttpReply BackendService::Operation(std::span<const std::string> v) {
     const auto session = OpenSession(v[2]);
-    if (!session || !session->account) return FixedReply(backend::ForcedExitReply);
+    if (!session) return FixedReply(backend::ForcedExitReply);
     const auto operation = Plain(*session, v[0]);
+    // The version is no secret: answered whatever the session key, so a device whose key this
+    // backend no longer knows (its database was reset) can still reach the login.
+    if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
+    if (!session->account) return FixedReply(backend::ForcedExitReply);
     const auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, session->key, v[1]));
     if (objectId != session->account->objectId) return FixedReply(backend::ForcedExitReply);
-    if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
     if (operation == backend::AnnouncementCacheKey) return FixedReply(Join(catalogue_.announcements, '#'));
     const auto gate = catalogue_.gates.find(operation);
     return FixedReply(gate == catalogue_.gates.end() ? catalogue_.gateDefault : gate->second);
@@ -350,10 +358,15 @@ HttpReply BackendService::AccountLogin(std::string_view target) {
                                    {std::string(backend::AccountErrorMessageMember), std::string(MissingDeviceMessage)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
     }
+    if (refusedLogins_) {
+        const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), *refusedLogins_},
+                                   {std::string(backend::AccountErrorMessageMember), std::string(RefusedLoginMessage)}};
+        return HttpReply{400, error.dump(), std::string(JsonContentType)};
+    }
     const auto user = store_.InTransaction([&] {
         if (auto found = store_.FindServiceUser(device)) return *found;
-        const auto objectId = RandomText("0123456789abcdef", 24);
-        BackendStore::ServiceUser created{objectId, std::string(UserNamePrefix) + objectId.substr(20),
+        const auto objectId = RandomText("0123456789abcdef", kObjectIdDigits);
+        BackendStore::ServiceUser created{objectId, std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
                                           std::string(UserFieldBValue)};
         store_.CreateServiceUser(device, created);
         return created;

@@ -26,6 +26,9 @@ public:
 
     // Never throws: a malformed request gets an error body.
     HttpReply Handle(std::string_view target);
+    // From now on every account-service login fails with this code (tests reach the client's
+    // error paths with it).
+    void RefuseAccountLogins(int code) { refusedLogins_ = code; }
 
 private:
     struct Session {
@@ -62,6 +65,7 @@ private:
     Catalogue catalogue_;
     BackendStore& store_;
     UserFields fields_;
+    std::optional<int> refusedLogins_;
 };
 
 }  // namespace server

@@ -157,4 +157,10 @@ void BackendStore::CreateServiceUser(std::string_view device, const ServiceUser&
         .Run();
 }
 
+bool BackendStore::IsIssuedObjectId(std::string_view objectId) const {
+    auto s = db_.Prepare("SELECT 1 FROM service_users WHERE object_id = ?1");
+    s.Bind(1, objectId);
+    return s.Step();
+}
+
 }  // namespace server

@@ -41,6 +41,7 @@ public:
     };
     std::optional<ServiceUser> FindServiceUser(std::string_view device) const;
     void CreateServiceUser(std::string_view device, const ServiceUser& user);
+    bool IsIssuedObjectId(std::string_view objectId) const;
 
     // Runs body inside one transaction, rolled back if it throws.
     template <class F>

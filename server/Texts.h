@@ -21,6 +21,9 @@ inline constexpr std::string_view UnknownPathBody = "error: unknown request";
 inline constexpr std::string_view MethodNotAllowedBody = "error: only GET is served";
 inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
 inline constexpr std::string_view MissingDeviceMessage = "no device given";
+inline constexpr std::string_view RefusedLoginMessage = "this login is refused";
+// Server setting: every account-service login answers this error code (for tests).
+inline constexpr std::string_view AccountErrorSetting = "accountServiceError";
 
 // Identity replies of two characters are error codes.
 inline constexpr std::string_view IdentityErrorCode = "E1";

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
             settings.Text(game::backend::AccountUserFieldBSetting, server::DefaultUserFieldB)};
         server::BackendStore store(options.db);
         server::BackendService service(cipher, server::Catalogue::Load(options.catalogue), store, fields);
+        if (const auto code = settings.Text(server::AccountErrorSetting)) service.RefuseAccountLogins(std::stoi(*code));
         server::LoopbackServer http(service);
         const int port = http.Bind(options.port);
         // Requests in flight finish, then the store closes with the rest of this scope.

@@ -4,18 +4,19 @@
 
 #include "bench/harness/BattleHarness.h"
 #include "engine/data/Assets.h"
+#include "game/battle/ControlAll.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/EnemyAll.h"
 
 namespace {
 
-// The battle scene's core alone (no sign-in, no enemy waves) with a hit box at the bottom, after
+// The battle scene's core alone (no loadout request, no enemy waves) with a hit box at the bottom, after
 // its first frame.
 struct Battle : bench::BattleEngine {
     game::GameManager* gm = nullptr;
     Battle() : BattleEngine("lanewing-battle-bench") {
         e.LoadSceneNow("battle");
-        e.Find("Login")->SetActive(false);
+        e.FindObjectOfType<game::ControlAll>()->SetEnabled(false);
         engine::Instantiate(e.assets().GetTemplate("battle_hitbox"), {0, -3, 0}, 0);
         e.Tick(bench::kStep);
         e.FindObjectOfType<game::EnemyAll>()->CancelInvoke();

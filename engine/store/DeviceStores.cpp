@@ -1,5 +1,14 @@
 #include "engine/store/DeviceStores.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/crypto/AesGcm.h"
 #include "engine/store/StoreDirectory.h"
 #include "engine/store/StoreKey.h"
 
@@ -8,6 +17,15 @@ namespace engine {
 namespace {
 LogSink EngineLog() {
     return [](std::string_view line) { Debug::Log(line); };
+}
+
+constexpr std::size_t kDeviceIdDigits = 32;
+
+bool IsDeviceId(std::string_view text) {
+    if (text.size() != kDeviceIdDigits) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 }  // namespace
 
@@ -56,6 +74,35 @@ SecurePrefs& DeviceStores::secure() {
         secure_ = SecurePrefs::Open(file, key, EngineLog());
     }
     return *secure_;
+}
+
+std::string DeviceStores::DeviceId() {
+    const std::filesystem::path file = Directory() / "device.id";
+    std::string id;
+    {
+        std::ifstream in(file);
+        if (in >> id && IsDeviceId(id)) return id;
+    }
+    std::array<std::uint8_t, kDeviceIdDigits / 2> bytes{};
+    if (!crypto::FillRandom(bytes)) throw std::runtime_error("no random bytes for the device identifier");
+    id.clear();
+    for (std::uint8_t b : bytes) {
+        constexpr char kHex[] = "0123456789abcdef";
+        id += kHex[b >> 4];
+        id += kHex[b & 15];
+    }
+    // Written whole under a temporary name, then renamed: a crash leaves the old file or none.
+    const std::filesystem::path temp = file.string() + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool written = fd >= 0 && ::write(fd, id.data(), id.size()) == static_cast<ssize_t>(id.size()) &&
+                         ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    if (!written || (std::filesystem::rename(temp, file, ec), ec)) {
+        std::filesystem::remove(temp, ec);
+        Debug::Log("device identifier not kept: the store folder is not writable");
+    }
+    return id;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/settings/Settings.h"
 #include "engine/store/Prefs.h"
@@ -23,6 +24,9 @@ public:
 
     Prefs& plain();
     SecurePrefs& secure();
+    // This device's identifier: 32 hex digits (128 random bits) made on first use and kept in
+    // `<store dir>/device.id`, so every later run and every engine on the folder reads the same.
+    std::string DeviceId();
 
 private:
     std::filesystem::path Directory();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpService.h"
+#include "engine/store/DeviceStores.h"
 #include "game/backend/ReplyDecoding.h"
 #include "game/backend/Texts.h"
 
@@ -29,5 +31,13 @@ void HandleExchange(const CipherConfig& config, const BackendRequest& request, c
     }
     if (handlers.onReply) handlers.onReply(BackendReply{decoded, result.body});
 }
+
+engine::HttpClient& EngineHttp() {
+    engine::Engine& e = engine::Engine::Current();
+    if (auto* s = e.GetService<engine::HttpService>()) return s->client();
+    return e.AddService(std::make_unique<engine::HttpService>(engine::DeviceStores::Get().settings())).client();
+}
+
+CipherConfig DeviceCipher() { return CipherConfig::FromSettings(engine::DeviceStores::Get().settings()); }
 
 }  // namespace game::backend

@@ -20,4 +20,9 @@ engine::Routine RequestRoutine(engine::HttpClient& http, CipherConfig config, Ba
 void HandleExchange(const CipherConfig& config, const BackendRequest& request, const engine::HttpResult& result,
                     const ReplyHandlers& handlers);
 
+// The current engine's HTTP client (its HttpService, added on first use with the device settings).
+engine::HttpClient& EngineHttp();
+// The cipher texts of the device settings; throws BackendError when one is missing.
+CipherConfig DeviceCipher();
+
 }  // namespace game::backend

@@ -51,14 +51,6 @@ constexpr float kMinX = -2.15f, kMaxX = 2.15f, kMinY = -4.78f, kMaxY = 4.74f;
 constexpr std::array<std::string_view, 4> kCategories{backend::PlaneCategory, backend::ShieldCategory,
                                                       backend::WeaponCategory, backend::WingmanCategory};
 
-engine::HttpClient& Http() {
-    engine::Engine& e = engine::Engine::Current();
-    if (auto* s = e.GetService<engine::HttpService>()) return s->client();
-    const engine::Settings& settings = engine::DeviceStores::Get().settings();
-    return e.AddService(std::make_unique<engine::HttpService>(settings)).client();
-}
-
-backend::CipherConfig Cipher() { return backend::CipherConfig::FromSettings(engine::DeviceStores::Get().settings()); }
 
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
 
@@ -99,13 +91,13 @@ void ControlAll::Start() {
 }
 
 void ControlAll::RequestLoadout() {
-    const backend::CipherConfig config = Cipher();
+    const backend::CipherConfig config = backend::DeviceCipher();
     backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
     StartCoroutine(LoadoutRequestRoutine(std::move(request)));
 }
 
 engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest request) {
-    return backend::RequestRoutine(Http(), Cipher(), std::move(request),
+    return backend::RequestRoutine(backend::EngineHttp(), backend::DeviceCipher(), std::move(request),
                                    {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
                                     .onNetworkError = [this](std::string_view) { ShowError(); },
                                     .onForcedExit = [this] { ForcedExit(); }});
@@ -113,7 +105,7 @@ engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest reques
 
 void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
-        const backend::CipherConfig config = Cipher();
+        const backend::CipherConfig config = backend::DeviceCipher();
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
@@ -152,12 +144,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
 
 void ControlAll::ShowError() const { ComponentOn<menus::ERROR>(menus::ErrorPopupName).ShowError(); }
 
-void ControlAll::ForcedExit() const {
-    engine::GameObject* popup = engine::GameObject::FindWithTag(menus::PopupTag);
-    menus::tanchuang* notice = popup ? popup->GetComponent<menus::tanchuang>() : nullptr;
-    if (!notice) throw engine::MissingObject("no popup in the scene");
-    notice->FH();
-}
+void ControlAll::ForcedExit() const { menus::tanchuang::Find().FH(); }
 
 std::vector<std::optional<backend::LoadoutRecord>> ControlAll::ReadStoredLoadout() const {
     auto records = Values().ReadLoadoutCache();

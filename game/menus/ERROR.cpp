@@ -12,11 +12,6 @@ void ERROR::ShowError() {
     MSG->SetTrigger(OpenTrigger);
 }
 
-void ERROR::LogOut() {
-    engine::GameObject* navigatorObject = engine::GameObject::FindWithTag(NavigatorTag);
-    ScaneLoadSc* navigator = navigatorObject ? navigatorObject->GetComponent<ScaneLoadSc>() : nullptr;
-    if (!navigator) throw engine::MissingObject("no navigator in the scene");
-    navigator->goOut();
-}
+void ERROR::LogOut() { ScaneLoadSc::Find().goOut(); }
 
 }  // namespace game::menus

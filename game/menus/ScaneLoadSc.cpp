@@ -62,7 +62,14 @@ void ScaneLoadSc::gogoWujin() {
     load_ = engine::SceneManager::LoadSceneAsync(std::string(EndlessScene));
 }
 
-bool ScaneLoadSc::PlayTransition(bool withMaxLevelEnd) {
+ScaneLoadSc& ScaneLoadSc::Find() {
+    engine::GameObject* navigatorObject = engine::GameObject::FindWithTag(NavigatorTag);
+    ScaneLoadSc* navigator = navigatorObject ? navigatorObject->GetComponent<ScaneLoadSc>() : nullptr;
+    if (!navigator) throw engine::MissingObject("no navigator in the scene");
+    return *navigator;
+}
+
+bool PlayTransition(bool withMaxLevelEnd) {
     engine::GameObject* cover = engine::GameObject::FindWithTag(TransitionTag);
     engine::Animator* animator = cover ? cover->GetComponent<engine::Animator>() : nullptr;
     if (!animator) {

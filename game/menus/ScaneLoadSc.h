@@ -10,6 +10,10 @@
 
 namespace game::menus {
 
+// The transition object's triggers (MaxLevelEndTrigger first when asked, then the one named like
+// TransitionTag); false, with one log line, when the scene has no transition object.
+bool PlayTransition(bool withMaxLevelEnd);
+
 // The scene navigator: switches scenes behind the transition animation and refuses further
 // navigation until CanCD re-arms it.
 class ScaneLoadSc : public engine::Behaviour {
@@ -28,6 +32,9 @@ public:
     void goOut();
     void gogoWujin();
     void CanCD();
+
+    // The navigator on the object tagged NavigatorTag; throws MissingObject when there is none.
+    static ScaneLoadSc& Find();
 
     // The scene load started last, if any.
     const std::shared_ptr<engine::AsyncOperation>& loadHandle() const { return load_; }
@@ -49,8 +56,6 @@ public:
 
 private:
     void Navigate(std::string_view scene);
-    // Sets the triggers on the transition object; false when the scene has none.
-    bool PlayTransition(bool withMaxLevelEnd);
     std::shared_ptr<engine::AsyncOperation> load_;
 };
 

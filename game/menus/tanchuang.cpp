@@ -21,6 +21,13 @@ void tanchuang::SetTrigger(std::string_view trigger) {
     animator->SetTrigger(trigger);
 }
 
+tanchuang& tanchuang::Find() {
+    engine::GameObject* popup = engine::GameObject::FindWithTag(PopupTag);
+    tanchuang* notice = popup ? popup->GetComponent<tanchuang>() : nullptr;
+    if (!notice) throw engine::MissingObject("no popup in the scene");
+    return *notice;
+}
+
 void tanchuang::Open() { SetTrigger(OpenTrigger); }
 void tanchuang::Close() { SetTrigger(CloseTrigger); }
 

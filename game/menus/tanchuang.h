@@ -18,6 +18,9 @@ public:
     void Quit();
     void FH();
 
+    // The popup on the object tagged PopupTag; throws MissingObject when there is none.
+    static tanchuang& Find();
+
     static void Reflect(engine::Reflection<tanchuang>& r) {
         r.field("msg", &tanchuang::msg)
             .method("Open", &tanchuang::Open)

@@ -1,7 +1,6 @@
 #include "game/planes/PlaneTypes.h"
 
 #include "game/planes/FireStandIn.h"
-#include "game/planes/LoginStandIn.h"
 #include "game/planes/PartStandIn.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/TimedDespawn.h"
@@ -51,7 +50,6 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<tx1>("tx1");
     registry.Add<zclm5TX>("zclm5TX");
     registry.Add<PartStandIn>("PartStandIn");
-    registry.Add<LoginStandIn>("LoginStandIn");
     registry.Add<FireStandIn>("FireStandIn");
     registry.Add<fhlyControl>("fhlyControl");
     registry.Add<mojianGaiB1>("mojianGaiB1");

@@ -173,6 +173,5 @@ inline constexpr std::string_view YyhlShotKey5 = "yyhl5";
 inline constexpr std::string_view BlockedHitLog = "hit blocked: ";
 inline constexpr std::string_view BlockedContactLog = "contact blocked: ";
 inline constexpr std::string_view MaxEndLog = "full power ended";
-inline constexpr std::string_view LoginFailedLog = "stand-in login got no session";
 
 }  // namespace game::planes

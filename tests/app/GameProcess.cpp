@@ -9,7 +9,24 @@ extern char** environ;
 
 namespace apptest {
 
-pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& extra, const Streams& streams) {
+namespace {
+
+constexpr const char* kStartScene = "out";
+
+bool Has(const std::vector<std::string>& env, const std::string& prefix) {
+    for (const auto& v : env)
+        if (v.starts_with(prefix)) return true;
+    return false;
+}
+
+// The scene named after --scene, or "" for the start scene.
+std::string SceneOf(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--scene") return args[i + 1];
+    return {};
+}
+
+pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extra, const Streams& streams = {}) {
     args.insert(args.begin(), LANEWING_EXECUTABLE);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -32,6 +49,23 @@ pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& e
     int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+int SignIn(const std::vector<std::string>& env, const std::string& report) {
+    std::vector<std::string> args{"--headless", "--scene", kStartScene, "--seed", "1", "--seconds", "6",
+                                  "--script", LANEWING_ASSETS_DIR "/scripts/signin.json"};
+    if (!report.empty()) args.insert(args.end(), {"--report", report});
+    return WaitGame(Spawn(std::move(args), env));
+}
+
+pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& extra, const Streams& streams) {
+    const std::string scene = SceneOf(args);
+    if (!scene.empty() && scene != kStartScene && Has(extra, "LANEWING_SERVER_BASE=") &&
+        Has(extra, "LANEWING_DATA_DIR=") && SignIn(extra) != 0)
+        return -1;
+    return Spawn(std::move(args), extra, streams);
 }
 
 int WaitGame(pid_t pid) {

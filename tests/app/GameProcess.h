@@ -14,8 +14,13 @@ struct Streams {
 };
 
 // The game binary as a child process with no display. `env` adds NAME=value entries to the
-// test's own environment.
+// test's own environment. A run that starts on another scene than the start scene, against a
+// backend (LANEWING_SERVER_BASE) and a data folder (LANEWING_DATA_DIR) of its own, signs in
+// first: SignIn runs to its end before the game starts.
 pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& env = {}, const Streams& streams = {});
+// The start scene with the sign-in finger script (consent, sign in, enter) into the data folder
+// that `env` names, as a player would; the exit code of that run.
+int SignIn(const std::vector<std::string>& env, const std::string& report = {});
 // Its exit code, or -1 when it did not exit normally.
 int WaitGame(pid_t pid);
 inline int RunGame(std::vector<std::string> args, const std::vector<std::string>& env = {}, const Streams& streams = {}) {

@@ -44,8 +44,13 @@ protected:
         return reply.body;
     }
 
-    void LoggedIn(std::string_view objectId = "object-1") {
-        client.SetAccount(objectId, "Pilot");
+    // The object id the account service issues to this device.
+    std::string IssuedId(std::string_view device) {
+        return nlohmann::json::parse(Send("/account/login?device=" + std::string(device)))["objectId"];
+    }
+
+    void LoggedIn(std::string_view device = "phone-1") {
+        client.SignUp(device);
         ASSERT_TRUE(client.Login());
         ASSERT_EQ(client.SessionKey()->size(), 8u);
     }
@@ -107,8 +112,8 @@ TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) 
     const auto in = client.Inputs();
     const backend::BackendRequest requests[] = {
         backend::MakeProfileRequest(client.config(), in),
-        backend::MakeOperationRequest(RequestKind::VersionCheckRequest, client.config(), in, "version", in.storedId,
-                                      in.storedName),
+        backend::MakeOperationRequest(RequestKind::AnnouncementRequest, client.config(), in,
+                                      backend::AnnouncementCacheKey, in.storedId, in.storedName),
         client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "query", "1"}),
         client.Session(RequestKind::GiftCodeRequest, {"LANE2026", "LANE2026"}),
     };
@@ -116,6 +121,10 @@ TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) 
         const auto decoded = client.Exchange(request);
         EXPECT_EQ(decoded, std::string(backend::ForcedExitReply)) << request.LogAddress();
     }
+    // The version check alone is answered, so a device whose key was lost can still sign in.
+    EXPECT_EQ(client.Exchange(backend::MakeOperationRequest(RequestKind::VersionCheckRequest, client.config(), in,
+                                                            "version", in.storedId, in.storedName)),
+              "1");
     // The fixed chain needs no key, so even an unreadable session value gets the notice.
     const auto garbage = backend::DecodeReply(client.config(), requests[1], Send("/operation?op=a&id=b&session=c&name=d"));
     EXPECT_EQ(garbage, std::string(backend::ForcedExitReply));
@@ -124,9 +133,9 @@ TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) 
 }
 
 TEST_F(BackendServiceTest, AnotherAccountsIdWithAValidKeyIsRefused) {
-    LoggedIn("object-1");
+    LoggedIn("phone-1");
     const auto key = client.sessionValue;
-    client.SetAccount("object-2", "Intruder");
+    client.SetAccount(IssuedId("phone-2"), "Intruder");
     client.sessionValue = key;
     EXPECT_EQ(client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs())),
               std::string(backend::ForcedExitReply));
@@ -164,6 +173,28 @@ TEST_F(BackendServiceTest, NewIdentityStartsANewSession) {
     ASSERT_TRUE(client.Login());
     EXPECT_NE(client.sessionValue, old);
     EXPECT_EQ(Profile().size(), 13u);
+}
+
+TEST_F(BackendServiceTest, OnlyIdsTheAccountServiceIssuedGetASession) {
+    for (const std::string& id : std::vector<std::string>{"object-1", "planetest", std::string(32, '0')}) {
+        client.SetAccount(id, "Pilot");
+        const auto decoded = client.Login();
+        ASSERT_TRUE(decoded) << id;
+        EXPECT_EQ(decoded->size(), 2u) << id;
+        EXPECT_EQ(client.sessionValue, backend::SessionDefault) << id;
+    }
+    const auto issued = IssuedId("phone-9");
+    EXPECT_EQ(issued.size(), 32u);
+    EXPECT_EQ(issued.find_first_not_of("0123456789abcdef"), std::string::npos);
+    client.SetAccount(issued, "Pilot");
+    EXPECT_EQ(client.Login()->size(), 8u);
+}
+
+TEST_F(BackendServiceTest, RefusedAccountLoginsAnswerTheirCode) {
+    service->RefuseAccountLogins(80002);
+    const auto reply = service->Handle("/account/login?device=phone-1");
+    EXPECT_GE(reply.status, 400);
+    EXPECT_EQ(nlohmann::json::parse(reply.body)["code"], 80002);
 }
 
 TEST_F(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
@@ -437,7 +468,7 @@ TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
     const auto other = service->Handle("/account/login?device=phone-2");
     EXPECT_EQ(first.status, 200);
     const auto a = nlohmann::json::parse(first.body);
-    EXPECT_EQ(a["objectId"].get<std::string>().size(), 24u);
+    EXPECT_EQ(a["objectId"].get<std::string>().size(), 32u);
     EXPECT_TRUE(a["nickname"].is_string());
     EXPECT_TRUE(a["avatar"].is_string());
     EXPECT_EQ(nlohmann::json::parse(again.body), a);
@@ -490,7 +521,7 @@ TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
     BackendService service(TestConfig(), Catalogue::FromJson(CatalogueAtLevel(60), "cat.json"), store,
                            BackendService::UserFields{"nickname", "avatar"});
     testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
-    client.SetAccount("object-1", "Pilot");
+    client.SignUp("phone-1");
     ASSERT_TRUE(client.Login());
     const auto reply = client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs()));
     ASSERT_TRUE(reply);

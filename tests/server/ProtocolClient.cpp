@@ -1,5 +1,7 @@
 #include "tests/server/ProtocolClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/backend/ReplyDecoding.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
@@ -16,6 +18,11 @@ void ProtocolClient::SetAccount(std::string_view objectId, std::string_view name
     const backend::StringCipher cipher(config_);
     storedId = cipher.EncryptDefault(objectId);
     storedName = cipher.EncryptDefault(name);
+}
+
+void ProtocolClient::SignUp(std::string_view device, std::string_view name) {
+    const auto reply = send_(base_ + std::string(backend::AccountServiceLoginPath) + std::string(device));
+    SetAccount(nlohmann::json::parse(reply).at(std::string(backend::AccountObjectIdMember)).get<std::string>(), name);
 }
 
 backend::RequestInputs ProtocolClient::Inputs() const {

@@ -26,6 +26,8 @@ public:
     std::string sessionValue{game::backend::SessionDefault};
 
     void SetAccount(std::string_view objectId, std::string_view name);
+    // The account the server's account service gives `device`, as the start screen stores it.
+    void SignUp(std::string_view device, std::string_view name = "Pilot");
     game::backend::RequestInputs Inputs() const;
     std::optional<std::string> SessionKey() const;
     const game::backend::CipherConfig& config() const { return config_; }

@@ -1,6 +1,9 @@
 #include "tests/server/ServerProcess.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,15 +15,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/backend/Texts.h"
+
 namespace server::testing {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
-                             const std::filesystem::path& catalogue) {
+                             const std::filesystem::path& catalogue,
+                             const std::map<std::string, std::string>& extra) {
     const auto settings = dir / "server.json";
-    std::ofstream(settings) << nlohmann::json{{"cipherKey", config.DefaultKey},
-                                              {"cipherIv", config.DefaultIV},
-                                              {"replyKey", config.FixedReplyKey}}
-                                   .dump();
+    nlohmann::json values{{"cipherKey", config.DefaultKey}, {"cipherIv", config.DefaultIV}, {"replyKey", config.FixedReplyKey}};
+    for (const auto& [key, value] : extra) values[key] = value;
+    std::ofstream(settings) << values.dump();
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -69,6 +74,29 @@ int ServerProcess::Stop(int signal) {
 bool ServerProcess::running() const {
     int status = 0;
     return pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0;
+}
+
+std::string ServerProcess::IssueObjectId(std::string_view device) const {
+    // One HTTP/1.0 GET on a plain socket: the test binaries that start a server need no HTTP library.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("socket failed");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port_));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
+        const std::string request = "GET " + std::string(game::backend::AccountServiceLoginPath) + std::string(device) +
+                                    " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) reply.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    close(fd);
+    const auto body = reply.find("\r\n\r\n");
+    if (body == std::string::npos) throw std::runtime_error("no reply from the account service");
+    return nlohmann::json::parse(reply.substr(body + 4)).at(std::string(game::backend::AccountObjectIdMember));
 }
 
 }  // namespace server::testing

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "game/backend/CipherConfig.h"
 
@@ -12,11 +14,12 @@ namespace server::testing {
 // A lanewing-server child process on a free loopback port, stopped when this goes away.
 class ServerProcess {
 public:
-    // Writes a settings file with the given cipher texts next to the database and starts the
-    // server with --port 0, on the given catalogue or its own. Throws if it does not report its
-    // port.
+    // Writes a settings file with the given cipher texts (and any further settings) next to the
+    // database and starts the server with --port 0, on the given catalogue or its own. Throws if
+    // it does not report its port.
     ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
-                  const std::filesystem::path& catalogue = {});
+                  const std::filesystem::path& catalogue = {},
+                  const std::map<std::string, std::string>& settings = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -26,6 +29,8 @@ public:
     bool running() const;
     // Sends the signal and waits for the process; returns its wait status.
     int Stop(int signal);
+    // The object id the server's account service gives `device`, as a client's login would get it.
+    std::string IssueObjectId(std::string_view device) const;
 
 private:
     pid_t pid_ = -1;

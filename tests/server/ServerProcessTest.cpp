@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ServerProcessTest, ServesTheProtocolOnLoopbackWithValuesUnescaped) {
     ASSERT_GT(process.port(), 0);
-    client.SetAccount("device-object", "Pilot");
+    client.SignUp("device-object");
     ASSERT_TRUE(client.Login());
     // Sealed values hold '+', '/' and '='; a form-decoding server would turn '+' into ' '.
     bool sawPlus = false;
@@ -66,7 +66,7 @@ TEST_F(ServerProcessTest, MalformedRequestsGetErrorBodiesAndTheServerStaysUp) {
         EXPECT_FALSE(body.empty()) << path;
     }
     EXPECT_TRUE(process.running());
-    client.SetAccount("after-errors", "Pilot");
+    client.SignUp("after-errors");
     EXPECT_TRUE(client.Login());
 }
 
@@ -77,7 +77,7 @@ TEST_F(ServerProcessTest, ConcurrentClientsAreServedOneAtATime) {
         threads.emplace_back([&, t] {
             testing::ProtocolClient own{TestConfig(), process.base(),
                                         [&](const std::string& address) { return Get(process.base(), address); }};
-            own.SetAccount("thread-" + std::to_string(t), "Pilot");
+            own.SignUp("thread-" + std::to_string(t));
             if (!own.Login()) return;
             for (int i = 0; i < 5; ++i) {
                 const auto reply = own.Exchange(backend::MakeProfileRequest(own.config(), own.Inputs()));

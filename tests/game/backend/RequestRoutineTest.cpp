@@ -71,7 +71,7 @@ protected:
         engine.Tick(0.02f);
         values.StoreServerBase(config, server.base());
         const StringCipher cipher(config);
-        store->SetString(AccountIdKey, cipher.EncryptDefault("object-7"));
+        store->SetString(AccountIdKey, cipher.EncryptDefault(server.IssueObjectId("device-7")));
         store->SetString(AccountNameKey, cipher.EncryptDefault("Pilot"));
         bool done = false;
         Send(MakeIdentityRequest(values.Inputs(config)), {.onReply = [&](const BackendReply& reply) {

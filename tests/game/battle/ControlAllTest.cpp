@@ -22,11 +22,12 @@
 #include "game/menus/ERROR.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
-#include "game/planes/LoginStandIn.h"
+#include "game/backend/RequestBuilders.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
 #include "tests/game/planes/PlaneFixture.h"
+#include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
 
@@ -41,27 +42,10 @@ constexpr const char* kNextKey = "N3xtKey8";
 
 // A backend that answers every profile request with one fixed text, sealed as the real one
 // seals it with the session key the test stored (or sent as it is).
-class FakeBackend {
-public:
-    explicit FakeBackend(const std::string& plain, bool sealed = true) {
-        const std::string body = sealed ? server::SealSessionReply(kConfig, kSessionKey, plain) : plain;
-        server_.Get("/profile", [body](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Connection", "close");  // so that stopping needs no keep-alive timeout
-            res.set_content(body, "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~FakeBackend() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+struct FakeBackend : server::testing::FakeBackend {
+    explicit FakeBackend(const std::string& plain, bool sealed = true)
+        : server::testing::FakeBackend(
+              {{"/profile", sealed ? server::SealSessionReply(kConfig, kSessionKey, plain) : plain}}) {}
 };
 
 // Records the time scale after every physics step, after player control has run its own.
@@ -82,8 +66,8 @@ struct Control : PlaneEngine {
     Control() : PlaneEngine(kSettings) {
         e().LoadSceneNow("planetest");
         login = e().Find("Login");
-        control = login->GetComponent<LoginStandIn>()->control.get();
-        player = &control->gameObject();
+        player = e().Find("Player");
+        control = player->GetComponent<ControlAll>();
         login->SetActive(false);
         Step();
         gm = &GameManager::GetInstance();
@@ -123,14 +107,21 @@ backend::LoadoutRecord Part(const char* name, std::string_view category, const c
     return backend::MakeLoadoutRecord(name, category, "1", flag);
 }
 
-TEST_F(Control, TheLoginStandInAndTheBackendBringTheDefaultLoadout) {
+TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
     tests::TempDir dir;
     server::testing::ServerProcess server(dir.path(), kConfig);
-    engine::Settings settings = engine::Settings::FromJson(kSettings);
-    settings.Set("serverBase", server.base());
-    engine::DeviceStores::Get().UseSettings(settings);
-    engine::DeviceStores::Get().UseDirectory(stores.path());
-    login->SetActive(true);  // it wakes the control once signed in
+    // As the start screen leaves it: an account the service issued, and its session.
+    values().StoreServerBase(kConfig, server.base());
+    store().SetString(backend::AccountIdKey, cipher.EncryptDefault(server.IssueObjectId("device-1")));
+    store().SetString(backend::AccountNameKey, cipher.EncryptDefault("Pilot"));
+    const auto identity = backend::MakeIdentityRequest(values().Inputs(kConfig));
+    httplib::Client http(server.base());
+    http.set_url_encode(false);
+    const auto reply = http.Get(identity.Address().substr(server.base().size()));
+    ASSERT_TRUE(reply);
+    values().StoreIdentityReply(reply->body);
+    ASSERT_TRUE(values().Inputs(kConfig).session.SessionKey);
+    Wake();
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     Step();  // the parts start
     EXPECT_EQ(gm->PlaneLevel, 1);

@@ -1,0 +1,170 @@
+#include "game/account/TesselLogin.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/DeviceStores.h"
+#include "game/account/AccountServiceOf.h"
+#include "game/account/BaseHttp.h"
+#include "game/account/Popup.h"
+#include "game/account/Texts.h"
+#include "game/backend/AccountValues.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/Fields.h"
+#include "game/backend/LoadoutCache.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/RequestRoutine.h"
+#include "game/backend/StringCipher.h"
+#include "game/menus/ScaneLoadSc.h"
+
+namespace game::account {
+
+namespace {
+
+constexpr float kReArmDelay = 3;
+constexpr std::size_t kSessionKeyLength = 8;
+constexpr std::size_t kIdentityCodeLength = 2;
+constexpr std::size_t kLoadoutFields = 5;
+
+backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
+
+const engine::Settings& DeviceSettings() { return engine::DeviceStores::Get().settings(); }
+
+}  // namespace
+
+void TesselLogin::Start() {
+    if (serverBase.empty()) serverBase = DeviceSettings().Text(ServerBaseSetting, "");
+    Values().StoreServerBase(backend::DeviceCipher(), serverBase);
+}
+
+void TesselLogin::Click() {
+    if (!clickArmed) return;
+    clickArmed = false;
+    CancelInvoke("cancelClickOK");
+    Invoke("cancelClickOK", kReArmDelay);
+
+    const engine::Settings& settings = DeviceSettings();
+    AccountServiceOf().Init(settings.Text(AccountClientIdSetting, ""), settings.Text(AccountClientTokenSetting, ""),
+                            settings.Text(AccountServiceSetting, serverBase), AccountServiceRegion);
+
+    engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
+    if (store.GetString(PrivacyAgreedKey, NotShownValue) == AgreedValue) privacyAgreed = true;
+    if (!privacyAgreed) {
+        Show(PrivacyRequiredText);
+        return;
+    }
+    menus::PlayTransition(true);
+    store.DeleteKey(AnnouncementCacheKey);
+    const backend::AccountValues values = Values();
+    const std::string id = values.AccountId();
+    const std::string name = values.AccountName();
+    [[maybe_unused]] const std::string extra = values.AccountExtra();
+    if (id != NotLoggedIn) {
+        GetHttp(id, name);
+        return;
+    }
+    engine::Debug::Log(ServiceLoginLog);
+    loginAsync();
+}
+
+void TesselLogin::cancelClickOK() { clickArmed = true; }
+
+void TesselLogin::YinsiOK() { privacyAgreed = true; }
+
+void TesselLogin::loginAsync() { StartCoroutine(ServiceLoginRoutine()); }
+
+engine::Routine TesselLogin::ServiceLoginRoutine() {
+    const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
+    if (result.error) {
+        engine::Debug::Log(std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " +
+                           result.error->message);
+        if (result.error->code == ServiceErrorForget) {
+            engine::Debug::Log(ForgetAccountLog);
+            ForgetAccount();
+        }
+        co_return;
+    }
+    try {
+        const engine::AccountUser& user = *result.user;
+        engine::Debug::Log(ServiceLoginOkLog);
+        const std::string& fieldA = user.Field(DeviceSettings().Text(AccountUserFieldASetting, DefaultUserFieldA));
+        const std::string& fieldB = user.Field(DeviceSettings().Text(AccountUserFieldBSetting, DefaultUserFieldB));
+        Info->text = std::string(InfoCaptionId) + user.objectId + std::string(InfoCaptionA) + fieldA +
+                     std::string(InfoCaptionB) + fieldB;
+        StoreAccount(user.objectId, fieldA, fieldB);
+    } catch (const std::exception&) {
+        // A record without the configured fields, or a scene without the label: the button
+        // is usable again once it re-arms.
+    }
+}
+
+void TesselLogin::StoreAccount(const std::string& id, const std::string& fieldA, const std::string& fieldB) {
+    const backend::StringCipher cipher(backend::DeviceCipher());
+    engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
+    store.SetString(AccountIdKey, cipher.EncryptDefault(id));
+    store.SetString(AccountNameKey, cipher.EncryptDefault(fieldA));
+    store.SetString(AccountExtraKey, cipher.EncryptDefault(fieldB));
+    engine::Debug::Log(AccountStoredLog);
+    GetHttp(cipher.EncryptDefault(id), cipher.EncryptDefault(fieldA));
+}
+
+void TesselLogin::ForgetAccount() {
+    engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
+    store.DeleteKey(AccountIdKey);
+    store.DeleteKey(AccountNameKey);
+    store.DeleteKey(AccountExtraKey);
+}
+
+void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
+    const backend::CipherConfig config = backend::DeviceCipher();
+    backend::RequestInputs in = Values().Inputs(config);
+    in.storedId = id;
+    in.storedName = name;
+    StartCoroutine(backend::RequestRoutine(
+        backend::EngineHttp(), config, backend::MakeIdentityRequest(in),
+        {.onReply = [this](const backend::BackendReply& reply) { OnIdentity(reply.decoded, reply.body); },
+         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
+}
+
+void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {
+    try {
+        if (!decoded) throw backend::BackendError("identity reply does not decode");
+        if (decoded->size() == kIdentityCodeLength) {
+            Show(IdentityCodeText);
+        } else if (decoded->size() == kSessionKeyLength) {
+            Values().StoreIdentityReply(body);
+            engine::GameObject* screen = engine::GameObject::Find(StartScreenObjectName);
+            BaseHttp* gate = screen ? screen->GetComponent<BaseHttp>() : nullptr;
+            if (!gate) throw engine::MissingObject("no start screen in the scene");
+            gate->GetLevel();
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        Show(IdentityFailedText);
+    }
+}
+
+void TesselLogin::RequestLoadoutDownload() {
+    const backend::CipherConfig config = backend::DeviceCipher();
+    StartCoroutine(backend::RequestRoutine(
+        backend::EngineHttp(), config, backend::MakeLoadoutDownloadRequest(config, Values().Inputs(config)),
+        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); }}));
+}
+
+void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
+    try {
+        backend::AccountValues values = Values();
+        values.DeleteLoadoutCache();
+        if (!decoded) throw backend::BackendError("loadout reply does not decode");
+        const auto fields = backend::SplitFields(*decoded, '&');
+        if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
+        values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
+        values.StoreNextSessionKey(backend::DeviceCipher(), fields[4]);
+        menus::ScaneLoadSc::Find().goHome();
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        Show(ServerProblemText);
+    }
+}
+
+void TesselLogin::Show(std::string_view text) { ShowMessage(*msg, *MSG, text); }
+
+}  // namespace game::account

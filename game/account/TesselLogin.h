@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+
+namespace game::account {
+
+// The start scene's login. Click signs the player in: the first time through the external
+// account service, later from the account stored on the device; either way an identity request
+// starts the session and hands over to the start screen's version check. At every start it
+// stores the configured backend address; RequestLoadoutDownload fetches the four equipped parts
+// and opens the home scene.
+//
+// Click:
+//   1. disarmed; cancelClickOK by name after 3 s re-arms it, whatever the outcome;
+//   2. account service initialised; privacy gate (stored consent or YinsiOK);
+//   3. transition, announcement cache dropped, then the identity request with the stored
+//      account, or loginAsync (service login, StoreAccount, identity request);
+//   4. identity reply of 8 characters: session stored, BaseHttp.GetLevel on StartScreenObjectName.
+class TesselLogin : public engine::Behaviour {
+public:
+    engine::ObjectRef<engine::Text> Info;
+    // Empty: the setting `serverBase` (LANEWING_SERVER_BASE) at start.
+    std::string serverBase;
+    engine::ObjectRef<engine::Text> msg;
+    engine::ObjectRef<engine::Animator> MSG;
+    bool clickArmed = true;
+    bool privacyAgreed = false;
+
+    void Start() override;
+    void Click();
+    void cancelClickOK();
+    void YinsiOK();
+    void GetHttp(const std::string& id, const std::string& name);
+    void StoreAccount(const std::string& id, const std::string& fieldA, const std::string& fieldB);
+    void ForgetAccount();
+    void loginAsync();
+    void RequestLoadoutDownload();
+
+    static void Reflect(engine::Reflection<TesselLogin>& r) {
+        r.field("Info", &TesselLogin::Info)
+            .field("serverBase", &TesselLogin::serverBase)
+            .field("msg", &TesselLogin::msg)
+            .field("MSG", &TesselLogin::MSG)
+            .method("Click", &TesselLogin::Click)
+            .method("cancelClickOK", &TesselLogin::cancelClickOK)
+            .method("YinsiOK", &TesselLogin::YinsiOK)
+            .method("RequestLoadoutDownload", &TesselLogin::RequestLoadoutDownload);
+    }
+
+private:
+    engine::Routine ServiceLoginRoutine();
+    void OnIdentity(const std::optional<std::string>& decoded, const std::string& body);
+    void OnLoadout(const std::optional<std::string>& decoded);
+    void Show(std::string_view text);
+};
+
+}  // namespace game::account
