@@ -28,6 +28,9 @@ public:
     void goOut();
     void gogoWujin();
     void CanCD();
+    // The same navigation to a scene that no operation above leads to (the codex, the battle
+    // outside endless mode); its buttons name the scene.
+    void GoTo(std::string_view scene);
 
     // The scene load started last, if any.
     const std::shared_ptr<engine::AsyncOperation>& loadHandle() const { return load_; }
@@ -48,7 +51,6 @@ public:
     }
 
 private:
-    void Navigate(std::string_view scene);
     // Sets the triggers on the transition object; false when the scene has none.
     bool PlayTransition(bool withMaxLevelEnd);
     std::shared_ptr<engine::AsyncOperation> load_;
