@@ -10,7 +10,10 @@
 #include "game/menus/ControlAll_HomeShow.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
+#include "game/menus/List.h"
+#include "game/menus/TJ.h"
 #include "game/menus/tanchuang.h"
+#include "server/Catalogue.h"
 
 namespace game::menus {
 namespace {
@@ -184,6 +187,32 @@ TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
         if (c.ok) {
             EXPECT_EQ(e().Find("HUD/TotemBadge/T2")->transform().localScale().x, 1);
         }
+    }
+}
+
+}  // namespace
+}  // namespace game::menus
+
+namespace game::menus {
+namespace {
+
+// Every part the backend hands out must be one the client can show and build.
+TEST_F(Home, EveryPartOfTheBackendsCatalogueHasACodexEntryWithATemplate) {
+    const auto catalogue = server::Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    std::vector<server::CatalogueItem> items = catalogue.offers;
+    items.insert(items.end(), catalogue.achievements.begin(), catalogue.achievements.end());
+    for (const auto& [code, gift] : catalogue.giftCodes) items.push_back(gift);
+    const std::string_view slots[] = {PlaneCategory, ShieldCategory, SecondaryCategory, WingmanCategory};
+    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.loadout[i], "", std::string(slots[i]), 0, ""});
+    e().LoadSceneNow("home");
+    const auto& codex = *e().FindWithTag(CodexTag)->GetComponent<TJ>();
+    for (const auto& item : items) {
+        if (item.category == OtherCategory) continue;
+        SCOPED_TRACE(item.item);
+        engine::Transform* entry = codex.FindPart(item.item, item.category);
+        ASSERT_TRUE(entry);
+        const engine::Template prefab = entry->gameObject().GetComponent<List>()->GetEntryView().prefab;
+        EXPECT_TRUE(prefab);
     }
 }
 
