@@ -13,6 +13,7 @@
 #include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/ScreenTypes.h"
 #include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
 #include "game/samples/SampleTypes.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes(engine::Engine& e) {
     engine::RegisterUiTypes(r);
     game::RegisterMenusTypes(r);
     game::RegisterAccountTypes(r);
+    game::RegisterScreenTypes(r);
     game::RegisterBattleTypes(r);
     game::RegisterPlaneTypes(r);
     game::RegisterEnemyTypes(r);

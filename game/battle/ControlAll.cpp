@@ -1,12 +1,12 @@
 #include "game/battle/ControlAll.h"
 
 #include <array>
-#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
@@ -26,13 +26,17 @@
 #include "game/backend/Texts.h"
 #include "game/battle/Texts.h"
 #include "game/battle/TutengChoose.h"
-#include "game/menus/ERROR.h"
-#include "game/menus/List.h"
+#include "game/menus/LoadoutTemplates.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/TJ.h"
 #include "game/menus/Texts.h"
-#include "game/menus/tanchuang.h"
 
 namespace game {
+
+using menus::Cipher;
+using menus::ComponentOn;
+using menus::RequireWhole;
+using menus::Values;
 
 namespace {
 
@@ -46,31 +50,6 @@ constexpr float kGlideOverlay = 0.7f;
 constexpr float kDelayAfterTouch = 2;
 constexpr float kSpawnDelay = 0.1f;
 constexpr float kMinX = -2.15f, kMaxX = 2.15f, kMinY = -4.78f, kMaxY = 4.74f;
-
-// The four loadout slots: category, and where the template goes.
-constexpr std::array<std::string_view, 4> kCategories{backend::PlaneCategory, backend::ShieldCategory,
-                                                      backend::WeaponCategory, backend::WingmanCategory};
-
-
-backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
-
-// A whole number with an optional sign and nothing else.
-int ParseInt(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw backend::BackendError("reply field is not a whole number");
-    return value;
-}
-
-template <class T>
-T& ComponentOn(std::string_view objectName) {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    T* c = go ? go->GetComponent<T>() : nullptr;
-    if (!c) throw engine::MissingObject("no '" + std::string(objectName) + "' in the scene");
-    return *c;
-}
 
 }  // namespace
 
@@ -97,10 +76,10 @@ void ControlAll::RequestLoadout() {
 }
 
 engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest request) {
-    return backend::RequestRoutine(backend::EngineHttp(), backend::DeviceCipher(), std::move(request),
-                                   {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
-                                    .onNetworkError = [this](std::string_view) { ShowError(); },
-                                    .onForcedExit = [this] { ForcedExit(); }});
+    return menus::SendRequest(std::move(request),
+                              {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
+                               .onNetworkError = [this](std::string_view) { ShowError(); },
+                               .onForcedExit = [] { menus::ShowForcedExit(); }});
 }
 
 void ControlAll::ApplyReply(const backend::BackendReply& reply) {
@@ -113,10 +92,10 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         if (fields.size() < kProfileFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
-        for (std::size_t i = 0; i < kCategories.size(); ++i) *levels[i] = static_cast<float>(ParseInt(slots[i]->frj));
-        ParseInt(fields[5]);
-        ParseInt(fields[6]);
-        const int buff = ParseInt(fields[kBuffField]);
+        for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
+        RequireWhole(fields[5]);
+        RequireWhole(fields[6]);
+        const int buff = RequireWhole(fields[kBuffField]);
         values.WriteLoadoutCache(slots);
         // A short next key costs this battle nothing: the old key stays and the loadout goes on.
         try {
@@ -142,9 +121,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     }
 }
 
-void ControlAll::ShowError() const { ComponentOn<menus::ERROR>(menus::ErrorPopupName).ShowError(); }
-
-void ControlAll::ForcedExit() const { menus::tanchuang::Find().FH(); }
+void ControlAll::ShowError() const { menus::ShowErrorPopup(); }
 
 std::vector<std::optional<backend::LoadoutRecord>> ControlAll::ReadStoredLoadout() const {
     auto records = Values().ReadLoadoutCache();
@@ -154,51 +131,40 @@ std::vector<std::optional<backend::LoadoutRecord>> ControlAll::ReadStoredLoadout
 
 void ControlAll::ResolveLoadoutTemplates() {
     const auto records = ReadStoredLoadout();
-    engine::Template* slots[] = {&plane, &hudun, &fuwuq, &liaoj};
-    std::array<bool, 4> found{};
-    for (const auto& record : records) {
-        try {
-            if (!record || record->frk != backend::OnValue) continue;
-            for (std::size_t i = 0; i < kCategories.size(); ++i) {
-                if (record->fri != kCategories[i]) continue;
-                engine::Transform* entry = TuJian->GetComponent<menus::TJ>()->FindPart(record->frh, record->fri);
-                if (!entry) break;
-                menus::List* list = entry->gameObject().GetComponent<menus::List>();
-                if (!list) break;
-                engine::Template t = list->GetEntryView().prefab;
-                if (!t) break;
-                *slots[i] = std::move(t);
-                found[i] = true;
-            }
-        } catch (const std::exception&) {
-            continue;
-        }
-        // Only a template for every one of the four slots makes a spawn.
-        if (found[0] && found[1] && found[2] && found[3]) {
-            findAll = true;
-            Invoke("InitAll", kSpawnDelay);
-            return;
-        }
-    }
+    const auto found = menus::FindLoadoutTemplates(*TuJian->GetComponent<menus::TJ>(), records);
+    if (!found) return;
+    plane = (*found)[0];
+    hudun = (*found)[1];
+    fuwuq = (*found)[2];
+    liaoj = (*found)[3];
+    findAll = true;
+    Invoke("InitAll", kSpawnDelay);
 }
 
 void ControlAll::InitAll() {
     if (!findAll) return;
     findAll = false;
-    const engine::Vector3 at = transform().position();
-    const std::array<std::pair<engine::Template*, engine::ObjectRef<engine::GameObject>*>, 4> parts{{
-        {&plane, &planeNow}, {&hudun, &hudunNow}, {&fuwuq, &fuwuqiNow}, {&liaoj, &liaojiNow}}};
+    const auto parts = SpawnLoadout({plane, hudun, fuwuq, liaoj}, transform().position());
+    planeNow = parts[0];
+    hudunNow = parts[1];
+    fuwuqiNow = parts[2];
+    liaojiNow = parts[3];
+}
+
+std::array<engine::GameObject*, 4> SpawnLoadout(const menus::LoadoutTemplates& templates, engine::Vector3 at) {
     constexpr std::array<std::string_view, 4> names{battle::PlaneTypeCode, battle::ShieldTypeCode,
                                                     battle::WeaponTypeCode, battle::WingmanTypeCode};
+    std::array<engine::GameObject*, 4> parts{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        engine::GameObject& part = engine::Instantiate(*parts[i].first);
+        engine::GameObject& part = engine::Instantiate(templates[i]);
         part.name = std::string(names[i]);
         part.transform().SetPosition(at);
-        *parts[i].second = &part;
+        parts[i] = &part;
     }
     engine::GameObject* holder = engine::GameObject::FindWithTag(battle::LoadoutHolderTag);
     if (!holder) throw engine::MissingObject("no loadout holder in the scene");
-    for (const auto& [t, now] : parts) (*now)->transform().SetParent(&holder->transform(), true);
+    for (engine::GameObject* part : parts) part->transform().SetParent(&holder->transform(), true);
+    return parts;
 }
 
 void ControlAll::OnMouseDown() { StartCoroutine(DragRoutine()); }

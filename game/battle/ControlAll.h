@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/backend/BackendRequest.h"
 #include "game/backend/LoadoutRecord.h"
 #include "game/battle/GameManager.h"
+#include "game/menus/LoadoutTemplates.h"
 
 namespace game {
 
@@ -53,11 +55,14 @@ public:
 private:
     void ApplyReply(const backend::BackendReply& reply);
     void ShowError() const;
-    void ForcedExit() const;
     void SetOverlayAlpha(float alpha);
 
     engine::Vector3 screenPoint{};
     engine::Vector3 grabOffset{};
 };
+
+// Creates the four parts at `at`, names them by slot and parents them to the loadout holder,
+// keeping their world positions: the battle's loadout and the home screen's preview.
+std::array<engine::GameObject*, 4> SpawnLoadout(const menus::LoadoutTemplates& templates, engine::Vector3 at);
 
 }  // namespace game

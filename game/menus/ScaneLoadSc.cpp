@@ -28,13 +28,13 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 
 }  // namespace
 
-void ScaneLoadSc::goHome() { Navigate(HomeScene); }
-void ScaneLoadSc::goCangku() { Navigate(WarehouseScene); }
-void ScaneLoadSc::goJiesuan() { Navigate(SettlementScene); }
-void ScaneLoadSc::goOut() { Navigate(OutScene); }
+void ScaneLoadSc::goHome() { GoTo(HomeScene); }
+void ScaneLoadSc::goCangku() { GoTo(WarehouseScene); }
+void ScaneLoadSc::goJiesuan() { GoTo(SettlementScene); }
+void ScaneLoadSc::goOut() { GoTo(OutScene); }
 void ScaneLoadSc::CanCD() { clickReady = true; }
 
-void ScaneLoadSc::Navigate(std::string_view scene) {
+void ScaneLoadSc::GoTo(std::string_view scene) {
     if (!clickReady) return;
     clickReady = false;
     Invoke("CanCD", kReArmDelay);

@@ -32,6 +32,9 @@ public:
     void goOut();
     void gogoWujin();
     void CanCD();
+    // The same navigation to a scene that no operation above leads to (the codex, the battle
+    // outside endless mode); its buttons name the scene.
+    void GoTo(std::string_view scene);
 
     // The navigator on the object tagged NavigatorTag; throws MissingObject when there is none.
     static ScaneLoadSc& Find();
@@ -55,7 +58,6 @@ public:
     }
 
 private:
-    void Navigate(std::string_view scene);
     std::shared_ptr<engine::AsyncOperation> load_;
 };
 

@@ -10,9 +10,14 @@ namespace game::menus {
 
 // Stored keys and values live with the other store keys; these are the same texts.
 using backend::LastScoreKey;
+using backend::LoadoutCacheKey;
 using backend::OffValue;
 using backend::OnValue;
 using backend::SoundSettingKey;
+
+using backend::EquipAction;
+using backend::QueryAction;
+using backend::UpgradeAction;
 
 using backend::OtherCategory;
 using backend::PlaneCategory;
@@ -41,10 +46,23 @@ inline constexpr std::string_view SettlementScene = "settlement";
 inline constexpr std::string_view OutScene = "out";
 inline constexpr std::string_view EndlessScene = "endless";
 inline constexpr std::string_view EndlessSceneName = EndlessScene;
+// Reached by their scene links only: no navigator operation leads to them.
+inline constexpr std::string_view CodexScene = "codex";
+inline constexpr std::string_view BattleScene = "battle";
 
 // Object names.
 inline constexpr std::string_view ErrorPopupName = "ERROR";
 inline constexpr std::string_view MusicObjectName = "Music";
+inline constexpr std::string_view HomeScreenName = "HomeScreen";
+inline constexpr std::string_view HomeTextName = "HomeText";
+inline constexpr std::string_view HomeTotemBadgeName = "HomeTotemBadge";
+// The three balances an upgrade reply sets: gold, diamonds, crystal cores.
+inline constexpr std::string_view BalanceLabelA = "GoldBalance";
+inline constexpr std::string_view BalanceLabelB = "ZuanshiBalance";
+inline constexpr std::string_view BalanceLabelC = "JingheBalance";
+
+// The score shown while none is stored, and the three further settlement rewards.
+inline constexpr std::string_view LastScoreDefault = "0";
 
 // Groups below the codex object, one per category; a prefix is a path piece.
 inline constexpr std::string_view PlanePrefix = "Planes/";
@@ -59,10 +77,27 @@ inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
     "The server ended this session. Please leave and start the game again.";
 inline constexpr std::string_view ErrorText = "Something went wrong. Please sign in again.";
+inline constexpr std::string_view NotOwnedText = "You do not own this part yet.";
+inline constexpr std::string_view NotOwnedUpgradeText = "Own this part before upgrading it.";
+inline constexpr std::string_view UpgradeText1 = "Upgrade done!";
+inline constexpr std::string_view UpgradeText2 = "You do not own this part.";
+inline constexpr std::string_view UpgradeText3 = "Not enough currency for this upgrade.";
+inline constexpr std::string_view UpgradeTextOther = "This part cannot be upgraded further.";
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
 inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
+inline constexpr std::string_view UpgradeResultLog = "upgrade result: ";
+inline constexpr std::string_view EquipmentReplyErrorLog = "equipment reply could not be read";
+inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
+inline constexpr std::string_view SettlementAmountLog = "settlement amount: ";
+inline constexpr std::string_view SettlementErrorLog = "settlement reply could not be read";
+inline constexpr std::string_view TotemMissingLog = "totem badge missing: ";
+inline constexpr std::string_view CodexPlaneLog = "codex hides plane ";
+inline constexpr std::string_view CodexShieldLog = "codex hides shield part ";
+inline constexpr std::string_view CodexSecondaryLog = "codex hides secondary weapon ";
+inline constexpr std::string_view CodexWingmanLog = "codex hides wingman ";
+inline constexpr std::string_view CodexOtherLog = "codex hides other item ";
 inline constexpr std::string_view NoTransitionLog = "navigation stopped: the scene has no transition object";
 
 }  // namespace game::menus

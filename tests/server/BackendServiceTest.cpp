@@ -27,7 +27,13 @@ using backend::SplitFields;
 
 backend::CipherConfig TestConfig() { return backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"}; }
 
-Catalogue ShippedCatalogue() { return Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json"); }
+// The shipped catalogue with a new account's loadout at level 1: these tests count levels and
+// gold prices from there.
+Catalogue ShippedCatalogue() {
+    Catalogue c = Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    c.loadoutLevel = 1;
+    return c;
+}
 
 class BackendServiceTest : public ::testing::Test {
 protected:

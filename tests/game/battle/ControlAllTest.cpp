@@ -124,10 +124,10 @@ TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
     Wake();
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     Step();  // the parts start
-    EXPECT_EQ(gm->PlaneLevel, 1);
-    EXPECT_EQ(gm->HuDunLevel, 1);
-    EXPECT_EQ(gm->FuwuqiLevel, 1);
-    EXPECT_EQ(gm->LiaojiLevel, 1);
+    EXPECT_EQ(gm->PlaneLevel, 60);
+    EXPECT_EQ(gm->HuDunLevel, 60);
+    EXPECT_EQ(gm->FuwuqiLevel, 60);
+    EXPECT_EQ(gm->LiaojiLevel, 60);
     EXPECT_EQ(gm->HP, 1500);
     EXPECT_EQ(gm->lastHP, 1500);
     EXPECT_EQ(control->plane.name(), "plane_lttj5");
@@ -144,8 +144,8 @@ TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
     const auto cache = values().ReadLoadoutCache();
     ASSERT_TRUE(cache);
     ASSERT_EQ(cache->size(), 20u);
-    EXPECT_EQ((*cache)[0], backend::MakeLoadoutRecord("lttj5", backend::PlaneCategory, "1", backend::OnValue));
-    EXPECT_EQ((*cache)[3], backend::MakeLoadoutRecord("xhdd5", backend::WingmanCategory, "1", backend::OnValue));
+    EXPECT_EQ((*cache)[0], backend::MakeLoadoutRecord("lttj5", backend::PlaneCategory, "60", backend::OnValue));
+    EXPECT_EQ((*cache)[3], backend::MakeLoadoutRecord("xhdd5", backend::WingmanCategory, "60", backend::OnValue));
     for (std::size_t i = 4; i < 20; ++i) EXPECT_FALSE((*cache)[i]);
     EXPECT_EQ(ErrorShown(), "");
     // The parts follow the finger's object.

@@ -1,0 +1,34 @@
+#include "game/menus/LoadoutTemplates.h"
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "game/menus/List.h"
+#include "game/menus/Texts.h"
+
+namespace game::menus {
+
+std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
+                                                     std::span<const std::optional<backend::LoadoutRecord>> records) {
+    static constexpr std::array<std::string_view, 4> kCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
+                                                                 WingmanCategory};
+    LoadoutTemplates slots;
+    std::array<bool, 4> found{};
+    for (const auto& record : records) {
+        if (!record || record->frk != OnValue) continue;
+        for (std::size_t i = 0; i < kCategories.size(); ++i) {
+            if (record->fri != kCategories[i]) continue;
+            engine::Transform* entry = codex.FindPart(record->frh, record->fri);
+            List* list = entry ? entry->gameObject().GetComponent<List>() : nullptr;
+            if (!list) break;
+            engine::Template t = list->GetEntryView().prefab;
+            if (!t) break;
+            slots[i] = std::move(t);
+            found[i] = true;
+        }
+        if (found[0] && found[1] && found[2] && found[3]) return slots;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game::menus

@@ -1,0 +1,65 @@
+#include "game/menus/MenuBackend.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/HttpService.h"
+#include "engine/store/DeviceStores.h"
+#include "engine/time/Engine.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/RequestRoutine.h"
+#include "game/menus/ERROR.h"
+#include "game/menus/Texts.h"
+#include "game/menus/tanchuang.h"
+
+namespace game::menus {
+
+namespace {
+
+template <class T>
+std::optional<T> Parse(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+engine::HttpClient& Http() { return backend::EngineHttp(); }
+
+backend::CipherConfig Cipher() { return backend::DeviceCipher(); }
+
+backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
+
+engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers) {
+    return backend::RequestRoutine(Http(), Cipher(), std::move(request), std::move(handlers));
+}
+
+std::optional<int> ParseWhole(std::string_view text) { return Parse<int>(text); }
+std::optional<std::int64_t> ParseWhole64(std::string_view text) { return Parse<std::int64_t>(text); }
+
+int RequireWhole(std::string_view text) {
+    const std::optional<int> value = ParseWhole(text);
+    if (!value) throw backend::BackendError("reply field is not a whole number");
+    return *value;
+}
+
+void ShowForcedExit() {
+    engine::GameObject* popup = engine::GameObject::FindWithTag(PopupTag);
+    tanchuang* notice = popup ? popup->GetComponent<tanchuang>() : nullptr;
+    if (!notice) throw engine::MissingObject("no popup in the scene");
+    notice->FH();
+}
+
+void ShowErrorPopup() {
+    engine::GameObject* go = engine::GameObject::Find(ErrorPopupName);
+    ERROR* popup = go ? go->GetComponent<ERROR>() : nullptr;
+    if (!popup) throw engine::MissingObject("no error popup in the scene");
+    popup->ShowError();
+}
+
+}  // namespace game::menus

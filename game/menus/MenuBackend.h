@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Routine.h"
+#include "engine/net/HttpClient.h"
+#include "game/backend/AccountValues.h"
+#include "game/backend/BackendRequest.h"
+#include "game/backend/CipherConfig.h"
+#include "game/backend/ReplyHandlers.h"
+
+// What every screen that talks to the backend shares: the engine's HTTP client, the configured
+// cipher texts, the stored account values, and the popups that replies open.
+namespace game::menus {
+
+// The engine's HTTP client, its service added on first use.
+engine::HttpClient& Http();
+backend::CipherConfig Cipher();
+backend::AccountValues Values();
+
+// The shared request routine over the engine's client with the configured cipher.
+engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers);
+
+// A whole number with an optional sign and nothing else; nullopt for any other text.
+std::optional<int> ParseWhole(std::string_view text);
+std::optional<std::int64_t> ParseWhole64(std::string_view text);
+// As ParseWhole, throwing BackendError: for reply handlers whose every error ends them.
+int RequireWhole(std::string_view text);
+
+// The component T on the object of that name; throws MissingObject when either is missing.
+template <class T>
+T& ComponentOn(std::string_view objectName) {
+    engine::GameObject* go = engine::GameObject::Find(objectName);
+    T* c = go ? go->GetComponent<T>() : nullptr;
+    if (!c) throw engine::MissingObject("no '" + std::string(objectName) + "' in the scene");
+    return *c;
+}
+
+// The forced-exit notice on the popup tagged PopupTag; throws MissingObject without one.
+void ShowForcedExit();
+// The error popup named ErrorPopupName; throws MissingObject without one.
+void ShowErrorPopup();
+
+}  // namespace game::menus
