@@ -313,8 +313,12 @@ TEST_F(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
 // Upgrades and purchases are priced from the catalogue and the account, whatever the request says.
 class TrustTest : public BackendServiceTest {
 protected:
-    void SetUp() override { LoggedIn(); }
+    void SetUp() override {
+        LoggedIn();
+        id = IssuedId("phone-1");
+    }
 
+    std::string id;
     std::vector<std::string> Equipment(std::string name, std::string action, std::string tier) {
         const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", name, action, tier}));
         auto fields = SplitFields(reply.value_or(""), '#');
@@ -328,7 +332,7 @@ protected:
         if (!fields.empty() && fields[0].size() == 8) client.StoreKey(fields[0]);
         return fields;
     }
-    Account Stored() const { return *store->FindAccount("object-1"); }
+    Account Stored() const { return store->FindAccount(id).value(); }
 };
 
 TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
@@ -341,7 +345,7 @@ TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
         const auto after = Stored();
         EXPECT_EQ(after.gold, before.gold);
         EXPECT_EQ(after.sessionKey, before.sessionKey);
-        EXPECT_EQ(store->FindPart("object-1", "plane", "lttj5")->level, 1);
+        EXPECT_EQ(store->FindPart(id, "plane", "lttj5")->level, 1);
     }
     // A query sends the tier as well; it needs to be a number there too.
     statuses.clear();

@@ -92,7 +92,8 @@ TEST_F(ServerProcessTest, ConcurrentClientsAreServedOneAtATime) {
 }
 
 TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
-    client.SetAccount("device-object", "Pilot");
+    const std::string id = process.IssueObjectId("device-object");
+    client.SetAccount(id, "Pilot");
     ASSERT_TRUE(client.Login());
     const auto key = *client.SessionKey();
     const auto address = backend::MakeProfileRequest(client.config(), client.Inputs()).Address();
@@ -103,7 +104,7 @@ TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
     EXPECT_EQ(head->status, 405);
     ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
     const BackendStore store(dir / "server.db");
-    EXPECT_EQ(store.FindAccount("device-object")->sessionKey, key);
+    EXPECT_EQ(store.FindAccount(id).value().sessionKey, key);
 }
 
 // A stop by signal closes the database: nothing is left of its write-ahead log.
@@ -114,14 +115,15 @@ TEST_F(ServerProcessTest, StopsCleanlyOnTermAndInterrupt) {
         testing::ServerProcess server{own.path(), TestConfig()};
         testing::ProtocolClient player{TestConfig(), server.base(),
                                        [&](const std::string& address) { return Get(server.base(), address); }};
-        player.SetAccount("stopping", "Pilot");
+        const std::string id = server.IssueObjectId("stopping");
+        player.SetAccount(id, "Pilot");
         ASSERT_TRUE(player.Login());
         ASSERT_TRUE(std::filesystem::exists(own / "server.db-wal"));
         const int status = server.Stop(signal);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_FALSE(std::filesystem::exists(own / "server.db-wal"));
         EXPECT_FALSE(std::filesystem::exists(own / "server.db-shm"));
-        EXPECT_TRUE(BackendStore(own / "server.db").FindAccount("stopping"));
+        EXPECT_TRUE(BackendStore(own / "server.db").FindAccount(id));
     }
 }
 

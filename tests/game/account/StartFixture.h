@@ -21,6 +21,7 @@
 #include "game/backend/AccountValues.h"
 #include "game/backend/StringCipher.h"
 #include "game/menus/ScaneLoadSc.h"
+#include "game/menus/ScreenTypes.h"
 #include "tests/game/GameFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
@@ -38,7 +39,10 @@ struct StartScreen : GameTest {
     std::unique_ptr<server::testing::ServerProcess> server;
     backend::StringCipher cipher{kConfig};
 
-    StartScreen() : GameTest("account") { RegisterAccountTypes(e().registry()); }
+    StartScreen() : GameTest("account") {
+        RegisterAccountTypes(e().registry());
+        RegisterScreenTypes(e().registry());
+    }
 
     // The loopback backend, its catalogue's version replaced when given.
     void RealBackend(const std::optional<std::string>& version = std::nullopt,

@@ -93,7 +93,8 @@ TEST_F(SignedIn, AFreshDeviceSignsInThroughTheServiceAndReachesHome) {
     EXPECT_EQ(e().activeSceneName(), HomeScene);
     const auto cache = values().ReadLoadoutCache();
     ASSERT_TRUE(cache);
-    EXPECT_EQ((*cache)[0], backend::MakeLoadoutRecord("lttj5", PlaneCategory, "1", OnValue));
+        // At the shipped catalogue's level for a new account.
+    EXPECT_EQ((*cache)[0], backend::MakeLoadoutRecord("lttj5", PlaneCategory, "60", OnValue));
     EXPECT_NE(sessionKey(), firstKey) << "the download hands over the next key";
 }
 
