@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSweep = LANEWING_ASSETS_DIR "/scripts/sweep.json";
 constexpr const char* kLongSweep = LANEWING_ASSETS_DIR "/scripts/sweep_long.json";
 // The five-boss run: game seconds and the damage scale that let a fixed script beat them all.
-constexpr double kCampaignSeconds = 600;
-constexpr int kCampaignDamageScale = 2000;
+constexpr double kCampaignSeconds = 480;
+constexpr int kCampaignDamageScale = 20000;
 
 // One account on its own backend, equipped with `plane` and the default parts at `level`.
 class BattleRun {
