@@ -39,13 +39,9 @@ struct AhlwInterlude {
     }
 };
 
-namespace {
-const AhlwInterlude& Interlude() {
-    return DataCache::Get<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember);
-}
-}  // namespace
-
-ahlwControl::ahlwControl() : damowang(bosses::AhlwControlFile, true) { Interlude(); }
+ahlwControl::ahlwControl()
+    : damowang(bosses::AhlwControlFile, true),
+      interlude_(&DataCache::Get<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
 
 ahlwControl* ahlwControl::Named() {
     engine::GameObject* g = engine::GameObject::Find(enemies::AhlwBossName);
@@ -93,15 +89,15 @@ void ahlwControl::fireCon() {
     CancelInvoke(bosses::FireConMethod);
 }
 
-void ahlwControl::ScheduleSecondForm() { Invoke(bosses::PandingHitMethod, Interlude().start); }
+void ahlwControl::ScheduleSecondForm() { Invoke(bosses::PandingHitMethod, interlude_->start); }
 
 void ahlwControl::pandingHIt() {
     Count66 = 1;
-    InvokeRepeating(bosses::Attack66Method, Interlude().first, Interlude().period);
+    InvokeRepeating(bosses::Attack66Method, interlude_->first, interlude_->period);
 }
 
 void ahlwControl::Attack66() {
-    const AhlwInterlude& b = Interlude();
+    const AhlwInterlude& b = *interlude_;
     Volley("Attack66", [&] {
         for (int k = 0; k < b.pairs; ++k) {
             float q = engine::Random::Range(0.0f, b.spread);
@@ -117,7 +113,7 @@ void ahlwControl::Attack66() {
 void ahlwControl::pandingEnd() {
     if (ahlwPanDing* s = Strip()) s->ClearMarks();
     SetAnimatorTrigger(bosses::FormChangeTrigger);
-    Invoke(bosses::YanchiMethod, Interlude().secondForm);
+    Invoke(bosses::YanchiMethod, interlude_->secondForm);
 }
 
 void ahlwControl::huifu() {

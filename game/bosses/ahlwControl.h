@@ -6,6 +6,7 @@
 namespace game {
 
 class ahlwPanDing;
+struct AhlwInterlude;
 
 // The final boss, built on damowang: judgement marks that shorten its second form's rest, a
 // fire lock that silences the player's weapons, and the judgement interlude between its bars.
@@ -52,6 +53,8 @@ private:
     ahlwPanDing* Strip();
     // Between the bars and after the last one a hit locks nothing.
     bool LockClosed() const { return !FinalEndPending || (!FirstBarEndPending && Invulnerable); }
+
+    const AhlwInterlude* interlude_;
 };
 
 }  // namespace game

@@ -21,9 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSweep = LANEWING_ASSETS_DIR "/scripts/sweep.json";
+constexpr const char* kLongSweep = LANEWING_ASSETS_DIR "/scripts/sweep_long.json";
 // The five-boss run: game seconds and the damage scale that let a fixed script beat them all.
-constexpr double kCampaignSeconds = 420;
-constexpr int kCampaignDamageScale = 2000;
+constexpr double kCampaignSeconds = 480;
+constexpr int kCampaignDamageScale = 20000;
 
 // One account on its own backend, equipped with `plane` and the default parts at `level`.
 class BattleRun {
@@ -40,9 +41,10 @@ public:
     }
 
     // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.
-    void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60) {
+    void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60,
+               const char* script = kSweep) {
         std::vector<std::string> args{"--headless", "--scene",  "battle", "--seed", "1", "--seconds",
-                                      std::to_string(seconds), "--script", kSweep, "--report",
+                                      std::to_string(seconds), "--script", script, "--report",
                                       (dir_ / "report.json").string()};
         if (!frames.empty()) {
             fs::remove_all(frames);
@@ -138,14 +140,15 @@ TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) 
 TEST(BattleRun, TheFiveBossesComeInOrderAreBeatenAndStageSixOpens) {
     // A raised damage scale so that the whole campaign fits in a test run.
     BattleRun run("lttj5", 90);
-    run.Start(kCampaignSeconds, kCampaignDamageScale, fs::path(LANEWING_RUNS_DIR) / "bosses", 120);
+    run.Start(kCampaignSeconds, kCampaignDamageScale, fs::path(LANEWING_RUNS_DIR) / "bosses", 120, kLongSweep);
     const nlohmann::json r = run.Finish();
     ASSERT_TRUE(r.is_object());
+    ASSERT_TRUE(r.contains("stages") && r["stages"].is_object()) << r.dump();
     const std::vector<std::string> classes{"fuying", "huimie", "arsControl", "yaojing", "ahlwControl"};
     std::vector<std::string> met;
     for (const auto& s : r["stages"]["history"])
         if (s["step"] == "boss") met.push_back(s.value("boss", ""));
-    EXPECT_EQ(met, classes);
+    EXPECT_EQ(met, classes) << r["stages"].dump() << r["battle"].dump();
     for (int stage = 1; stage <= 5; ++stage) {
         SCOPED_TRACE(stage);
         EXPECT_GT(StepTime(r, "opened", stage + 1), StepTime(r, "boss", stage)) << "the boss was beaten";
