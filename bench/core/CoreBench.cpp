@@ -1,7 +1,10 @@
 // A frame with 10,000 active behaviours doing a little work and 1,000 pending calls by name; one
-// log line written once the log has wrapped.
+// log line written once the log has wrapped, with and without its file.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "bench/harness/AllocationCounter.h"
@@ -68,17 +71,27 @@ BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A battle's typical log line, text and number, into a log that has wrapped its capacity many
-// times; range(0) is the length of the text before the number.
-void BM_LogLine(benchmark::State& state) {
+// times; range(0) is the length of the text before the number. With `toFile` the log also goes
+// to its file, as the game's does (rotations included).
+void LogLine(benchmark::State& state, bool toFile) {
     Engine e({.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false});
+    const auto dir = std::filesystem::temp_directory_path() / ("lanewing-bench-log-" + std::to_string(::getpid()));
+    if (toFile) {
+        std::filesystem::create_directories(dir);
+        e.log().WriteToFile(dir / "lanewing.log");
+    }
     const std::string text(std::size_t(state.range(0)), 't');
     for (int i = 0; i < 3 * int(e.log().capacity); ++i) Debug::Log(text, i);  // warm
     long before = bench::Allocations();
     long lines = 0;
     for (auto _ : state) Debug::Log(text, ++lines);
     state.counters["allocs_per_line"] = double(bench::Allocations() - before) / double(lines ? lines : 1);
+    if (toFile) std::filesystem::remove_all(dir);
 }
+void BM_LogLine(benchmark::State& state) { LogLine(state, false); }
+void BM_LogLineToFile(benchmark::State& state) { LogLine(state, true); }
 BENCHMARK(BM_LogLine)->Arg(13)->Arg(120);
+BENCHMARK(BM_LogLineToFile)->Arg(13)->Arg(120);
 
 }  // namespace
 

@@ -107,6 +107,24 @@ TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
     EXPECT_EQ(store.FindAccount(id).value().sessionKey, key);
 }
 
+TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
+    client.SetAccount("device-object", "Pilot");
+    ASSERT_TRUE(client.Login());
+    const auto key = *client.SessionKey();
+    for (const std::string tier : {"", "x", "0", "7"}) {
+        int status = 0;
+        const auto request = client.Session(backend::RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier});
+        Get(process.base(), request.Address(), &status);
+        EXPECT_EQ(status, 400) << tier;
+    }
+    ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
+    const BackendStore store(dir / "server.db");
+    const auto account = store.FindAccount("device-object");
+    EXPECT_EQ(account->gold, 5000);
+    EXPECT_EQ(account->sessionKey, key);
+    EXPECT_EQ(store.FindPart("device-object", "plane", "lttj5")->level, 1);
+}
+
 // A stop by signal closes the database: nothing is left of its write-ahead log.
 TEST_F(ServerProcessTest, StopsCleanlyOnTermAndInterrupt) {
     for (const int signal : {SIGTERM, SIGINT}) {
