@@ -12,6 +12,7 @@
 #include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
 #include "game/samples/SampleTypes.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes(engine::Engine& e) {
     game::RegisterPlaneTypes(r);
     game::RegisterEnemyTypes(r);
     game::RegisterBossTypes(r);
+    game::RegisterModuleTypes(r);
     game::RegisterSampleTypes(e);
 }
 
