@@ -22,6 +22,7 @@
 #include "game/menus/ERROR.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/LoginStandIn.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
@@ -80,6 +81,7 @@ struct Control : PlaneEngine {
     backend::StringCipher cipher{kConfig};
 
     Control() : PlaneEngine(kSettings) {
+        RegisterModuleTypes(e().registry());  // the loadout's shield, secondary and wingman parts
         e().LoadSceneNow("planetest");
         login = e().Find("Login");
         control = login->GetComponent<LoginStandIn>()->control.get();
