@@ -28,4 +28,12 @@ inline float HeadingTo(engine::Vector3 a, engine::Vector3 b) {
     return AngleOf(a, b) + 90;
 }
 
+// A heading difference wrapped into (-180, 180].
+inline float WrapAngle(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
 }  // namespace game

@@ -22,6 +22,7 @@ inline constexpr std::string_view HuiShouMethod = "HuiShou";
 inline constexpr std::string_view CDJGhit1Method = "CDJGhit1";
 inline constexpr std::string_view StartMoveMethod = "StartMove";
 inline constexpr std::string_view InitMethod = "init";
+inline constexpr std::string_view DieMethod = "die";
 inline constexpr std::string_view Level51Method = "Level51";
 inline constexpr std::string_view Level52Method = "Level52";
 inline constexpr std::string_view Level53Method = "Level53";

@@ -95,10 +95,10 @@ TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) 
     struct Case {
         std::string plane;
         bool takesShots;  // the laser keeps its beams; the show plane never fires
-        bool clearsWaves;
+        bool clearsWaves;  // with the loadout's secondary weapon and wingman firing too
     };
     const std::vector<Case> cases{
-        {"lttj5", true, true}, {"show", false, false}, {"fhly", true, true},   {"mzhd5", true, true},
+        {"lttj5", true, true}, {"show", false, true}, {"fhly", true, true},   {"mzhd5", true, true},
         {"cyyl5", true, true}, {"zhzx", true, true},   {"qlhf5", true, true},  {"sssy5", true, true},
         {"wxly", true, true},  {"yyhl5", true, true},  {"zclm5", false, true}, {"caijue", true, true},
         {"lingshuang", true, true}, {"mydy5", true, true},
