@@ -9,6 +9,7 @@
 #include "game/modules/cnzk5.h"
 #include "game/modules/hjzjControl.h"
 #include "game/modules/hlzx.h"
+#include "game/modules/huandong.h"
 #include "game/modules/hxp5B1.h"
 #include "game/modules/hxp5Control.h"
 #include "game/modules/ksgrb5Control.h"
@@ -61,6 +62,7 @@ void RegisterModuleTypes(engine::Registry& registry) {
     registry.Add<CurveMissile>("CurveMissile");
     registry.Add<CurveMissileTight>("CurveMissileTight");
     registry.Add<HitEffectAutoHide>("HitEffectAutoHide");
+    registry.Add<huandong>("huandong");
     RegisterEach<xhdd5Pool, sdmy5Pool, ksgrb5Pool, ymlzp5Pool, ygyh5Pool, hqss5Pool, cjzyPool, hxp5Pool, ppd5Pool,
                  qwzx5Pool, blsd5Pool, xxmc5Pool, zyzh5Pool, jzrm5Pool, sljxPool, sszfPool, clxx5Pool>(registry);
 }
