@@ -12,6 +12,7 @@
 #include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/modules/ModuleReport.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
@@ -43,6 +44,7 @@ void AddGameReport(engine::Engine& e, nlohmann::json& report) {
     add("planes", game::PlaneReport(e));
     add("stages", game::StageReport(e));
     add("hitTest", game::HitTestReport(e));
+    add("modules", game::ModuleReport(e));
 }
 
 }  // namespace app

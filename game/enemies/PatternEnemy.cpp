@@ -269,7 +269,7 @@ void PatternEnemy::ShowHpBar() {
 }
 
 void PatternEnemy::TakeDamage(int source, int hit) {
-    float d = Mgr().PlayerDamage(hit, source);
+    float d = Mgr().DealDamage(hit, source);
     damageTaken += (source == 1 || source == 2) ? d + float(hit) : d;
     if (hpFill) {
         engine::Transform& fill = hpFill->transform();
