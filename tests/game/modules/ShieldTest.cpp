@@ -324,3 +324,17 @@ TEST_F(Burst, ASpiralShotGoesBackToItsPool1sAfterTheBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shields, ABulletDestroyedBeforeTheCheckReadsAsGone) {
+    auto& m = Part<myzy>("myzy");
+    Seconds(2.1f);
+    engine::GameObject& b = Touch(battle::EnemyBulletTag, false);
+    engine::Destroy(b);
+    Seconds(0.2f);
+    EXPECT_EQ(m.drops(), 0);
+    EXPECT_EQ(LogLinesWith("Error in"), 0);
+}
+
+}  // namespace

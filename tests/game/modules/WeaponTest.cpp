@@ -365,3 +365,62 @@ TEST_F(Ymlzp5, AnEnemyAtTheMissilesOwnPositionGivesAFiniteFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ksgrb5 : Weapon {
+    Ksgrb5() : Weapon("ksgrb5", "ksgrb5Pool") {}
+};
+
+TEST_F(Ksgrb5, TwoEmittersRiseFromPos1AndPos2DroppingAShotEvery150Ms) {
+    Battle(1, true);
+    Step(5);
+    const auto emitters = Taken(modules::KsgrbEmitterKey);
+    ASSERT_EQ(emitters.size(), 2u);
+    EXPECT_NEAR(emitters[0]->transform().position().x, -0.65f, 1e-4);
+    EXPECT_NEAR(emitters[1]->transform().position().x, 0.65f, 1e-4);
+    std::vector<int> drops;  // frames after the launch that dropped a shot from each emitter
+    for (int frame = 1; frame <= 21; ++frame) {
+        Step();
+        const std::size_t n = Taken(modules::KsgrbShotKey).size();
+        if (n > 0) {
+            EXPECT_EQ(n, 2u) << frame;
+            drops.push_back(frame);
+        }
+    }
+    // 0.1, 0.25 and 0.4 s after the emitters started, in whole frames of 0.02 s.
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_GE(drops[0], 5);
+    EXPECT_LE(drops[0], 6);
+    EXPECT_EQ(drops[2] - drops[0], 15);
+    Seconds(1.2f);
+    EXPECT_FALSE(emitters[0]->activeSelf()) << "past y = 5.5";
+    EXPECT_FALSE(emitters[1]->activeSelf());
+}
+
+TEST_F(Ksgrb5, AnEmitterLaunchedAboveTheTopGoesOffBeforeItsFirstDrop) {
+    module->transform().SetPosition({0, 6, 0});
+    Battle(1, true);
+    Step(5);
+    const auto emitters = Taken(modules::KsgrbEmitterKey);
+    ASSERT_EQ(emitters.size(), 2u);
+    Step(2);
+    EXPECT_FALSE(emitters[0]->activeSelf());
+    Step(10);
+    EXPECT_EQ(Taken(modules::KsgrbShotKey).size(), 0u);
+}
+
+TEST_F(Xhdd5, TheFirstSalvoAfterALevelChangeIsThePreviousLevels) {
+    Battle(4, true);
+    Step(3);
+    Battle(1, true);  // one more level-4 step: its countdown at 0.02
+    Step(5);
+    ASSERT_EQ(Taken(modules::XhddMissileKey).size(), 2u) << "the level-1 pair";
+    Battle(4, true);
+    Step();
+    EXPECT_EQ(Taken(modules::XhddMissileKey).size(), 2u) << "level 4 fired the level-1 salvo";
+    Step(10);
+    EXPECT_EQ(Taken(modules::XhddMissileKey).size(), 0u) << "and no delayed pairs";
+}
+
+}  // namespace
