@@ -424,3 +424,47 @@ TEST_F(Xhdd5, TheFirstSalvoAfterALevelChangeIsThePreviousLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Xhdd5, WithoutEnemiesAMissileFliesStraightOnAtSixUnitsASecond) {
+    Battle(1, true);
+    Step(5);
+    engine::GameObject& m = *Taken(modules::XhddMissileKey).at(0);
+    Step(2);
+    const engine::Vector3 a = m.transform().position();
+    Step(10);
+    const engine::Vector3 b = m.transform().position();
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 6 * 0.2f, 1e-3);
+    EXPECT_NEAR(Heading(AngleOf(b, a) - 90), 42, 0.1f) << "along its launch heading";
+}
+
+TEST_F(Xhdd5, AMissileSteersOntoAnEnemyAfterItsFirstSearch) {
+    // A wide enemy: the turn rate starts near 150°/s, so a missile at 10 units/s turns wide.
+    engine::GameObject& enemy = Enemy({2, 1.5f, 0}, {1.6f, 1.2f});
+    Battle(1, true);
+    Step(5);
+    engine::GameObject& m = *Taken(modules::XhddMissileKey).at(1);  // the right one
+    Seconds(0.28f);
+    EXPECT_FALSE(m.GetComponent<xhddB1>()->hasTarget()) << "it searches from 0.3 s on";
+    Seconds(0.04f);
+    EXPECT_EQ(m.GetComponent<xhddB1>()->target(), &enemy);
+    Seconds(1);
+    EXPECT_FALSE(m.activeSelf()) << "it reached the enemy";
+}
+
+struct Yg5Max : Weapon {
+    Yg5Max() : Weapon("yg5", "ygyh5Pool") {}
+};
+
+TEST_F(Yg5Max, LevelFiveFillsAllSixPointsWithTheLevelFiveKey) {
+    Battle(5, true, true);
+    Step(20);
+    const auto out = Taken(modules::YgMaxShotKey);
+    ASSERT_EQ(out.size(), 6u);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_NEAR(out[i]->transform().position().x, module->transform().GetChild(int(i)).position().x, 1e-4);
+    EXPECT_TRUE(Taken(modules::YgShotKey).empty());
+}
+
+}  // namespace
