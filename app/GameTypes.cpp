@@ -14,6 +14,8 @@
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/ScreenTypes.h"
+#include "game/modules/ModuleReport.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
 #include "game/samples/SampleTypes.h"
@@ -34,6 +36,7 @@ void RegisterAllTypes(engine::Engine& e) {
     game::RegisterPlaneTypes(r);
     game::RegisterEnemyTypes(r);
     game::RegisterBossTypes(r);
+    game::RegisterModuleTypes(r);
     game::RegisterSampleTypes(e);
 }
 
@@ -45,6 +48,7 @@ void AddGameReport(engine::Engine& e, nlohmann::json& report) {
     add("planes", game::PlaneReport(e));
     add("stages", game::StageReport(e));
     add("hitTest", game::HitTestReport(e));
+    add("modules", game::ModuleReport(e));
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "game/battle/BattleReport.h"
 
+#include <string>
+
 #include "game/battle/GameManager.h"
 
 namespace game {
@@ -7,7 +9,10 @@ namespace game {
 nlohmann::json BattleReport(engine::Engine& engine) {
     GameManager* gm = engine.Instance<GameManager>();
     if (!gm) return nullptr;
+    nlohmann::json dealt = nlohmann::json::object();
+    for (int source = 1; source <= 5; ++source) dealt[std::to_string(source)] = gm->damageDealt(source);
     return {
+        {"damageBySource", dealt},
         {"HP", gm->HP},           {"lastHP", gm->lastHP},         {"LEVEL", gm->LEVEL},
         {"MAX", gm->MAX},         {"points", gm->points},         {"FIRE", gm->FIRE},
         {"WD", gm->WD},           {"hudunNumber", gm->hudunNumber}, {"Energy_now", gm->Energy_now},

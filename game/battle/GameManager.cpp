@@ -150,6 +150,12 @@ float GameManager::PlayerDamage(int hit, int source) const {
     return 0;
 }
 
+float GameManager::DealDamage(int hit, int source) {
+    const float d = PlayerDamage(hit, source);
+    if (source >= 1 && source <= 5) dealt_[std::size_t(source)] += d;
+    return d;
+}
+
 void GameManager::DamagePlayer(int hit) {
     lastHP = lastHP - EnemyDep * float(hit) * (1 - HuDunLevel / (2 * MaxLevel));
     if (lastHP >= 0) {

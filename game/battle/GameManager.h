@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/anim/TweenHandle.h"
@@ -73,6 +75,12 @@ public:
 
     // Damage rules, revive and game over.
     float PlayerDamage(int hit, int source) const;
+    // PlayerDamage of a hit that lands on an enemy or a boss, tallied by source for the report.
+    float DealDamage(int hit, int source);
+    // The health enemies and bosses lost to one source (1 to 5) so far; 0 for any other.
+    double damageDealt(int source) const {
+        return source >= 1 && source <= 5 ? dealt_[std::size_t(source)] : 0;
+    }
     float LevelFactor(int source) const;
     void DamagePlayer(int hit);
     bool IsGameOver() const { return gameOver_; }
@@ -137,6 +145,7 @@ private:
     BgMusic& Music() const;
 
     engine::TweenHandle shake_;
+    std::array<double, 6> dealt_{};
     bool gameOver_ = false;
 };
 

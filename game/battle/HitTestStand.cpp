@@ -12,10 +12,12 @@ constexpr float kStep = 0.02f;
 
 void HitTestStand::Start() {
     manager_ = &GameManager::GetInstance();
-    if (!plane) return;
     engine::GameObject* holder = engine::World::Current().FindWithTag(battle::LoadoutHolderTag);
     engine::Transform& parent = holder ? holder->transform() : transform();
-    engine::Instantiate(plane, parent.position(), 0, &parent);
+    // The plane first: the parts that move onto the player's hit box find it when they start.
+    if (plane) engine::Instantiate(plane, parent.position(), 0, &parent);
+    for (const engine::Template& part : parts)
+        if (part) engine::Instantiate(part, parent.position(), 0, &parent);
 }
 
 void HitTestStand::FixedUpdate() {

@@ -254,7 +254,7 @@ void BossFrame::TakeDamage(int source, int hit) {
     if (hit <= kIgnoredHitAbove && !Invulnerable) {
         // In 64 bits: a hit from data can be any int, and the product must not overflow.
         std::int64_t scaled = std::int64_t(hit) * DamageFactor / 10;
-        float d = Mgr().PlayerDamage(int(scaled), source);
+        float d = Mgr().DealDamage(int(scaled), source);
         DamageTaken += d;
         SetBar(BossBarIndex, (float(BarHp) - DamageTaken) / float(BarHp));
     }

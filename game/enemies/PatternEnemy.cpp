@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/Aim.h"
 #include "game/battle/DamageSource.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/Texts.h"
@@ -29,6 +30,8 @@ constexpr float kHoverBase = 2.4f;
 constexpr float kFirstChoiceDelayMax = 0.4f;
 constexpr float kDeathDelay = 0.8f;
 constexpr float kMuzzleZ = 1;
+// AngleTo of two equal points: an aimed shot at its own muzzle heads straight down.
+constexpr float kAimDownAngle = 90;
 
 enB1& MoverOf(GameObject& bullet) {
     auto* m = bullet.GetComponent<enB1>();
@@ -244,12 +247,7 @@ void PatternEnemy::Attack5() {
 }
 
 float PatternEnemy::AngleTo(Vector3 a, Vector3 b) {
-    float dx = a.x - b.x, dy = a.y - b.y;
-    float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0) return 90;
-    if (dy == 0 && dx < 0) return 180;
-    float deg = std::acos(std::clamp(dx / d, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
-    return dy < 0 ? -deg : deg;
+    return AngleOf(a, b, kAimDownAngle);
 }
 
 void PatternEnemy::RecordBullet(GameObject& bullet) {
@@ -271,7 +269,7 @@ void PatternEnemy::ShowHpBar() {
 }
 
 void PatternEnemy::TakeDamage(int source, int hit) {
-    float d = Mgr().PlayerDamage(hit, source);
+    float d = Mgr().DealDamage(hit, source);
     damageTaken += (source == 1 || source == 2) ? d + float(hit) : d;
     if (hpFill) {
         engine::Transform& fill = hpFill->transform();

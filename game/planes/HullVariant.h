@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
@@ -38,5 +40,17 @@ struct HullVariant {
         return {&StripAll<Shots>...};
     }
 };
+
+// The fire points of `groups` under `root`, group by group; none for no groups.
+inline std::vector<engine::ObjectRef<engine::Transform>> FindFirePoints(
+    engine::Transform& root, const std::vector<HullVariant::FirePointGroup>& groups) {
+    std::vector<engine::ObjectRef<engine::Transform>> out;
+    for (const HullVariant::FirePointGroup& group : groups) {
+        engine::Transform* holder = &root;
+        for (int index : group.holder) holder = &holder->GetChild(index);
+        for (int i = 0; i < group.count; ++i) out.emplace_back(&holder->GetChild(i));
+    }
+    return out;
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "game/battle/Countdown.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/Texts.h"
 #include "game/planes/Texts.h"
@@ -41,16 +42,8 @@ KeyedPool& PlaneHull::Pool() const { return *ShotPool; }
 engine::Transform& PlaneHull::FirePoint(std::size_t index) const { return *firePoints_.at(index); }
 
 void PlaneHull::ReadFirePoints() {
-    firePoints_.clear();
-    if (variant_.firePoints.empty()) {
-        firePoints_.emplace_back(&transform());
-        return;
-    }
-    for (const HullVariant::FirePointGroup& group : variant_.firePoints) {
-        engine::Transform* holder = &transform();
-        for (int index : group.holder) holder = &holder->GetChild(index);
-        for (int i = 0; i < group.count; ++i) firePoints_.emplace_back(&holder->GetChild(i));
-    }
+    firePoints_ = FindFirePoints(transform(), variant_.firePoints);
+    if (firePoints_.empty()) firePoints_.emplace_back(&transform());
 }
 
 void PlaneHull::Start() {
@@ -91,11 +84,7 @@ void PlaneHull::RunCountdowns(float dt) {
     if (ValidLevel(FireLevel)) firingTime_[std::size_t(FireLevel)] += dt;
     for (Countdown& c : countdowns_) {
         if (c.level != FireLevel) continue;
-        *c.remaining -= dt;
-        if (*c.remaining <= 0) {
-            Volley(c.volley);
-            *c.remaining = c.period;
-        }
+        RunCountdown(*c.remaining, c.period, dt, [&] { Volley(c.volley); });
     }
 }
 

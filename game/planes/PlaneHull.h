@@ -13,6 +13,7 @@
 #include "engine/core/Reflection.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/KeyedPool.h"
+#include "game/battle/Volley.h"
 #include "game/planes/HullVariant.h"
 
 namespace game {
@@ -97,10 +98,7 @@ protected:
     // Runs one volley; any error ends it without a word.
     template <class F>
     static void Volley(F&& fire) noexcept {
-        try {
-            fire();
-        } catch (...) {
-        }
+        RunQuietly(fire);
     }
 
     engine::ObjectRef<KeyedPool> ShotPool;

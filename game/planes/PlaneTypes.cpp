@@ -1,7 +1,6 @@
 #include "game/planes/PlaneTypes.h"
 
 #include "game/planes/FireStandIn.h"
-#include "game/planes/PartStandIn.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/TimedDespawn.h"
 #include "game/planes/cyyl5Control.h"
@@ -49,7 +48,6 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<yunmengB1>("yunmengB1");
     registry.Add<tx1>("tx1");
     registry.Add<zclm5TX>("zclm5TX");
-    registry.Add<PartStandIn>("PartStandIn");
     registry.Add<FireStandIn>("FireStandIn");
     registry.Add<fhlyControl>("fhlyControl");
     registry.Add<mojianGaiB1>("mojianGaiB1");

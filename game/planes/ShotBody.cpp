@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace game {
@@ -18,6 +19,12 @@ void RequireTriggerBox(engine::Component& shot, std::string_view what) {
     auto* box = shot.gameObject().GetComponent<engine::BoxCollider2D>();
     if (!box) Missing(shot, what, "box collider");
     box->isTrigger = true;
+}
+
+void RequireTriggerCircle(engine::Component& shot, std::string_view what) {
+    auto* circle = shot.gameObject().GetComponent<engine::CircleCollider2D>();
+    if (!circle) Missing(shot, what, "circle collider");
+    circle->isTrigger = true;
 }
 
 void RequireWeightlessBody(engine::Component& shot, std::string_view what) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/settings/Settings.h"
@@ -29,10 +30,11 @@ constexpr int kCampaignDamageScale = 20000;
 // One account on its own backend, equipped with `plane` and the default parts at `level`.
 class BattleRun {
 public:
-    BattleRun(const std::string& plane, int level) {
+    BattleRun(const std::string& plane, int level, const std::vector<std::string>& parts = {}) {
         std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
         auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
         catalogue["loadout"][0] = plane;
+        for (std::size_t i = 0; i < parts.size() && i < 3; ++i) catalogue["loadout"][i + 1] = parts[i];
         catalogue["loadoutLevel"] = level;
         std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
@@ -100,10 +102,10 @@ TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) 
     struct Case {
         std::string plane;
         bool takesShots;  // the laser keeps its beams; the show plane never fires
-        bool clearsWaves;
+        bool clearsWaves;  // with the loadout's secondary weapon and wingman firing too
     };
     const std::vector<Case> cases{
-        {"lttj5", true, true}, {"show", false, false}, {"fhly", true, true},   {"mzhd5", true, true},
+        {"lttj5", true, true}, {"show", false, true}, {"fhly", true, true},   {"mzhd5", true, true},
         {"cyyl5", true, true}, {"zhzx", true, true},   {"qlhf5", true, true},  {"sssy5", true, true},
         {"wxly", true, true},  {"yyhl5", true, true},  {"zclm5", false, true}, {"caijue", true, true},
         {"lingshuang", true, true}, {"mydy5", true, true},
@@ -155,6 +157,58 @@ TEST(BattleRun, TheFiveBossesComeInOrderAreBeatenAndStageSixOpens) {
     }
     EXPECT_GE(r["stages"]["StageIndex"], 6);
     EXPECT_FALSE(r["battle"]["gameOver"]);
+}
+
+TEST(BattleRun, EveryModuleIsEquippedFromTheProfileReplyAndShowsWhatItDid) {
+    // Shield part, secondary weapon, wingman: every module of the three slots once.
+    const std::vector<std::vector<std::string>> loadouts{
+        {"hjzj", "sdmy5", "xhdd5"}, {"myzy", "ksgrb5", "hxp5"}, {"hlzx", "yg5", "ppd5"},
+        {"cnzk5", "cjzy", "ymlzp5"}, {"llss", "sdmy5", "hxp5"}, {"clzx", "yg5", "xhdd5"},
+    };
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < loadouts.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<BattleRun>> runs;
+        const std::size_t last = std::min(loadouts.size(), first + kAtOnce);
+        for (std::size_t i = first; i < last; ++i) {
+            runs.push_back(std::make_unique<BattleRun>("lttj5", 60, loadouts[i]));
+            runs.back()->Start(30, 20, fs::path(LANEWING_RUNS_DIR) / "modules" / loadouts[i][0], 300);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const auto& parts = loadouts[i];
+            SCOPED_TRACE(parts[0] + " " + parts[1] + " " + parts[2]);
+            const nlohmann::json r = runs[i - first]->Finish();
+            ASSERT_TRUE(r.is_object());
+            const auto& m = r["modules"];
+            ASSERT_TRUE(m.is_object());
+            for (const auto& [slot, name, source] :
+                 {std::tuple{"secondary", parts[1], 3}, std::tuple{"wingman", parts[2], 4}}) {
+                const auto& w = m[slot];
+                EXPECT_EQ(w["class"], name + "Control") << slot;
+                int volleys = 0;
+                for (const auto& [level, n] : w["volleys"].items()) volleys += n.get<int>();
+                EXPECT_GT(volleys, 0) << slot;
+                EXPECT_EQ(w["failed"], 0) << slot;
+                EXPECT_EQ(w["source"], source);
+                EXPECT_GT(w["damage"].get<double>(), 0) << slot;
+                EXPECT_EQ(r["battle"]["damageBySource"][std::to_string(source)], w["damage"]);
+            }
+            const auto& shield = m["shield"];
+            const std::string& s = parts[0];
+            EXPECT_EQ(shield["class"], s == "hjzj" || s == "clzx" ? s + "Control" : s);
+            if (s == "myzy") {
+                EXPECT_GT(shield["strikes"].get<int>(), 0) << "a bullet struck the ship";
+                EXPECT_EQ(shield["drops"].get<int>(), 2 * shield["strikes"].get<int>());
+            } else if (s == "hlzx") {
+                EXPECT_GT(shield["healed"].get<double>(), 0);
+            } else if (s == "cnzk5") {
+                EXPECT_NEAR(shield["chance"].get<double>(), 60 / 900.0 + 0.3, 1e-6) << "initAll read the level";
+            } else if (s == "llss") {
+                EXPECT_TRUE(shield["granted"].get<bool>());
+            } else if (s == "clzx") {
+                EXPECT_GT(shield["bursts"].get<int>(), 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
 #include "game/backend/RequestBuilders.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
@@ -64,6 +65,7 @@ struct Control : PlaneEngine {
     backend::StringCipher cipher{kConfig};
 
     Control() : PlaneEngine(kSettings) {
+        RegisterModuleTypes(e().registry());  // the loadout's shield, secondary and wingman parts
         e().LoadSceneNow("planetest");
         login = e().Find("Login");
         player = e().Find("Player");

@@ -9,6 +9,7 @@
 #include "game/battle/HitTestStand.h"
 #include "game/battle/hitTest.h"
 #include "game/planes/PlaneHull.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneTypes.h"
 
 using namespace game;
@@ -20,14 +21,17 @@ struct HitTestScene : BattleTest {
     GameManager* gm = nullptr;
     hitTest* dummy = nullptr;
 
-    // Scripted: the stand equips no plane and fires a scripted plane shot with the other three.
+    // Scripted: the stand equips nothing and fires a scripted shot of each of the four sources.
     explicit HitTestScene(bool scripted = true) {
         RegisterPlaneTypes(e().registry());
+        RegisterModuleTypes(e().registry());
         e().LoadSceneNow("hittest");
         if (scripted) {
             auto* stand = e().FindObjectOfType<HitTestStand>();
             stand->plane = {};
-            stand->shots.insert(stand->shots.begin(), e().assets().GetTemplate("hittest_shot"));
+            stand->parts.clear();
+            for (const char* shot : {"hittest_shot", "hittest_shot_hudun", "hittest_shot_fuwuqi", "hittest_shot_liaoji"})
+                stand->shots.push_back(e().assets().GetTemplate(shot));
         }
         Step();
         gm = &GameManager::GetInstance();
@@ -113,7 +117,13 @@ TEST_F(PlaneInTheScene, TheDummyMeasuresTheEquippedPlane) {
     EXPECT_LE(hits, hull->shots());
     EXPECT_GE(hits, hull->shots() - 3);
     EXPECT_NEAR(HitTestReport(e())["rates"]["PLANE"].get<float>(), perHit / 0.14f, 0.2f);
-    EXPECT_FLOAT_EQ(dummy->HUDUN, 596 * 7.0f) << "the scripted parts fire beside the plane";
+    // The modules beside it: the secondary weapon and the wingman, each by its own source; the
+    // shield part hjzj does not shoot.
+    EXPECT_EQ(dummy->HUDUN, 0);
+    EXPECT_GT(dummy->FUWUQI, 0);
+    EXPECT_GT(dummy->LIAOJI, 0);
+    EXPECT_GT(HitTestReport(e())["rates"]["FUWUQI"].get<float>(), 0);
+    EXPECT_GT(HitTestReport(e())["rates"]["LIAOJI"].get<float>(), 0);
 }
 
 TEST_F(PlaneInTheScene, TheReloadButtonStartsTheSceneAfresh) {

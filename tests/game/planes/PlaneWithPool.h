@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/battle/KeyedPool.h"
 #include "game/battle/Texts.h"
+#include "tests/game/Angles.h"
 
 // The planes' test battle with one plane's own pool and the plane, both from their templates
 // (the pool first, so the plane finds it when it starts); the plane sits at (0, -3) and has started.
@@ -151,14 +152,6 @@ private:
         }
     }
 };
-
-// A heading in degrees, in (-180, 180].
-inline float Heading(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
 
 // A shot left `from` along its own heading, by at most `most` units.
 inline void ExpectLeftAlongHeading(const engine::GameObject& shot, engine::Vector3 from, float most) {

@@ -1,0 +1,46 @@
+#include "game/modules/cjzyControl.h"
+
+#include <array>
+#include <cstddef>
+
+#include "game/modules/ModulePools.h"
+#include "game/modules/cjzyB1.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<std::string_view, 5> kKeys{modules::CjzyShotKey1, modules::CjzyShotKey2, modules::CjzyShotKey3,
+                                                modules::CjzyShotKey4, modules::CjzyShotKey5};
+constexpr std::array<float, 5> kPeriods{0.6f, 0.6f, 0.6f, 0.6f, 0.3f};
+constexpr float kFirstTurn = 12;
+constexpr float kSpread = 8;
+constexpr int kPairs = 4;
+}  // namespace
+
+cjzyControl::cjzyControl()
+    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(cjzyPool::Instance()); },
+                    .muzzles = {{.count = 2}}}) {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        SetLevel(int(i) + 1, {.initial = 0.1f, .period = kPeriods[i]}, [this, i] {
+            CurrentKey = kKeys[i];
+            Volley();
+        });
+}
+
+void cjzyControl::Volley() {
+    Guarded([&] {
+        for (int k = 1; k <= kPairs; ++k) {
+            engine::GameObject& left = Take(CurrentKey, Muzzle(0).position());
+            engine::GameObject& right = Take(CurrentKey, Muzzle(1).position());
+            Refit<cjzyB1>(left);
+            Refit<cjzyB1>(right);
+            const float spread = kFirstTurn + kSpread * float(k);
+            left.transform().Rotate(kFirstTurn);
+            left.transform().Rotate(spread);
+            right.transform().Rotate(-kFirstTurn);
+            right.transform().Rotate(-spread);
+        }
+    });
+}
+
+}  // namespace game

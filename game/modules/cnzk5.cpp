@@ -1,0 +1,40 @@
+#include "game/modules/cnzk5.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "game/battle/Texts.h"
+
+namespace game {
+
+namespace {
+constexpr float kJudgeDelay = 0.14f;
+constexpr int kMaxLevel = 5;
+constexpr int kShieldKind = 3;
+}  // namespace
+
+void cnzk5::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& o = other.gameObject();
+    if (!o.CompareTag(battle::MaxPickupTag) && !o.CompareTag(battle::LevelUpTag) &&
+        !o.CompareTag(battle::TuchuPickupTag))
+        return;
+    Item = &o;
+    Invoke(modules::HitedMethod, kJudgeDelay);
+}
+
+void cnzk5::HITED() {
+    if (!Item || Item->activeInHierarchy() || Mgr().LEVEL != kMaxLevel) return;
+    if (!(engine::Random::Range(0.0f, 1.0f) < Chance)) return;
+    Item = nullptr;
+    // Only the other checks: a pending initAll still sets the chance of the level.
+    CancelInvoke(modules::HitedMethod);
+    makeAdd();
+}
+
+void cnzk5::makeAdd() {
+    ++drops_;
+    Mgr().makeAdd(transform().position(), kShieldKind);
+}
+
+void cnzk5::initAll() { Chance = ShieldBandOf(Mgr().HuDunLevel).chance; }
+
+}  // namespace game

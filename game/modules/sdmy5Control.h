@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/modules/WeaponModule.h"
+
+namespace game {
+
+// Radial bursts of seeking missiles (sdmy5B1) from the module's own position: 3, 4, 5 and 6 at
+// levels 1 to 4; at level 5 six of the level-5 key, and the burst again 0.3 s later.
+//
+// 1. Countdown of the level runs out: CDJGhit1 fires the burst `number` selects (the level of
+//    the previous firing step + 1, so the first volley after a change is the old level's).
+// 2. Level 5 only: CDJGhit1 again by name after 0.3 s.
+class sdmy5Control final : public WeaponModule {
+public:
+    sdmy5Control();
+
+    void CDJGhit1();
+
+    int salvo() const { return number; }
+
+    static void Reflect(engine::Reflection<sdmy5Control>& r) {
+        r.base<WeaponModule>().method(modules::CDJGhit1Method.data(), &sdmy5Control::CDJGhit1);
+    }
+
+protected:
+    void AfterFiringStep(int level) override { number = level + 1; }
+
+private:
+    int number = 5;
+};
+
+}  // namespace game

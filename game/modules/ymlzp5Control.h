@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/modules/WeaponModule.h"
+
+namespace game {
+
+// A pair of curving missiles a volley from the module itself, the pair's keys by level (CDJGhit1
+// to CDJGhit4; level 1 keeps the module's rotation). Level 5 fires the level-4 pair twice: with
+// CurveMissile (CDJGhit4) and with the tighter CurveMissileTight (CDJGhit5).
+class ymlzp5Control final : public WeaponModule {
+public:
+    ymlzp5Control();
+
+    void CDJGhit1();
+    void CDJGhit2();
+    void CDJGhit3();
+    void CDJGhit4();
+    void CDJGhit5();
+
+    static void Reflect(engine::Reflection<ymlzp5Control>& r) { r.base<WeaponModule>(); }
+
+private:
+    template <class Missile>
+    void Pair(int level, bool ownRotation);
+};
+
+}  // namespace game
