@@ -7,11 +7,13 @@
 
 namespace game {
 
-void SplittingShot::Start() {
+// Read when the behaviour is added, so a contact before it starts still finds them.
+void SplittingShot::Awake() {
     pool_ = sljxPool::Instance();
-    splitPoint_ = &transform().GetChild(0);
-    MakeTriggerBody();
+    if (transform().childCount() > 0) splitPoint_ = &transform().GetChild(0);
 }
+
+void SplittingShot::Start() { MakeTriggerBody(); }
 
 engine::Transform& SplittingShot::SplitPoint() const {
     if (!splitPoint_) throw engine::MissingObject("shot '" + gameObject().name + "' has no split point");

@@ -16,6 +16,7 @@ class SplittingShot : public ModuleShot {
 public:
     float speed = 6;  // kept for the designers; the motion has its own speeds
 
+    void Awake() override;
     void Start() override;
 
     static void Reflect(engine::Reflection<SplittingShot>& r) {

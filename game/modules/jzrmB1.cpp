@@ -17,10 +17,8 @@ constexpr RampProfile kRamp{.start = 1, .raise = 0.003f, .fastRaise = 0.02f, .fa
 
 jzrmB1::jzrmB1() : RampShot(kRamp) {}
 
-void jzrmB1::Start() {
-    pool_ = jzrm5Pool::Instance();
-    RampShot::Start();
-}
+// Taken when the behaviour is added, so a contact before it starts still finds the pool.
+void jzrmB1::Awake() { pool_ = jzrm5Pool::Instance(); }
 
 void jzrmB1::OnEnemy(engine::Collider2D& enemy) { BlastAt(enemy.gameObject().transform().position()); }
 

@@ -14,7 +14,7 @@ class jzrmB1 final : public RampShot {
 public:
     jzrmB1();
 
-    void Start() override;
+    void Awake() override;
 
     // The hit effect of the missile's level near `at`, then the missile goes.
     void BlastAt(engine::Vector3 at);

@@ -9,10 +9,10 @@
 
 namespace game {
 
-void sszf5B1::Start() {
-    pool_ = sszfPool::Instance();
-    MakeTriggerBody();
-}
+// Taken when the behaviour is added, so a contact before it starts still finds the pool.
+void sszf5B1::Awake() { pool_ = sszfPool::Instance(); }
+
+void sszf5B1::Start() { MakeTriggerBody(); }
 
 void sszf5B1::FixedUpdate() { Advance(GameManager::GetInstance().MAX ? kMaxSpeed : kSpeed); }
 

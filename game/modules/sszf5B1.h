@@ -14,6 +14,7 @@ public:
     static constexpr float kSpeed = 12;
     static constexpr float kMaxSpeed = 10;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
 

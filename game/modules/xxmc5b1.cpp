@@ -16,10 +16,8 @@ constexpr RampProfile kRamp{.start = 1.4f, .raise = 0.006f, .fastRaise = 0.04f, 
 
 xxmc5b1::xxmc5b1() : RampShot(kRamp) {}
 
-void xxmc5b1::Start() {
-    pool_ = xxmc5Pool::Instance();
-    RampShot::Start();
-}
+// Taken when the behaviour is added, so a contact before it starts still finds the pool.
+void xxmc5b1::Awake() { pool_ = xxmc5Pool::Instance(); }
 
 void xxmc5b1::OnEnemy(engine::Collider2D&) { suaijian = kInsideFactor; }
 

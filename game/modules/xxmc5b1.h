@@ -15,7 +15,7 @@ public:
 
     xxmc5b1();
 
-    void Start() override;
+    void Awake() override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
     void HuiShou() override;

@@ -23,6 +23,34 @@ struct WeaponTest : ModuleTest {
     static bool InState(const engine::GameObject& go, const char* state) {
         return go.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName(state);
     }
+    // Fire on at `level` (copied by the module in the first of the frames) for `frames` frames,
+    // then off; the copies of `key` handed out meanwhile.
+    std::vector<engine::GameObject*> FireFor(int level, std::string_view key, int frames = 5) {
+        Watch w = Mark(*pool);
+        gm->LEVEL = level;
+        gm->FIRE = true;
+        Step(frames);
+        gm->FIRE = false;
+        return Since(w, key);
+    }
+    // Over `frames` frames: the frame (counted from the first that brought any) and the turns of
+    // each hand-out of `key`.
+    struct Arrival {
+        int frame;
+        std::vector<float> turns;
+    };
+    std::vector<Arrival> Arrivals(Watch& w, std::string_view key, int frames) {
+        std::vector<Arrival> out;
+        int first = -1;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            std::vector<float> turns = Turns(w, key);
+            if (turns.empty()) continue;
+            if (first < 0) first = f;
+            out.push_back({f - first, std::move(turns)});
+        }
+        return out;
+    }
     // The rotations of the copies of `key` handed out since the watch's mark.
     static std::vector<float> Turns(Watch& w, std::string_view key) {
         std::vector<float> out;
