@@ -44,6 +44,11 @@ void SplitShot::SplitOnHit() {
     HuiShou();
 }
 
+void SplitShot::HuiShou() {
+    CancelInvoke();
+    SplittingShot::HuiShou();
+}
+
 void SplitShot::OnEnemy(engine::Collider2D&) {
     CancelInvoke();
     RunQuietly([&] { SplitOnHit(); });

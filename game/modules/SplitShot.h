@@ -20,6 +20,9 @@ public:
     void fenlie();
     // The burst on an enemy: fragments at -15, 0, 15 degrees, then the shot goes.
     void SplitOnHit();
+    // Also drops a pending split: a shot handed back at the boundary before its time is gone and
+    // does not split later where it vanished.
+    void HuiShou() override;
 
     static void Reflect(engine::Reflection<SplitShot>& r) {
         r.base<SplittingShot>().method("fenlie", &SplitShot::fenlie);

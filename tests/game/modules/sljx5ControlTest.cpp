@@ -73,6 +73,17 @@ TEST_F(Split, ShotMeetingAnEnemyBurstsIntoThreeAndNeverSplitsAgain) {
     EXPECT_EQ(LogLinesWith("Error in"), 0);
 }
 
+// Near the top the shot meets the boundary before its split is due: it is gone and nothing splits
+// from where it vanished.
+TEST_F(Split, AShotBackAtTheBoundaryBeforeItsSplitNeverSplits) {
+    m->transform().SetPosition({0, 4.6f, 0});
+    engine::GameObject& shot = FirstShot();
+    Step(30);
+    EXPECT_FALSE(shot.activeSelf());
+    Step(20);
+    EXPECT_TRUE(Fragments().empty());
+}
+
 // A fragment on an enemy: three plain shots from its split point, -15, 0, 15 degrees from its
 // heading, which pass through that enemy and every other.
 TEST_F(Split, AFragmentOnAnEnemyBurstsIntoThreePlainShotsThatPassThrough) {
