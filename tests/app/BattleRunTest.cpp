@@ -22,13 +22,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSweep = LANEWING_ASSETS_DIR "/scripts/sweep.json";
 
-// One account on its own backend, equipped with `plane` and the default parts at `level`.
+// One account on its own backend, equipped with `plane` and the default parts at `level`, or
+// with the secondary weapon and wingman given.
 class BattleRun {
 public:
-    BattleRun(const std::string& plane, int level) {
+    BattleRun(const std::string& plane, int level, const std::string& secondary = {}, const std::string& wingman = {}) {
         std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
         auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
         catalogue["loadout"][0] = plane;
+        if (!secondary.empty()) catalogue["loadout"][2] = secondary;
+        if (!wingman.empty()) catalogue["loadout"][3] = wingman;
         catalogue["loadoutLevel"] = level;
         std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
@@ -128,6 +131,38 @@ TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) 
             EXPECT_EQ(plane["shots"].get<int>() > 0, c.takesShots);
             // The first wave needs shooting down before a second one comes.
             EXPECT_EQ(r["stages"]["waves"][0].get<int>() >= 2, c.clearsWaves);
+        }
+    }
+}
+
+// Each weapon module of the second set on its own beside the plane that never fires: whatever the
+// battle scores, the module shot down.
+TEST(BattleRun, EachModuleOfTheSecondSetIsEquippedFromTheProfileReplyAndShootsEnemiesDown) {
+    struct Case {
+        std::string module;
+        bool secondary;  // the slot its shots' tag names
+    };
+    const std::vector<Case> cases{{"hqss5", true}, {"blsd5", true},  {"zyzh5", true},  {"sljx5", true},
+                                  {"qwzx5", false}, {"xxmc5", false}, {"jzrm5", false}, {"sszf5", false}};
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<BattleRun>> runs;
+        const std::size_t last = std::min(cases.size(), first + kAtOnce);
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            runs.push_back(std::make_unique<BattleRun>("show", 60, c.secondary ? c.module : "",
+                                                       c.secondary ? "" : c.module));
+            runs.back()->Start(20, 20, fs::path(LANEWING_RUNS_DIR) / "modules" / c.module, 300);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.module);
+            const nlohmann::json r = runs[i - first]->Finish();
+            ASSERT_TRUE(r.is_object());
+            const std::size_t slot = c.secondary ? 2 : 3;
+            EXPECT_EQ(r["planes"]["loadout"][slot], "part_" + c.module);
+            EXPECT_GT(r["battle"]["points"].get<double>(), 0);
+            EXPECT_FALSE(r["battle"]["gameOver"].get<bool>());
         }
     }
 }

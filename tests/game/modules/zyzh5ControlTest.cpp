@@ -61,9 +61,9 @@ TEST_F(Emitters, AShotRidesItsEmitterUntilItsAnimationEndsIt) {
     Step();
     EXPECT_NEAR(shot.transform().position().x - Emitter(0).position().x, rel.x, 1e-4f);
     Box(battle::BoundaryTag, shot.transform().position());
-    Step(20);
+    Step(30);
     EXPECT_TRUE(shot.activeSelf()) << "the boundary does not end it";
-    Step(15);
+    Step(20);
     EXPECT_FALSE(shot.activeSelf());
     EXPECT_EQ(shot.transform().parent(), &Emitter(0));
 }
