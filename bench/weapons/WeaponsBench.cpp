@@ -40,7 +40,9 @@ struct EverySlot : bench::StageBattle {
         KeepWave();
         gm->LEVEL = 5;
         gm->FIRE = true;
-        for (int i = 0; i < 500; ++i) Between();  // the boss has arrived and fights
+        // The boss arrives and fights; the log's ring of lines fills up (the battle writes several
+        // lines a frame), so what is left to count is the frame's own.
+        for (int i = 0; i < 4000; ++i) Between();
     }
     game::WeaponModule* Equip(const char* part, engine::Transform& holder, float x) {
         engine::GameObject& go = engine::Instantiate(e.assets().GetTemplate(part), {x, -3.3f, 0}, 0, &holder);
