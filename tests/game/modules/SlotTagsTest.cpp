@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <ostream>
 #include <string>
 
-#include "ModuleFixture.h"
+#include "WeaponRig.h"
 #include "game/battle/planehit.h"
 
 using namespace game;
@@ -14,13 +13,6 @@ namespace {
 
 // The slot a module fills shows only in data: every damaging copy of its pool carries the shot
 // tag of that slot, and the battle's codex lists the module under the same slot.
-struct Slot {
-    const char* module;
-    const char* pool;
-    bool secondary;
-};
-std::ostream& operator<<(std::ostream& os, const Slot& s) { return os << s.module; }
-
 // The codex group of the battle scene that holds `entry`, or "".
 std::string CodexGroupOf(const std::string& entry) {
     std::ifstream in(LANEWING_ASSETS_DIR "/scenes/battle.json");
@@ -33,10 +25,10 @@ std::string CodexGroupOf(const std::string& entry) {
     return "";
 }
 
-class SlotTags : public ModuleTest, public ::testing::WithParamInterface<Slot> {};
+class SlotTags : public ModuleTest, public ::testing::WithParamInterface<SlotOf> {};
 
 TEST_P(SlotTags, ShotsCarryTheTagOfTheSlotTheCodexListsTheModuleUnder) {
-    const Slot& s = GetParam();
+    const SlotOf& s = GetParam();
     const KeyedPool& pool = MakePool(s.pool);
     const std::string_view tag = s.secondary ? battle::FuwuqiShotTag : battle::LiaojiShotTag;
     int damaging = 0;
@@ -50,11 +42,6 @@ TEST_P(SlotTags, ShotsCarryTheTagOfTheSlotTheCodexListsTheModuleUnder) {
     EXPECT_EQ(CodexGroupOf(std::string("codex_") + s.module), s.secondary ? "Secondary" : "Wingmen");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SecondSet, SlotTags,
-    ::testing::Values(Slot{"hqss5", "hqss5Pool", true}, Slot{"blsd5", "blsd5Pool", true},
-                      Slot{"zyzh5", "zyzh5Pool", true}, Slot{"sljx5", "sljxPool", true},
-                      Slot{"qwzx5", "qwzx5Pool", false}, Slot{"xxmc5", "xxmc5Pool", false},
-                      Slot{"jzrm5", "jzrm5Pool", false}, Slot{"sszf5", "sszfPool", false}));
+INSTANTIATE_TEST_SUITE_P(SecondSet, SlotTags, ::testing::ValuesIn(kSecondSet));
 
 }  // namespace

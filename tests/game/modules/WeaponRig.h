@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,19 @@
 #include "ModuleFixture.h"
 #include "engine/anim/Animator.h"
 #include "game/modules/WeaponModule.h"
+
+// The eight modules of this set, their pools and the slot their shots' tag names.
+struct SlotOf {
+    const char* module;
+    const char* pool;
+    bool secondary;  // FuwuqiShot; else LiaojiShot (wingman)
+};
+inline std::ostream& operator<<(std::ostream& os, const SlotOf& s) { return os << s.module; }
+inline constexpr std::array<SlotOf, 8> kSecondSet{{
+    {"hqss5", "hqss5Pool", true}, {"blsd5", "blsd5Pool", true}, {"zyzh5", "zyzh5Pool", true},
+    {"sljx5", "sljxPool", true}, {"qwzx5", "qwzx5Pool", false}, {"xxmc5", "xxmc5Pool", false},
+    {"jzrm5", "jzrm5Pool", false}, {"sszf5", "sszfPool", false},
+}};
 
 // A weapon module from its part template over its pool, in the modules' test battle.
 struct WeaponTest : ModuleTest {
