@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Every text of the equipment modules that is compared, stored or logged, one per role. Tags,
@@ -27,6 +28,17 @@ inline constexpr std::string_view Level51Method = "Level51";
 inline constexpr std::string_view Level52Method = "Level52";
 inline constexpr std::string_view Level53Method = "Level53";
 inline constexpr std::string_view MoveMethod = "Move";
+inline constexpr std::string_view CDJGhit2Method = "CDJGhit2";
+inline constexpr std::string_view CDJGhit3Method = "CDJGhit3";
+inline constexpr std::string_view CDJGhit4Method = "CDJGhit4";
+inline constexpr std::string_view CDJGhit5Method = "CDJGhit5";
+inline constexpr std::string_view CDJGhitHit2Method = "CDJGhitHit2";
+inline constexpr std::string_view CDJGhitHit3Method = "CDJGhitHit3";
+inline constexpr std::string_view CDJGhitHit4Method = "CDJGhitHit4";
+inline constexpr std::string_view CDJGhitHit5Method = "CDJGhitHit5";
+inline constexpr std::string_view SettimeOutMethod = "settimeOut";
+inline constexpr std::string_view FenlieMethod = "fenlie";
+inline constexpr std::string_view DieMethod = "die";
 
 // Tags: the object that carries clxx5Pool; a scene whose object with this tag keeps the trail
 // follower still.
@@ -77,11 +89,37 @@ inline constexpr std::string_view YmlzpHitKey3b = "ymlzpHit3b";
 inline constexpr std::string_view YmlzpHitKey4a = "ymlzpHit4a";
 inline constexpr std::string_view YmlzpHitKey4b = "ymlzpHit4b";
 
+// Keys of the fan, burst, drill, emitter, missile, split and side-gun pools; per-level keys are
+// listed level 1 first.
+inline constexpr std::array<std::string_view, 5> HqssShotKeys{"hqss1", "hqss2", "hqss3", "hqss4", "hqss5"};
+inline constexpr std::array<std::string_view, 5> QwzxShotKeys{"qwzx1", "qwzx2", "qwzx3", "qwzx4", "qwzx5"};
+inline constexpr std::string_view BlsdShotKey = "blsd";
+inline constexpr std::string_view BlsdImpactKey = "blsdHit";
+inline constexpr std::array<std::string_view, 5> XxmcShotKeys{"xxmc1", "xxmc2", "xxmc3", "xxmc4", "xxmc5"};
+inline constexpr std::string_view XxmcSparkKey = "xxmcSpark";
+inline constexpr std::string_view ZyzhShotKey = "zyzh";
+inline constexpr std::string_view ZyzhMaxShotKey = "zyzhMax";
+inline constexpr std::array<std::string_view, 5> JzrmMissileKeys{"jzrm1", "jzrm2", "jzrm3", "jzrm4", "jzrm5"};
+inline constexpr std::array<std::string_view, 5> JzrmHitKeys{"jzrmHit1", "jzrmHit2", "jzrmHit3", "jzrmHit4",
+                                                             "jzrmHit5"};
+inline constexpr std::array<std::string_view, 5> SljxShotKeys{"sljx1", "sljx2", "sljx3", "sljx4", "sljx5"};
+inline constexpr std::array<std::string_view, 5> SljxFragmentKeys{"sljxFrag1", "sljxFrag2", "sljxFrag3",
+                                                                  "sljxFrag4", "sljxFrag5"};
+inline constexpr std::string_view SszfShotKey = "sszf";
+inline constexpr std::string_view SszfAngledKey = "sszfAngled";
+inline constexpr std::string_view SszfHitKey = "sszfHit";
+inline constexpr std::string_view SszfMaxHitKey = "sszfHitMax";
+
+// The side gun's fire animation, on its HIT animator.
+inline constexpr std::string_view MuzzleFlashTrigger = "Fire";
+
 // Log lines.
 inline constexpr std::string_view MyzyContactLog = "myzy: enemy bullet at the module";
 inline constexpr std::string_view MyzyStrikeLog = "myzy: the bullet struck, level-up drop";
 inline constexpr std::string_view ClzxMaxPickupLog = "clzx: full-power pickup";
 inline constexpr std::string_view ClzxLevelPickupLog = "clzx: level pickup";
 inline constexpr std::string_view CjzyAnchorLog = "cjzy: shot met the anchor";
+inline constexpr std::string_view BlsdPairLog = "blsd5: two-shot fan";
+inline constexpr std::string_view XxmcReturnLog = "xxmc5: drill shot back";
 
 }  // namespace game::modules

@@ -66,6 +66,14 @@ protected:
 
     // Level `level` (1 to 5) fires `volley` each time its countdown runs out.
     void SetLevel(int level, Timing timing, std::function<void()> volley);
+    // Every level from the first countdown `initial`, with its period of `periods` (level 1
+    // first) and `volley(level)`.
+    void SetLevels(const std::array<float, kLevels>& periods, const std::function<void(int)>& volley,
+                   float initial = 0.1f) {
+        for (int level = 1; level <= kLevels; ++level)
+            SetLevel(level, {.initial = initial, .period = periods[std::size_t(level - 1)]},
+                     [volley, level] { volley(level); });
+    }
     // Level `level` counts down on `with`'s countdown (its own period and volley stay).
     void ShareCountdown(int level, int with);
     // Runs in a level's block after its countdown step, fired or not, while fire is on.

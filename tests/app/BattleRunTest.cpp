@@ -27,14 +27,16 @@ constexpr const char* kLongSweep = LANEWING_ASSETS_DIR "/scripts/sweep_long.json
 constexpr double kCampaignSeconds = 480;
 constexpr int kCampaignDamageScale = 20000;
 
-// One account on its own backend, equipped with `plane` and the default parts at `level`.
+// One account on its own backend, equipped with `plane` and the default parts at `level`, or
+// with the secondary weapon and wingman given.
 class BattleRun {
 public:
     BattleRun(const std::string& plane, int level, const std::vector<std::string>& parts = {}) {
         std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
         auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
         catalogue["loadout"][0] = plane;
-        for (std::size_t i = 0; i < parts.size() && i < 3; ++i) catalogue["loadout"][i + 1] = parts[i];
+        for (std::size_t i = 0; i < parts.size() && i < 3; ++i)
+            if (!parts[i].empty()) catalogue["loadout"][i + 1] = parts[i];
         catalogue["loadoutLevel"] = level;
         std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
@@ -164,6 +166,8 @@ TEST(BattleRun, EveryModuleIsEquippedFromTheProfileReplyAndShowsWhatItDid) {
     const std::vector<std::vector<std::string>> loadouts{
         {"hjzj", "sdmy5", "xhdd5"}, {"myzy", "ksgrb5", "hxp5"}, {"hlzx", "yg5", "ppd5"},
         {"cnzk5", "cjzy", "ymlzp5"}, {"llss", "sdmy5", "hxp5"}, {"clzx", "yg5", "xhdd5"},
+        {"hjzj", "hqss5", "qwzx5"}, {"myzy", "blsd5", "xxmc5"}, {"hlzx", "zyzh5", "jzrm5"},
+        {"cnzk5", "sljx5", "sszf5"},
     };
     constexpr std::size_t kAtOnce = 4;
     for (std::size_t first = 0; first < loadouts.size(); first += kAtOnce) {
@@ -207,6 +211,38 @@ TEST(BattleRun, EveryModuleIsEquippedFromTheProfileReplyAndShowsWhatItDid) {
             } else if (s == "clzx") {
                 EXPECT_GT(shield["bursts"].get<int>(), 0);
             }
+        }
+    }
+}
+
+// Each weapon module of the second set on its own beside the plane that never fires: whatever the
+// battle scores, the module shot down.
+TEST(BattleRun, EachModuleOfTheSecondSetIsEquippedFromTheProfileReplyAndShootsEnemiesDown) {
+    struct Case {
+        std::string module;
+        bool secondary;  // the slot its shots' tag names
+    };
+    const std::vector<Case> cases{{"hqss5", true}, {"blsd5", true},  {"zyzh5", true},  {"sljx5", true},
+                                  {"qwzx5", false}, {"xxmc5", false}, {"jzrm5", false}, {"sszf5", false}};
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<BattleRun>> runs;
+        const std::size_t last = std::min(cases.size(), first + kAtOnce);
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            runs.push_back(std::make_unique<BattleRun>(
+                "show", 60, std::vector<std::string>{"", c.secondary ? c.module : "", c.secondary ? "" : c.module}));
+            runs.back()->Start(20, 20, fs::path(LANEWING_RUNS_DIR) / "modules" / c.module, 300);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.module);
+            const nlohmann::json r = runs[i - first]->Finish();
+            ASSERT_TRUE(r.is_object());
+            const std::size_t slot = c.secondary ? 2 : 3;
+            EXPECT_EQ(r["planes"]["loadout"][slot], "part_" + c.module);
+            EXPECT_GT(r["battle"]["points"].get<double>(), 0);
+            EXPECT_FALSE(r["battle"]["gameOver"].get<bool>());
         }
     }
 }

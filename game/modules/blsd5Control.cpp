@@ -1,0 +1,79 @@
+#include "game/modules/blsd5Control.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "game/modules/ModulePools.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<float, 5> kPeriods{1.2f, 1.0f, 0.8f, 0.7f, 0.65f};
+
+// The fan of each level and the delays of its repeats (0 ends the list).
+struct Volley {
+    std::string_view fan;
+    std::array<float, 3> repeats;
+};
+constexpr std::array<Volley, 5> kVolleys{{
+    {modules::CDJGhitHit2Method, {0.12f, 0.23f}},
+    {modules::CDJGhitHit3Method, {0.1f, 0.2f}},
+    {modules::CDJGhitHit4Method, {0.1f, 0.2f}},
+    {modules::CDJGhitHit5Method, {0.1f, 0.2f}},
+    {modules::CDJGhitHit5Method, {0.15f, 0.3f, 0.45f}},
+}};
+
+constexpr std::array<float, 2> kFan2{-4, 4};
+constexpr std::array<float, 3> kFan3{-7, 0, 7};
+constexpr std::array<float, 4> kFan4{-7.5f, -2.5f, 2.5f, 7.5f};
+constexpr std::array<float, 5> kFan5{-12, -6, 0, 6, 12};
+}  // namespace
+
+blsd5Control::blsd5Control()
+    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(blsd5Pool::Instance()); },
+                    .muzzles = {{.holder = {}, .count = 1}},
+                    .maxAnimation = true}) {
+    SetLevels(kPeriods, [this](int) { CDJGhit1(); });
+}
+
+void blsd5Control::CDJGhit1() {
+    if (LevelCopy < 1 || LevelCopy > kLevels) return;
+    const Volley& v = kVolleys[std::size_t(LevelCopy - 1)];
+    switch (LevelCopy) {
+        case 1: CDJGhitHit2(); break;
+        case 2: CDJGhitHit3(); break;
+        case 3: CDJGhitHit4(); break;
+        default: CDJGhitHit5(); break;
+    }
+    for (float delay : v.repeats)
+        if (delay > 0) Invoke(v.fan, delay);
+}
+
+void blsd5Control::Fan(std::span<const float> angles) {
+    Guarded([&] {
+        for (float angle : angles) Take(modules::BlsdShotKey, Muzzle(0).position(), angle);
+    });
+}
+
+void blsd5Control::CDJGhitHit2() {
+    Fan(kFan2);
+    engine::Debug::Log(modules::BlsdPairLog);
+}
+
+void blsd5Control::CDJGhitHit3() { Fan(kFan3); }
+
+// All four are taken before any is turned: a key with fewer than four copies hands one object
+// out twice, and it takes both turns.
+void blsd5Control::CDJGhitHit4() {
+    Guarded([&] {
+        std::array<engine::GameObject*, kFan4.size()> shots{};
+        for (auto& shot : shots) shot = &Take(modules::BlsdShotKey, Muzzle(0).position());
+        for (std::size_t i = 0; i < shots.size(); ++i) shots[i]->transform().Rotate(kFan4[i]);
+    });
+}
+
+void blsd5Control::CDJGhitHit5() { Fan(kFan5); }
+
+}  // namespace game

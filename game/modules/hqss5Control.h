@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "game/modules/WeaponModule.h"
+
+namespace game {
+
+// The opening fan module: every volley spreads eleven shots from Pos1, each with its own kind of
+// FanShotMover, under the pool key of the power level.
+class hqss5Control final : public WeaponModule {
+public:
+    engine::ObjectRef<engine::Transform> Pos1;
+
+    hqss5Control();
+
+    static void Reflect(engine::Reflection<hqss5Control>& r) {
+        r.base<WeaponModule>().field("Pos1", &hqss5Control::Pos1);
+    }
+
+private:
+    void CDJGhit1();
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "game/modules/WeaponModule.h"
+
+namespace game {
+
+// The accelerating missile module: one jzrmB1 a volley, the missile template of the level. It
+// copies the battle state at the head of each physics step; level 4 counts down on level 3's
+// countdown with its own period.
+class jzrm5Control final : public WeaponModule {
+public:
+    jzrm5Control();
+
+    static void Reflect(engine::Reflection<jzrm5Control>& r) { r.base<WeaponModule>(); }
+
+private:
+    void Shoot(int level);
+};
+
+}  // namespace game

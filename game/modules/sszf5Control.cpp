@@ -1,0 +1,53 @@
+#include "game/modules/sszf5Control.h"
+
+#include <array>
+#include <cstddef>
+
+#include "game/modules/ModulePools.h"
+#include "game/modules/Texts.h"
+#include "game/modules/sszf5B1.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<float, 5> kPeriods{0.8f, 0.7f, 0.6f, 0.5f, 0.4f};
+constexpr float kLevel5First = 0.5f;
+constexpr std::array<float, 2> kRepeats{0.08f, 0.16f};
+}  // namespace
+
+sszf5Control::sszf5Control()
+    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(sszfPool::Instance()); },
+                    .muzzles = {{.holder = {}, .count = 1}},
+                    .maxAnimation = true}) {
+    for (int level = 1; level < kLevels; ++level)
+        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] {
+            CDJGhit1();
+            for (float delay : kRepeats) Invoke(modules::CDJGhit1Method, delay);
+        });
+    SetLevel(kLevels, {.initial = kLevel5First, .period = kPeriods.back()}, [this] {
+        CDJGhit2();
+        Invoke(modules::CDJGhit3Method, 0);
+        Invoke(modules::CDJGhit4Method, 0);
+        Invoke(modules::CDJGhit5Method, 0);
+    });
+}
+
+void sszf5Control::Shoot(std::string_view key, float turn, bool flash) {
+    Guarded([&] {
+        if (flash) {
+            if (!HIT) throw engine::MissingObject("sszf5 has no HIT animator");
+            HIT->SetTrigger(modules::MuzzleFlashTrigger);
+        }
+        engine::GameObject& shot = Take(key, Muzzle(0).position());
+        Refit<sszf5B1>(shot);
+        shot.transform().Rotate(LEFT ? -turn : turn);
+    });
+}
+
+void sszf5Control::CDJGhit1() { Shoot(modules::SszfShotKey, 0, true); }
+void sszf5Control::CDJGhit2() { Shoot(modules::SszfAngledKey, 17, true); }
+void sszf5Control::CDJGhit3() { Shoot(modules::SszfAngledKey, 23, false); }
+void sszf5Control::CDJGhit4() { Shoot(modules::SszfAngledKey, 11, false); }
+void sszf5Control::CDJGhit5() { Shoot(modules::SszfAngledKey, 29, false); }
+
+}  // namespace game
