@@ -38,7 +38,6 @@ inline constexpr std::string_view CDJGhitHit4Method = "CDJGhitHit4";
 inline constexpr std::string_view CDJGhitHit5Method = "CDJGhitHit5";
 inline constexpr std::string_view SettimeOutMethod = "settimeOut";
 inline constexpr std::string_view FenlieMethod = "fenlie";
-inline constexpr std::string_view DieMethod = "die";
 
 // Tags: the object that carries clxx5Pool; a scene whose object with this tag keeps the trail
 // follower still.
