@@ -11,6 +11,7 @@
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
 #include "server/BackendStore.h"
+#include "server/Catalogue.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
@@ -108,7 +109,8 @@ TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
 }
 
 TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
-    client.SetAccount("device-object", "Pilot");
+    const std::string id = process.IssueObjectId("device-object");
+    client.SetAccount(id, "Pilot");
     ASSERT_TRUE(client.Login());
     const auto key = *client.SessionKey();
     for (const std::string tier : {"", "x", "0", "7"}) {
@@ -118,11 +120,14 @@ TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
         EXPECT_EQ(status, 400) << tier;
     }
     ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
+    // A new account as the shipped catalogue makes it, untouched.
+    const Catalogue catalogue = Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
     const BackendStore store(dir / "server.db");
-    const auto account = store.FindAccount("device-object");
-    EXPECT_EQ(account->gold, 5000);
+    const auto account = store.FindAccount(id);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->gold, catalogue.account.gold);
     EXPECT_EQ(account->sessionKey, key);
-    EXPECT_EQ(store.FindPart("device-object", "plane", "lttj5")->level, 1);
+    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.loadoutLevel);
 }
 
 // A stop by signal closes the database: nothing is left of its write-ahead log.

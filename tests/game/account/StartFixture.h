@@ -22,6 +22,7 @@
 #include "game/backend/StringCipher.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/ScreenTypes.h"
+#include "game/modules/ModuleTypes.h"
 #include "tests/game/GameFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
@@ -41,6 +42,7 @@ struct StartScreen : GameTest {
 
     StartScreen() : GameTest("account") {
         RegisterAccountTypes(e().registry());
+        RegisterModuleTypes(e().registry());
         RegisterScreenTypes(e().registry());
     }
 

@@ -162,11 +162,21 @@ TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     store().SetString(LoadoutCacheKey, "[]");
     Open(false);
     login().RequestLoadoutDownload();
-    Settle();
+    // The home screen deletes the cache as it asks for its own profile: look at the store on each
+    // frame until the scene changes.
+    std::optional<std::vector<std::optional<backend::LoadoutRecord>>> cache;
+    if (c.home) {
+        for (int frame = 0; frame < 2000 && e().activeSceneName() != HomeScene; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (auto now = values().ReadLoadoutCache(); now && now->size() > 3) cache = std::move(now);
+            Step(1);
+        }
+    } else {
+        Settle();
+    }
     EXPECT_EQ(e().activeSceneName(), c.home ? HomeScene : OutScene);
     if (c.home) {
-        const auto cache = values().ReadLoadoutCache();
-        ASSERT_TRUE(cache);
+        ASSERT_TRUE(cache) << "written before the scene changed";
         EXPECT_EQ((*cache)[3], backend::MakeLoadoutRecord("d", WingmanCategory, "4", OnValue));
         EXPECT_EQ(sessionKey(), "N3xtKey8");
     } else {

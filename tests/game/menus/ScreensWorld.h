@@ -14,6 +14,7 @@
 #include "game/menus/ERROR.h"
 #include "game/menus/ScreenTypes.h"
 #include "game/menus/Texts.h"
+#include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneTypes.h"
 #include "tests/game/GameFixture.h"
 
@@ -33,6 +34,7 @@ struct ScreensWorld : GameTest {
     ScreensWorld() : GameTest("screens", LANEWING_ASSETS_DIR, kSettings) {
         RegisterPlaneTypes(e().registry());
         RegisterEnemyTypes(e().registry());
+        RegisterModuleTypes(e().registry());
         RegisterScreenTypes(e().registry());
         backend.SealWith(kSessionKey);
         SignIn(backend.base(), kSessionKey);

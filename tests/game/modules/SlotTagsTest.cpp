@@ -13,15 +13,13 @@ namespace {
 
 // The slot a module fills shows only in data: every damaging copy of its pool carries the shot
 // tag of that slot, and the battle's codex lists the module under the same slot.
-// The codex group of the battle scene that holds `entry`, or "".
+// The group of the scenes' codex that holds `entry`, or "".
 std::string CodexGroupOf(const std::string& entry) {
-    std::ifstream in(LANEWING_ASSETS_DIR "/scenes/battle.json");
-    const auto scene = nlohmann::json::parse(in, nullptr, true, true);
-    for (const auto& object : scene["objects"])
-        if (object.value("template", "") == "TJ")
-            for (const auto& group : object["children"])
-                for (const auto& child : group["children"])
-                    if (child.value("template", "") == entry) return group["name"];
+    std::ifstream in(LANEWING_ASSETS_DIR "/templates/TJ_full.json");
+    const auto codex = nlohmann::json::parse(in, nullptr, true, true);
+    for (const auto& group : codex["children"])
+        for (const auto& child : group.value("children", nlohmann::json::array()))
+            if (child.value("template", "") == entry) return group["name"];
     return "";
 }
 

@@ -38,13 +38,13 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, true, true);
 }
 
-// The battle scene's codex with every entry it lists, built in the test scene.
+// The scenes' codex with every entry it lists, built in the test scene.
 menus::TJ& BattleCodex(ModuleTest& t) {
     engine::GameObject& tj = t.Make("TJ");
-    const nlohmann::json scene = ReadJson(LANEWING_ASSETS_DIR "/scenes/battle.json");
-    for (const auto& object : scene["objects"]) {
-        if (object.value("name", "") != "TJ") continue;
-        for (const auto& group : object["children"]) {
+    const nlohmann::json codex = ReadJson(LANEWING_ASSETS_DIR "/templates/TJ_full.json");
+    {
+        for (const auto& group : codex["children"]) {
+            if (!group.contains("children")) continue;
             engine::Transform* holder = tj.transform().Find(group["name"].get<std::string>());
             EXPECT_NE(holder, nullptr) << group["name"];
             if (!holder) continue;

@@ -10,10 +10,10 @@ using namespace game;
 
 namespace {
 
-struct Burst : WeaponTest {
+struct BurstModule : WeaponTest {
     qwzx5Control* m = nullptr;
     Watch w{};
-    Burst() {
+    BurstModule() {
         m = &Equip<qwzx5Control>("part_qwzx5", "qwzx5Pool");
         w = Mark(*pool);
     }
@@ -41,7 +41,7 @@ struct Burst : WeaponTest {
 const std::vector<float> kFromIndexOne{-8, -16, -24, -32, 0};
 const std::vector<float> kFromIndexZero{0, -8, -16, -24, -32};
 
-TEST_F(Burst, LevelFiveBurstsTurnFromTheInitialIndexAndRepeatTheSameOrder) {
+TEST_F(BurstModule, LevelFiveBurstsTurnFromTheInitialIndexAndRepeatTheSameOrder) {
     Battle(5, true);
     ASSERT_EQ(UntilVolley(), 5);
     std::vector<float> first = Turns(w, modules::QwzxShotKeys[4]);
@@ -55,7 +55,7 @@ TEST_F(Burst, LevelFiveBurstsTurnFromTheInitialIndexAndRepeatTheSameOrder) {
     EXPECT_EQ(m->offsetIndex(), 1);
 }
 
-TEST_F(Burst, RightTurnsCounterClockwise) {
+TEST_F(BurstModule, RightTurnsCounterClockwise) {
     m->Right = true;
     Battle(5, true);
     UntilVolley();
@@ -64,7 +64,7 @@ TEST_F(Burst, RightTurnsCounterClockwise) {
     EXPECT_EQ(turns, (std::vector<float>{8, 16, 24, 32, 0}));
 }
 
-TEST_F(Burst, FullPowerFromLevelThreeResetsTheIndexBeforeTheFirstBurst) {
+TEST_F(BurstModule, FullPowerFromLevelThreeResetsTheIndexBeforeTheFirstBurst) {
     Battle(3, true);
     Step(2);
     Battle(5, true, true);
@@ -80,7 +80,7 @@ TEST_F(Burst, FullPowerFromLevelThreeResetsTheIndexBeforeTheFirstBurst) {
 
 // The start of the animation in a step that also fires: that step's shot keeps the old index,
 // the reset counts from the next shot on.
-TEST_F(Burst, TheResetComesAfterThatStepsVolley) {
+TEST_F(BurstModule, TheResetComesAfterThatStepsVolley) {
     Battle(5, true);
     UntilVolley();
     TurnsOver(18);  // the first burst, then 18 of the 20 steps to the next volley
@@ -96,7 +96,7 @@ TEST_F(Burst, TheResetComesAfterThatStepsVolley) {
     EXPECT_EQ(next, (std::vector<float>{-32, 0, -8, -16, -24})) << "the index went on from 0 during that burst";
 }
 
-TEST_F(Burst, LevelThreeRepeatsComeAfterSixAndTwelveHundredthsEvenAfterALevelChange) {
+TEST_F(BurstModule, LevelThreeRepeatsComeAfterSixAndTwelveHundredthsEvenAfterALevelChange) {
     Battle(3, true);
     std::vector<int> at;
     int first = -1;
@@ -111,7 +111,7 @@ TEST_F(Burst, LevelThreeRepeatsComeAfterSixAndTwelveHundredthsEvenAfterALevelCha
     EXPECT_EQ(at, (std::vector<int>{0, 3, 6}));
 }
 
-TEST_F(Burst, ShotsPierceEnemiesAndSlowInFullPower) {
+TEST_F(BurstModule, ShotsPierceEnemiesAndSlowInFullPower) {
     Battle(1, true);
     Step(5);
     const auto shots = Since(w, modules::QwzxShotKeys[0]);
