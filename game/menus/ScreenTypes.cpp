@@ -1,5 +1,6 @@
 #include "game/menus/ScreenTypes.h"
 
+#include "game/menus/AscLoTect.h"
 #include "game/menus/ControlAll_CangkuShow.h"
 #include "game/menus/ControlAll_HomeShow.h"
 #include "game/menus/EqAlive.h"
@@ -8,8 +9,18 @@
 #include "game/menus/TJ_List.h"
 #include "game/menus/TJ_ShowInfo.h"
 #include "game/menus/TujianControl.h"
+#include "game/menus/MoveRect.h"
+#include "game/menus/RotateRects.h"
+#include "game/menus/ScaleElem.h"
+#include "game/menus/ScaleElemRect.h"
+#include "game/menus/chengjiu.h"
+#include "game/menus/cj_list.h"
 #include "game/menus/getGold.h"
+#include "game/menus/getGonggao.h"
+#include "game/menus/getcdk.h"
 #include "game/menus/homeShow.h"
+#include "game/menus/sd_list.h"
+#include "game/menus/shangdian.h"
 #include "game/menus/xiaohao.h"
 
 namespace game {
@@ -26,6 +37,17 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::TujianControl>();
     registry.Add<menus::TJ_ShowInfo>();
     registry.Add<menus::getGold>();
+    registry.Add<menus::shangdian>();
+    registry.Add<menus::sd_list>();
+    registry.Add<menus::chengjiu>();
+    registry.Add<menus::cj_list>();
+    registry.Add<menus::getcdk>();
+    registry.Add<menus::getGonggao>();
+    registry.Add<menus::MoveRect>();
+    registry.Add<menus::RotateRects>();
+    registry.Add<menus::ScaleElem>();
+    registry.Add<menus::ScaleElemRect>();
+    registry.Add<menus::AscLoTect>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Application.h"
 #include "engine/store/DeviceStores.h"
 #include "game/menus/Texts.h"
 
@@ -60,5 +61,7 @@ void setting::ChangeZH() {
     store.DeleteAll();
     store.SetString(SoundSettingKey, OnValue);
 }
+
+void setting::Exit() { engine::Application::Quit(); }
 
 }  // namespace game::menus
