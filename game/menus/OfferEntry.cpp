@@ -45,8 +45,9 @@ void ShowFromCodex(engine::GameObject& codex, std::string_view item, std::string
     List* entry = found ? found->gameObject().GetComponent<List>() : nullptr;
     if (!entry) throw engine::MissingObject("the codex has no '" + std::string(item) + "'");
     const CodexEntryView view = entry->GetEntryView();
-    name.text = view.Name->text;
-    icon.sprite = view.icon->sprite;
+    // Entries without their own widgets are shown by their part name and keep the icon.
+    name.text = view.Name ? view.Name->text : found->gameObject().name;
+    if (view.icon) icon.sprite = view.icon->sprite;
 }
 
 }  // namespace game::menus
