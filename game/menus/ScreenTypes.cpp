@@ -1,6 +1,5 @@
 #include "game/menus/ScreenTypes.h"
 
-#include "game/menus/AscLoTect.h"
 #include "game/menus/ControlAll_CangkuShow.h"
 #include "game/menus/ControlAll_HomeShow.h"
 #include "game/menus/EqAlive.h"
@@ -9,10 +8,6 @@
 #include "game/menus/TJ_List.h"
 #include "game/menus/TJ_ShowInfo.h"
 #include "game/menus/TujianControl.h"
-#include "game/menus/MoveRect.h"
-#include "game/menus/RotateRects.h"
-#include "game/menus/ScaleElem.h"
-#include "game/menus/ScaleElemRect.h"
 #include "game/menus/chengjiu.h"
 #include "game/menus/cj_list.h"
 #include "game/menus/getGold.h"
@@ -43,11 +38,6 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::cj_list>();
     registry.Add<menus::getcdk>();
     registry.Add<menus::getGonggao>();
-    registry.Add<menus::MoveRect>();
-    registry.Add<menus::RotateRects>();
-    registry.Add<menus::ScaleElem>();
-    registry.Add<menus::ScaleElemRect>();
-    registry.Add<menus::AscLoTect>();
 }
 
 }  // namespace game
