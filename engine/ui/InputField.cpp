@@ -7,13 +7,13 @@ namespace engine {
 
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
 
 std::size_t CountCharacters(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) n += !IsContinuation(c);
     return n;
 }
-}  // namespace
 
 void FieldCodec<InputContentType>::Read(const nlohmann::json& j, InputContentType& v, LoadContext& ctx) {
     if (!j.is_string()) detail::WrongType(ctx, "a content type name", j);

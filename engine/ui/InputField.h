@@ -18,6 +18,9 @@ struct FieldCodec<InputContentType> {
     static void Read(const nlohmann::json& j, InputContentType& v, LoadContext& ctx);
 };
 
+// Characters of UTF-8 text (continuation bytes are not counted).
+std::size_t CountCharacters(std::string_view s);
+
 // An editable line: a click on it focuses it, typing appends, backspace deletes, return or a
 // click elsewhere ends editing. Shown through textComponent (as plain text; masked for passwords).
 class InputField : public Component {

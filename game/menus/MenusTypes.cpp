@@ -1,7 +1,12 @@
 #include "game/menus/MenusTypes.h"
 
+#include "game/menus/AscLoTect.h"
 #include "game/menus/ERROR.h"
 #include "game/menus/List.h"
+#include "game/menus/MoveRect.h"
+#include "game/menus/RotateRects.h"
+#include "game/menus/ScaleElem.h"
+#include "game/menus/ScaleElemRect.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/TJ.h"
 #include "game/menus/setting.h"
@@ -16,6 +21,11 @@ void RegisterMenusTypes(engine::Registry& registry) {
     registry.Add<menus::TJ>();
     registry.Add<menus::List>();
     registry.Add<menus::setting>();
+    registry.Add<menus::MoveRect>();
+    registry.Add<menus::RotateRects>();
+    registry.Add<menus::ScaleElem>();
+    registry.Add<menus::ScaleElemRect>();
+    registry.Add<menus::AscLoTect>();
 }
 
 }  // namespace game

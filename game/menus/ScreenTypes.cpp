@@ -8,8 +8,14 @@
 #include "game/menus/TJ_List.h"
 #include "game/menus/TJ_ShowInfo.h"
 #include "game/menus/TujianControl.h"
+#include "game/menus/chengjiu.h"
+#include "game/menus/cj_list.h"
 #include "game/menus/getGold.h"
+#include "game/menus/getGonggao.h"
+#include "game/menus/getcdk.h"
 #include "game/menus/homeShow.h"
+#include "game/menus/sd_list.h"
+#include "game/menus/shangdian.h"
 #include "game/menus/xiaohao.h"
 
 namespace game {
@@ -26,6 +32,12 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::TujianControl>();
     registry.Add<menus::TJ_ShowInfo>();
     registry.Add<menus::getGold>();
+    registry.Add<menus::shangdian>();
+    registry.Add<menus::sd_list>();
+    registry.Add<menus::chengjiu>();
+    registry.Add<menus::cj_list>();
+    registry.Add<menus::getcdk>();
+    registry.Add<menus::getGonggao>();
 }
 
 }  // namespace game

@@ -15,7 +15,29 @@ using backend::OffValue;
 using backend::OnValue;
 using backend::SoundSettingKey;
 
+using backend::AnnouncementCacheKey;
+using backend::AnnouncementShownKey;
+using backend::NotShownValue;
+using backend::ShownValue;
+
+using backend::ClaimOp;
 using backend::EquipAction;
+using backend::ListOp;
+using backend::GrantedCode;
+using backend::InvalidGiftCode;
+using backend::ResultCodeB;
+using backend::ResultCodeC;
+using backend::ResultCodeD;
+using backend::ResultCodeE;
+using backend::GoldPrice;
+using backend::JinghePrice;
+using backend::ShengjinPrice;
+using backend::ZuanshiPrice;
+using backend::OtherKind;
+using backend::PlaneKind;
+using backend::SecondaryKind;
+using backend::ShieldKind;
+using backend::WingmanKind;
 using backend::QueryAction;
 using backend::UpgradeAction;
 
@@ -61,6 +83,10 @@ inline constexpr std::string_view BalanceLabelA = "GoldBalance";
 inline constexpr std::string_view BalanceLabelB = "ZuanshiBalance";
 inline constexpr std::string_view BalanceLabelC = "JingheBalance";
 
+// The data file AscLoTect reads, inside the game's data folder: FilePathA then FilePathB.
+inline constexpr std::string_view FilePathA = "menus/";
+inline constexpr std::string_view FilePathB = "ui-motion.txt";
+
 // The score shown while none is stored, and the three further settlement rewards.
 inline constexpr std::string_view LastScoreDefault = "0";
 
@@ -83,6 +109,18 @@ inline constexpr std::string_view UpgradeText1 = "Upgrade done!";
 inline constexpr std::string_view UpgradeText2 = "You do not own this part.";
 inline constexpr std::string_view UpgradeText3 = "Not enough currency for this upgrade.";
 inline constexpr std::string_view UpgradeTextOther = "This part cannot be upgraded further.";
+inline constexpr std::string_view RequestFailedText = "No connection to the server. Please try again.";
+inline constexpr std::string_view BuyText1 = "Purchase done!";
+inline constexpr std::string_view BuyTextB = "Not enough currency for this offer.";
+inline constexpr std::string_view BuyTextE = "You own this part already.";
+inline constexpr std::string_view ClaimText1 = "Reward claimed!";
+inline constexpr std::string_view ClaimTextB = "Reward claimed; your balances are updated.";
+inline constexpr std::string_view ClaimTextC = "You have claimed this reward already.";
+inline constexpr std::string_view ClaimTextD = "This achievement is not reached yet.";
+inline constexpr std::string_view GiftEmptyText = "Please enter a gift code.";
+inline constexpr std::string_view GiftLengthText = "A gift code has 6 to 8 characters.";
+inline constexpr std::string_view GiftInvalidText = "This gift code is not valid.";
+inline constexpr std::string_view AnnouncementPlaceholder = "-";
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
@@ -98,6 +136,16 @@ inline constexpr std::string_view CodexShieldLog = "codex hides shield part ";
 inline constexpr std::string_view CodexSecondaryLog = "codex hides secondary weapon ";
 inline constexpr std::string_view CodexWingmanLog = "codex hides wingman ";
 inline constexpr std::string_view CodexOtherLog = "codex hides other item ";
+inline constexpr std::string_view ShopListLog = "shop: asking for the offers";
+inline constexpr std::string_view ShopFilledLog = "shop: offers shown";
+inline constexpr std::string_view OfferReplyErrorLog = "shop or achievement reply could not be read";
+inline constexpr std::string_view GiftCodeLengthLog = "gift code length: ";
+inline constexpr std::string_view GiftItemLog = "gift item: ";
+inline constexpr std::string_view GiftKindLog = "gift kind: ";
+inline constexpr std::string_view GiftReplyErrorLog = "gift reply could not be read";
+inline constexpr std::string_view AnnouncementReplyErrorLog = "announcements could not be read";
+inline constexpr std::string_view AssetFileLog = "reading data file: ";
+inline constexpr std::string_view AssetFileMissingLog = "data file missing: ";
 inline constexpr std::string_view NoTransitionLog = "navigation stopped: the scene has no transition object";
 
 }  // namespace game::menus

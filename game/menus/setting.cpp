@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Application.h"
 #include "engine/store/DeviceStores.h"
+#include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
 
 namespace game::menus {
@@ -58,7 +60,14 @@ void setting::MusicManage() {
 void setting::ChangeZH() {
     engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
     store.DeleteAll();
+    // The account screen's values belong to the account too: a switch leaves none behind.
+    engine::DeviceStores::Get().plain().DeleteAll();
     store.SetString(SoundSettingKey, OnValue);
+    // Without an account no screen but the start screen works: it asks for a login.
+    engine::GameObject* navigator = engine::GameObject::FindWithTag(NavigatorTag);
+    if (ScaneLoadSc* nav = navigator ? navigator->GetComponent<ScaneLoadSc>() : nullptr) nav->goOut();
 }
+
+void setting::Exit() { engine::Application::Quit(); }
 
 }  // namespace game::menus

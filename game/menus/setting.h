@@ -15,12 +15,14 @@ public:
     void RefreshMusicSwitch();
     void MusicManage();
     void ChangeZH();
+    void Exit();
 
     static void Reflect(engine::Reflection<setting>& r) {
         r.field("musciOpen", &setting::musciOpen)
             .method("RefreshMusicSwitch", &setting::RefreshMusicSwitch)
             .method("MusicManage", &setting::MusicManage)
-            .method("ChangeZH", &setting::ChangeZH);
+            .method("ChangeZH", &setting::ChangeZH)
+            .method("Exit", &setting::Exit);
     }
 };
 

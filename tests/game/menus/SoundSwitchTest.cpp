@@ -121,12 +121,14 @@ TEST_F(SoundSwitchTest, AccountSwitchErasesEveryValueAndLeavesTheSoundOn) {
     store().SetString(backend::SessionKeyKey, "session");
     store().SetString(backend::AccountIdKey, "account");
     store().SetString(LastScoreKey, "4210");
+    engine::DeviceStores::Get().plain().SetString("AccountScreenName", "pilot");
     Build();
     switchScreen->ChangeZH();
     EXPECT_EQ(stored(), std::string(OnValue));
     EXPECT_FALSE(store().HasKey(backend::SessionKeyKey));
     EXPECT_FALSE(store().HasKey(backend::AccountIdKey));
     EXPECT_FALSE(store().HasKey(LastScoreKey));
+    EXPECT_FALSE(engine::DeviceStores::Get().plain().HasKey("AccountScreenName")) << "both stores are cleared";
 }
 
 }  // namespace
