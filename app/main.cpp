@@ -27,6 +27,7 @@
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UiTypes.h"
+#include "game/menus/ScreenReport.h"
 #include "game/menus/Texts.h"
 
 namespace {
@@ -44,9 +45,11 @@ bool HasDisplay() {
 // Every scene made active, in order, with the game time it became active.
 class SceneLog {
 public:
-    void Note(const engine::Engine& e) {
-        if (!visits_.empty() && visits_.back()["name"] == e.activeSceneName()) return;
-        visits_.push_back({{"name", e.activeSceneName()}, {"time", std::round(e.clock().time * 1000.0) / 1000.0}});
+    // Each visit also keeps what its screen showed last before the player left it.
+    void Note(engine::Engine& e) {
+        if (visits_.empty() || visits_.back()["name"] != e.activeSceneName())
+            visits_.push_back({{"name", e.activeSceneName()}, {"time", std::round(e.clock().time * 1000.0) / 1000.0}});
+        if (auto shown = game::menus::ScreenReport(e); !shown.is_null()) visits_.back()["shown"] = std::move(shown);
     }
     const nlohmann::json& visits() const { return visits_; }
 

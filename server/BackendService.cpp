@@ -87,7 +87,11 @@ HttpReply Error(int status, std::string_view body) {
 
 BackendService::BackendService(backend::CipherConfig config, Catalogue catalogue, BackendStore& store,
                                UserFields fields)
-    : config_(std::move(config)), catalogue_(std::move(catalogue)), store_(store), fields_(std::move(fields)) {}
+    : config_(std::move(config)),
+      catalogue_(std::move(catalogue)),
+      store_(store),
+      fields_(std::move(fields)),
+      screen_(config_, catalogue_.version, store_) {}
 
 HttpReply BackendService::Handle(std::string_view target) {
     try {
@@ -102,6 +106,7 @@ HttpReply BackendService::Handle(std::string_view target) {
 HttpReply BackendService::Dispatch(std::string_view target) {
     const auto path = target.substr(0, target.find('?'));
     if (path == PathOf(backend::AccountServiceLoginPath)) return AccountLogin(target);
+    if (auto reply = screen_.Handle(target)) return *std::move(reply);
 
     const struct Route {
         std::string_view piece;

@@ -8,6 +8,7 @@
 
 #include "game/backend/CipherConfig.h"
 #include "server/Account.h"
+#include "server/AccountScreenService.h"
 #include "server/BackendStore.h"
 #include "server/Catalogue.h"
 #include "server/HttpReply.h"
@@ -66,6 +67,7 @@ private:
     BackendStore& store_;
     UserFields fields_;
     std::optional<int> refusedLogins_;
+    AccountScreenService screen_;
 };
 
 }  // namespace server

@@ -21,6 +21,8 @@ CREATE TABLE IF NOT EXISTS claims(
   PRIMARY KEY(object_id, what, item));
 CREATE TABLE IF NOT EXISTS service_users(
   device TEXT PRIMARY KEY, object_id TEXT NOT NULL UNIQUE, field_a TEXT NOT NULL, field_b TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS screen_users(
+  name TEXT PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL, save TEXT NOT NULL);
 )";
 
 constexpr std::string_view AccountColumns =
@@ -161,6 +163,26 @@ bool BackendStore::IsIssuedObjectId(std::string_view objectId) const {
     auto s = db_.Prepare("SELECT 1 FROM service_users WHERE object_id = ?1");
     s.Bind(1, objectId);
     return s.Step();
+}
+
+std::optional<BackendStore::ScreenUser> BackendStore::FindScreenUser(std::string_view name) const {
+    auto s = db_.Prepare("SELECT name, salt, hash, save FROM screen_users WHERE name = ?1");
+    s.Bind(1, name);
+    if (!s.Step()) return std::nullopt;
+    return ScreenUser{s.Text(0), s.Text(1), s.Text(2), s.Text(3)};
+}
+
+void BackendStore::CreateScreenUser(const ScreenUser& user) {
+    db_.Prepare("INSERT INTO screen_users(name, salt, hash, save) VALUES(?1, ?2, ?3, ?4)")
+        .Bind(1, user.name)
+        .Bind(2, user.salt)
+        .Bind(3, user.hash)
+        .Bind(4, user.save)
+        .Run();
+}
+
+void BackendStore::SetScreenSave(std::string_view name, std::string_view save) {
+    db_.Prepare("UPDATE screen_users SET save = ?2 WHERE name = ?1").Bind(1, name).Bind(2, save).Run();
 }
 
 }  // namespace server

@@ -43,6 +43,15 @@ public:
     void CreateServiceUser(std::string_view device, const ServiceUser& user);
     bool IsIssuedObjectId(std::string_view objectId) const;
 
+    // The account screen's users: a password hash and salt (Base64) and the save, empty until
+    // one is uploaded.
+    struct ScreenUser {
+        std::string name, salt, hash, save;
+    };
+    std::optional<ScreenUser> FindScreenUser(std::string_view name) const;
+    void CreateScreenUser(const ScreenUser& user);
+    void SetScreenSave(std::string_view name, std::string_view save);
+
     // Runs body inside one transaction, rolled back if it throws.
     template <class F>
     auto InTransaction(F&& body) {

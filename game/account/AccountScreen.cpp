@@ -91,7 +91,8 @@ void AccountScreen::getVergion() {
 }
 
 void AccountScreen::FillForm() {
-    Name->text = Plain().GetString(AccountScreenNameKey, EmptyText);
+    // A device that never logged in keeps the typed name, or it could never log in at all.
+    if (auto saved = Plain().GetString(AccountScreenNameKey, EmptyText); !saved.empty()) Name->text = std::move(saved);
     // No password is saved: the field keeps what the player typed.
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
@@ -88,6 +89,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
             equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
             suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
         }
+        if (act == EquipAction && fields[2] == OnValue) TakeOffOthers();
         if (act != UpgradeAction) return;
         if (fields.size() < 5) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         engine::Debug::Log(std::string(UpgradeResultLog) + fields[4]);
@@ -108,6 +110,15 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
         }
     } catch (const std::exception&) {
         engine::Debug::Log(EquipmentReplyErrorLog);
+    }
+}
+
+void TJ_List::TakeOffOthers() {
+    // The server took every other part of the category off; the cards shown say so at once
+    // (hidden tabs ask again when they open).
+    for (TJ_List* card : engine::World::Current().FindObjectsOfType<TJ_List>()) {
+        if (card == this || card->TYPE_LEIXING != TYPE_LEIXING || !card->equipment) continue;
+        card->equipment->transform().SetLocalScale(card->TYPE_NAME == TYPE_NAME ? shownScale : hiddenScale);
     }
 }
 

@@ -55,6 +55,7 @@ private:
     void Act(float reArm, std::string_view notOwned, std::string_view act);
     void Send(std::string_view act);
     // `act` is the action this reply answers, taken when the request went out.
+    void TakeOffOthers();
     void EquipmentCardReply(const backend::BackendReply& reply, const std::string& act);
     void Say(std::string_view text);
 };

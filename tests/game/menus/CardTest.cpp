@@ -115,6 +115,18 @@ TEST_F(Card, AQueryReplyArrivingAfterEquipIsStillTakenForAQuery) {
     EXPECT_EQ(StoredKey(), kSessionKey) << "query replies hand over no key, whatever was tapped since";
 }
 
+TEST_F(Card, EquippingAPartTakesTheMarkOffTheOtherCardsOfItsCategory) {
+    Open("any#3#on#" + std::string(kSessionKey) + "#0");
+    auto cardOf = [&](const char* path) { return e().Find(path)->GetComponent<TJ_List>(); };
+    TJ_List& chosen = *cardOf("HUD/ALLEQ/qlhf5");
+    ASSERT_TRUE(Shown(*card->equipment));
+    chosen.Equip();
+    Seconds(0.5f);
+    EXPECT_TRUE(Shown(*chosen.equipment));
+    EXPECT_FALSE(Shown(*card->equipment)) << "another plane";
+    EXPECT_TRUE(Shown(*cardOf("HUD/ALLEQ/hjzj")->equipment)) << "a shield part stays on";
+}
+
 TEST_F(Card, UpgradeResultsShowTheirMessagesAndTheFirstSetsTheBalances) {
     struct Case {
         const char* result;

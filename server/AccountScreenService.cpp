@@ -1,0 +1,113 @@
+#include "server/AccountScreenService.h"
+
+#include <nettle/memops.h>
+#include <nettle/pbkdf2.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/crypto/AesGcm.h"
+#include "engine/crypto/Base64.h"
+#include "game/account/Texts.h"
+#include "game/backend/LoadoutCache.h"
+#include "game/backend/StringCipher.h"
+#include "server/Texts.h"
+
+namespace server {
+
+namespace account = game::account;
+
+namespace {
+
+constexpr unsigned kHashRounds = 20000;
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHashBytes = 32;
+
+std::string_view PathOf(std::string_view piece) { return piece.substr(0, piece.find('?')); }
+
+HttpReply Text(std::string_view body) { return HttpReply{200, std::string(body), std::string(TextContentType)}; }
+
+engine::crypto::Bytes Hash(std::string_view password, std::span<const std::uint8_t> salt) {
+    engine::crypto::Bytes out(kHashBytes);
+    pbkdf2_hmac_sha256(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()), kHashRounds,
+                       salt.size(), salt.data(), out.size(), out.data());
+    return out;
+}
+
+}  // namespace
+
+AccountScreenService::AccountScreenService(game::backend::CipherConfig config, std::string version, BackendStore& store)
+    : config_(std::move(config)), version_(std::move(version)), store_(store) {}
+
+std::optional<HttpReply> AccountScreenService::Handle(std::string_view target) {
+    const auto path = target.substr(0, target.find('?'));
+    if (path == account::AccountVersionPath)
+        return Text(game::backend::StringCipher(config_).EncryptDefault(version_));
+    if (path == PathOf(account::AccountLoginPath)) return Login(target);
+    if (path == PathOf(account::SaveDownloadPath)) return Download(target);
+    if (path == PathOf(account::SaveUploadPath)) return Upload(target);
+    if (path == PathOf(account::EnterPath)) return Enter(target);
+    return std::nullopt;
+}
+
+std::optional<std::string> AccountScreenService::Value(std::string_view target, std::string_view piece,
+                                                       std::string_view next) const {
+    const auto at = target.find(piece);
+    if (at == std::string_view::npos) return std::nullopt;
+    const auto start = at + piece.size();
+    const auto end = next.empty() ? std::string_view::npos : target.find(next, start);
+    if (!next.empty() && end == std::string_view::npos) return std::nullopt;
+    auto value = game::backend::StringCipher(config_).DecryptDefault(target.substr(start, end - start));
+    if (!value || value->empty()) return std::nullopt;
+    return value;
+}
+
+bool AccountScreenService::Registered(const std::optional<std::string>& name) const {
+    return name && store_.FindScreenUser(*name).has_value();
+}
+
+HttpReply AccountScreenService::Login(std::string_view target) {
+    const auto name = Value(target, account::AccountLoginPath, account::AccountPasswordPiece);
+    const auto password = Value(target, account::AccountPasswordPiece, account::IdentityTail);
+    if (!name || !password || !Value(target, account::IdentityTail, {})) return Text(account::BadLoginReply);
+    const auto user = store_.FindScreenUser(*name);
+    if (!user) {
+        engine::crypto::Bytes salt(kSaltBytes);
+        if (!engine::crypto::FillRandom(salt)) throw std::runtime_error("no random bytes");
+        store_.CreateScreenUser({*name, engine::crypto::Base64Encode(salt),
+                                 engine::crypto::Base64Encode(Hash(*password, salt)), {}});
+        return Text(account::AccountOkReply);
+    }
+    const auto salt = engine::crypto::Base64Decode(user->salt);
+    const auto stored = engine::crypto::Base64Decode(user->hash);
+    if (!salt || !stored || stored->size() != kHashBytes) throw std::runtime_error("a broken password row");
+    const auto typed = Hash(*password, *salt);
+    return Text(memeql_sec(typed.data(), stored->data(), kHashBytes) ? account::AccountOkReply
+                                                                       : account::WrongPasswordReply);
+}
+
+HttpReply AccountScreenService::Download(std::string_view target) {
+    const auto name = Value(target, account::SaveDownloadPath, account::RandomPiece);
+    const auto user = name ? store_.FindScreenUser(*name) : std::nullopt;
+    // An empty body is the protocol's "no save".
+    if (!user || user->save.empty()) return Text("");
+    return Text(game::backend::StringCipher(config_).EncryptDefault(user->save));
+}
+
+HttpReply AccountScreenService::Upload(std::string_view target) {
+    const auto save = Value(target, account::SaveUploadPath, account::SaveUploadNamePiece);
+    const auto name = Value(target, account::SaveUploadNamePiece, account::RandomPiece);
+    if (!save || !name || !game::backend::ParseLoadoutCache(*save)) return Text(account::BadLoginReply);
+    const auto user = store_.FindScreenUser(*name);
+    if (!user) return Text(account::AccountUnknownReply);
+    // The upload carries no password: it may give a name its first save, never replace one.
+    if (user->save.empty()) store_.SetScreenSave(*name, *save);
+    return Text(account::AccountOkReply);
+}
+
+HttpReply AccountScreenService::Enter(std::string_view target) {
+    return Text(Registered(Value(target, account::EnterPath, account::EnterFlagPiece)) ? account::AccountOkReply
+                                                                                       : account::AccountUnknownReply);
+}
+
+}  // namespace server

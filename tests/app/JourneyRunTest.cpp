@@ -1,0 +1,87 @@
+// One seeded headless session as a player plays it, by a scripted finger against a loopback
+// backend child: start screen, home, warehouse (an upgrade, another part equipped), home, the
+// endless battle to its game over, the settlement, home again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/settings/Settings.h"
+#include "game/backend/CipherConfig.h"
+#include "server/BackendStore.h"
+#include "tests/app/GameProcess.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
+constexpr double kSeconds = 180;
+// A device that bought a second plane on another day: it owns qlhf5 at level 1.
+constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
+
+TEST(JourneyRun, AScriptedSessionPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
+    tests::TempDir dir("journey");
+    const auto cipher = game::backend::CipherConfig::FromSettings(
+        engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json"));
+    server::testing::ServerProcess server(dir.path(), cipher);
+    fs::create_directories(dir / "device");
+    std::ofstream(dir / "device" / "device.id") << kDevice;
+    const std::string objectId = server.IssueObjectId(kDevice);
+    server::BackendStore(dir / "server.db").SavePart(objectId, {"plane", "qlhf5", 1, false});
+    const fs::path frames = fs::path(LANEWING_RUNS_DIR) / "journey";
+    fs::remove_all(frames);
+    const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
+                                        "--script", kJourney, "--report", (dir / "report.json").string(),
+                                        "--capture", frames.string(), "--every", "50"};
+    ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
+                                      "LANEWING_DATA_DIR=" + (dir / "device").string(),
+}),
+              0);
+    std::ifstream in(dir / "report.json");
+    const auto report = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    const auto& visits = report["scenes"];
+    std::vector<std::string> names;
+    for (const auto& v : visits) names.push_back(v["name"]);
+    ASSERT_EQ(names, (std::vector<std::string>{"out", "home", "warehouse", "home", "endless", "settlement", "home"}));
+
+    const auto& home1 = visits[1]["shown"];
+    const auto& home2 = visits[3]["shown"];
+    const auto& home3 = visits[6]["shown"];
+    const auto& settlement = visits[5]["shown"];
+    for (const auto* shown : {&home1, &home2, &home3}) ASSERT_TRUE(shown->is_object());
+    EXPECT_TRUE(home1["previewFiring"]);
+    EXPECT_TRUE(home3["previewFiring"]);
+    // The second plane went on and up a level, paid in gold (its level-1 price, 2000).
+    EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
+    EXPECT_EQ(home2["levels"], nlohmann::json({2, 60, 60, 60}));
+    EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>() - 2000);
+    // The settlement's reward is what the server added to the balance.
+    ASSERT_TRUE(settlement.is_object());
+    EXPECT_GT(settlement["points"].get<int>(), 0);
+    EXPECT_GT(settlement["reward"].get<int>(), 0);
+    EXPECT_EQ(home3["gold"].get<int>(), home2["gold"].get<int>() + settlement["reward"].get<int>());
+
+    ASSERT_EQ(WEXITSTATUS(server.Stop(SIGTERM)), 0);
+    const server::BackendStore store(dir / "server.db");
+    const auto account = store.FindAccount(objectId);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->gold, home3["gold"].get<int>());
+    const auto plane = store.FindPart(objectId, "plane", "qlhf5");
+    ASSERT_TRUE(plane.has_value());
+    EXPECT_EQ(plane->level, 2);
+    EXPECT_TRUE(plane->equipped);
+    EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
+
+    // A frame of each screen.
+    EXPECT_GE(std::distance(fs::directory_iterator(frames), fs::directory_iterator{}), 20);
+}
+
+}  // namespace
