@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
-constexpr double kSeconds = 180;
+constexpr double kSeconds = 400;
 // A device that bought a second plane on another day: it owns qlhf5 at level 1.
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 
