@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/anim/AnimationTypes.h"
@@ -79,6 +81,16 @@ struct GameTest : ::testing::Test {
     }
     // Whole frames of 0.02 s covering the given game time.
     void Seconds(float s) { Step(int(s / 0.02f + 0.5f)); }
+    // Steps frames, with a little real time for replies from another process, until `done` holds
+    // or about 4000 frames have passed; whether it holds.
+    template <class F>
+    bool Pump(F done) {
+        for (int i = 0; i < 4000 && !done(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     // The first frame of a scene the test has set up; what it logged and played is forgotten.
     game::GameManager& FirstFrame() {
         Step();

@@ -84,14 +84,6 @@ struct Control : PlaneEngine {
         store().SetString(backend::SessionKeyKey, cipher.EncryptDefault(sessionKey));
     }
     void Wake() { control->SetEnabled(true); }
-    template <class F>
-    bool Pump(F done) {
-        for (int i = 0; i < 4000 && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     std::string ErrorShown() { return e().Find(menus::ErrorPopupName)->GetComponent<menus::ERROR>()->msg->text; }
     std::string PopupShown() {
         return e().FindWithTag(menus::PopupTag)->GetComponent<menus::tanchuang>()->msg->text;

@@ -50,14 +50,6 @@ struct ScreensWorld : GameTest {
     }
     void StoreKey(const std::string& key) { store().SetString(backend::SessionKeyKey, cipher.EncryptDefault(key)); }
     std::string StoredKey() { return cipher.DecryptDefault(values().StoredSession()).value_or(""); }
-    template <class F>
-    bool Pump(F done) {
-        for (int i = 0; i < 4000 && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     std::string Label(const std::string& path) { return e().Find(path)->GetComponent<engine::Text>()->text; }
     std::string ErrorShown() { return e().Find(ErrorPopupName)->GetComponent<ERROR>()->msg->text; }
 };
