@@ -121,9 +121,9 @@ TEST_F(Card, EquippingAPartTakesTheMarkOffTheOtherCardsOfItsCategory) {
     TJ_List& chosen = *cardOf("HUD/ALLEQ/qlhf5");
     ASSERT_TRUE(Shown(*card->equipment));
     chosen.Equip();
-    Seconds(0.5f);
+    // The reply comes from the backend's own thread: wait for it rather than for game time.
+    ASSERT_TRUE(Pump([&] { return !Shown(*card->equipment); })) << "another plane";
     EXPECT_TRUE(Shown(*chosen.equipment));
-    EXPECT_FALSE(Shown(*card->equipment)) << "another plane";
     EXPECT_TRUE(Shown(*cardOf("HUD/ALLEQ/hjzj")->equipment)) << "a shield part stays on";
 }
 
