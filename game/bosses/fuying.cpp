@@ -2,7 +2,7 @@
 // the boss leaving. Values in assets/bosses/fuying.json ("frame", "attacks"), read once through
 // DataCache (game/enemies/DataCache.h) when the component is made.
 //  1. `EnemyAll::GiveBossWarning` (game/enemies/EnemyAll.cpp): stage 1 past its wave threshold
-//     with the lanes clear; banner and boss music, player fire off, `CreateBoss1` 6 s later
+//     with the lanes clear; banner and boss music, player fire off, `createBoss1` 6 s later
 //     instantiates the `mq` template at the director's position.
 //  2. `BossFrame::Start` (BossFrame.cpp): bar shown, pool `mqPool::Instance()` (BossPools.h),
 //     muzzles from child 0. Each physics step `FixedUpdate` fills the bar by 0.02 (`Intro`) and
