@@ -1,3 +1,4 @@
+// One boss attack through here, start to end: the timeline at the head of game/bosses/fuying.cpp.
 #include "game/battle/KeyedPool.h"
 
 #include <string>

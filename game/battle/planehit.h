@@ -1,3 +1,4 @@
+// One boss attack through here, start to end: the timeline at the head of game/bosses/fuying.cpp.
 #pragma once
 
 #include "engine/core/Component.h"

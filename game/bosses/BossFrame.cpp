@@ -1,3 +1,4 @@
+// fuying's whole attack chain, start to end: the timeline at the head of fuying.cpp.
 #include "game/bosses/BossFrame.h"
 
 #include <algorithm>

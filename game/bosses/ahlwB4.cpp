@@ -1,3 +1,4 @@
+// Its place in the boss's chain: the timelines at the head of damowang.cpp and ahlwControl.cpp.
 #include "game/bosses/ahlwB4.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,18 @@
+// ahlwControl, the last boss: damowang's chain (its timeline in damowang.cpp) with the values of
+// assets/bosses/ahlwControl.json, plus the fire lock and the judgement interlude:
+//  1. Fire lock: an `ahlwB3` (ahlwB3.cpp) aims with `SD` and falls with `OKK` (player above y 1:
+//     at 0 / 0.2 s, else 2.5 / 3 s); touching the player calls `AddFireLock` (4 s or 0.7 s).
+//  2. `AddFireLock` (here): adds the seconds, restarts `fireCon` every 0.02 s; each tick takes
+//     0.02 off with player fire off; the first tick at 0 or below turns fire on and ends.
+//  3. First bar's end: `die` (BossFrame.cpp) -> `ScheduleSecondForm` -> `pandingHIt` after
+//     `interlude.start` 3 s.
+//  4. `pandingHIt`: `Attack66` every 0.2 s from 0.1 s: 20 pairs of judgement bullets (`ahlwB4`)
+//     from muzzles 7 and 8, 45 degrees apart plus a draw up to 45; a hit on the player is
+//     `AddJudgementHit`, one mark on the `ahlwPanDing` strip (child 1), at most 6.
+//  5. After 25 volleys `CountVolley` ends it; `pandingEnd` 1 s later clears the strip, sets
+//     "BossFormChange" and calls `yanchi` 2 s on: the second form starts (`HitMan`, whose rest
+//     shrinks 0.1 s per mark).
+//  6. `huifu` cancels every call, the fire-lock tick included, before the frame's leaving.
 #include "game/bosses/ahlwControl.h"
 
 #include "engine/core/GameObject.h"

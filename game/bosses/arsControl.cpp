@@ -1,3 +1,18 @@
+// arsControl, one attack (values in assets/bosses/arsControl.json; start, descent and arrival as
+// in fuying.cpp's timeline, with `startHitDelay` 2 s):
+//  1. `HitMan` (here): `RestGap` = `rests` [2.5, 2] by form; r = Random.Range(0, 10) and a second
+//     draw that is never used; first form, r > 7 (`bandsFirst`) starts `HIT1CEN` and, when a
+//     third draw is above `companionsFirst[0]` 0.6, `StartAttack6` beside it.
+//  2. `HIT1CEN`: drift x 0.6, base angle drawn 0..15, `Attack1` repeating every 0.05 s.
+//  3. `Attack1`: while `EnFIRE`, odd volleys angle sets 0 and 1 from `Pos1`/`Pos2`, even ones
+//     sets 2 and 3; volley n ramps by `ramps[n-1]` (1.6 -> 2.0 ... 2.2 -> 2.6, +0.1 every
+//     0.04 s, `bossMainBB` on `BossRampBullet`, BossBullet.cpp).
+//  4. After volley 4 `CountVolley` (BossFrame.cpp) ends the repeat and `HitMan` follows
+//     `RestGap` later (step 1).
+//  5. `Attack6` beside it: a cross from muzzle 2 every 0.03 s, turning 10 degrees a volley, 24
+//     volleys; it schedules nothing after.
+//  6. `HIT2CEN` and `HIT3CEN` run twice, mirrored: the first pass calls the starter again 0.3 s
+//     (0.2 s) after its last volley, the second calls `HitMan` after `RestGap`.
 #include "game/bosses/arsControl.h"
 
 #include "engine/core/Random.h"

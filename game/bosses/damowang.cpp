@@ -1,3 +1,17 @@
+// damowang, one attack (values in assets/bosses/damowang.json; start, descent and arrival as in
+// fuying.cpp's timeline, with `startHitDelay` 2 s; ahlwControl runs the same chain):
+//  1. `HitMan` (here): first form, `RestGap` = `rests[0]` 2.1; r = Random.Range(0, 10) against
+//     `bandsFirst` [8, 5, 3]; r > 8 starts `HIT1CEN`, then further draws against `addOnChance`
+//     0.75 add `StartAttack6`, `StartAttack5` or the empty `HitAddOn` 0.5 s later.
+//  2. `HIT1CEN` -> `Launch`: drift 1.4 / 0.3, `PickDriftMode` picks one of nine directions toward
+//     (0, 2.75) (`DriftMove` each step), `Attack1` repeating every 0.2 s.
+//  3. `Attack1` -> `Fan`: from muzzle 2, seven "fan" bullets at a turn drawn within +-20 degrees,
+//     six more on volley 2; each `ahlwB1::SetSpeedRamp` 2 -> 4 by 0.5 every 0.04 s (ahlwB1.cpp).
+//  4. `EndVolley` (BossFrame.cpp) after volley 3: `HitMan` again `RestGap` later (step 1).
+//  5. Second form: `RestGap` = `rests[1]` - `restPerMark` x judgement marks; `bandsSecond`
+//     [8.5, 6.5, 4, 1.5] pick `StartAttack11` .. `StartAttack14` (with the empty `HitAddOnMax`
+//     1 s later, on a draw above 0.3), or `HIT15CEN`: five fire-lock bullets (`ahlwB3`) from
+//     `Pos31`..`Pos35` and `HitMan` after `RestGap`.
 #include "game/bosses/damowang.h"
 
 #include <cmath>

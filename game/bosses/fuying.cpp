@@ -1,3 +1,30 @@
+// fuying, the first boss the stages meet: one attack (the right fan) from the stage director to
+// the boss leaving. Values in assets/bosses/fuying.json ("frame", "attacks"), read once through
+// DataCache (game/enemies/DataCache.h) when the component is made.
+//  1. `EnemyAll::GiveBossWarning` (game/enemies/EnemyAll.cpp): stage 1 past its wave threshold
+//     with the lanes clear; banner and boss music, player fire off, `createBoss1` 6 s later
+//     instantiates the `mq` template at the director's position.
+//  2. `BossFrame::Start` (BossFrame.cpp): bar shown, pool `mqPool::Instance()` (BossPools.h),
+//     muzzles from child 0. Each physics step `FixedUpdate` fills the bar by 0.02 (`Intro`) and
+//     moves down 3 units/s (`EnterDescend`).
+//  3. At y <= `stopHeight` 2.5: `yanchiBianShen` after `arrivalDelay` 1 s raises the arrival
+//     flag; the next step's `ArrivalFlag` sets the animator's "BossArrive" and calls `StartHit`
+//     after `startHitDelay` 3 s.
+//  4. `BossFrame::StartHit`: player fire on, boss hurtable and drifting; `HitMan` after 0.1 s.
+//  5. `HitMan` (here): r = Random.Range(0, 10) against `bands` [9, 7, 5, 3, 1, 0];
+//     3 < r <= 5 starts `HIT41CEN`.
+//  6. `HIT41CEN`: counter 1, drift x 0.2; `Attack41` at `fan.times` 0.12 and 0.24 s; pending
+//     `HitMan`s cancelled, the next one `fan.next` 1.56 s on (back to 5).
+//  7. `Attack41`: only while `EnFIRE` (copied each `Update`), `FanVolley` from `Pos2`: three
+//     "MqFan" bullets at 9, 18, 27 degrees, each `Fire` -> `KeyedPool::SpawnFromPool`
+//     (game/battle/KeyedPool.cpp), kept in the clearing ring by `RecordBullet`.
+//  8. `mqB1::SetSpeedRamp` (mqB1.cpp): speed 3.2 / 3 / 2.8; `yanchi` 0.3 s later drops it to
+//     1.5 and starts `ADD` every 0.1 s, +0.7 up to 4.5. `Update` flies along the down axis;
+//     `huishou` below y -6 or on the player, a shield or the boundary.
+//  9. A player shot (`planehit`, game/battle/planehit.h; `chuantou` ones hurt on stay) reaches
+//     `BossFrame::TakeDamage` -> `GameManager::DealDamage` (game/battle/GameManager.cpp). Past
+//     `BarHp` 280000: `OnHpDepleted` (crystals 27/9/5, pickups), `die` (every call cancelled,
+//     recorded bullets dissolved at level 5), `huifu` 2.2 s later -> `EnemyAll::CreateBaseEnemy`.
 #include "game/bosses/fuying.h"
 
 #include <algorithm>

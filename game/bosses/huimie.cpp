@@ -1,3 +1,16 @@
+// huimie, one attack (values in assets/bosses/huimie.json; the frame's start, descent and arrival
+// are as in fuying.cpp's timeline, with `startHitDelay` 3 s):
+//  1. `HitMan` (here, 0.1 s after `StartHit` or `rest` after the last attack): r =
+//     Random.Range(0, 10) against `bands` [8, 6, 5, 4, 2, 1, 0]; the first bar (`BossBarIndex` 1)
+//     and the second pick from their own column. r > 8 starts `HIT1CEN` in either form.
+//  2. `HIT1CEN` -> `Launch`: counter 1, drift x 0.2, `Attack1` repeating every 0.07 s.
+//  3. `Attack1`: while `EnFIRE`, three "YhhjBullet"s from muzzle 4 at -25, 0, 25 degrees
+//     (`Fan`, `BossFrame::Shoot`), each `yhhjB1::SetSpeedRamp` 2 -> 6 by 0.5 every 0.1 s
+//     (BossBullet.cpp).
+//  4. `EndVolley` (BossFrame.cpp) after the 4th volley: counter back to 1, `Attack1` and the
+//     pending `HitMan`s cancelled, `HitMan` again `rest` 1.5 s later (step 1).
+//  5. First bar past 600000: `die`, `Return` glides to (0, 2.75) every 0.02 s, `yanchi` 2 s later
+//     starts the second form with `StartHit` (damage factor 8 tenths).
 #include "game/bosses/huimie.h"
 
 #include "engine/core/Random.h"

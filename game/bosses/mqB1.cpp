@@ -1,3 +1,4 @@
+// fuying's whole attack chain, start to end: the timeline at the head of fuying.cpp.
 #include "game/bosses/mqB1.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,19 @@
+// yaojing, one attack (values in assets/bosses/yaojing.json; start, descent and arrival as in
+// fuying.cpp's timeline). yaojing has no HitMan chain: its selector reruns itself.
+//  1. `StartHit` (here, overriding the frame's) -> `Select`: player fire on, hurtable; r =
+//     Random.Range(0, 10) against `bandsFirst` [7, 4, 0] picks timetable 1, 2 or 3 (a draw of 0
+//     picks none and the form stops firing).
+//  2. `StartTimetable(1)`: every call cancelled, drift x 1.6, `HIT1` at 0.8, 1.8, 2.8 and 3.8 s,
+//     `StartHit` again `next` 3.8 s later (step 1); timetables 4 to 6 rerun `StartHitMax`.
+//  3. `HIT1`: the empty hook `An1` at 0.1 and 0.3 s, `Attack11` at 0.1, 0.26, 0.42 s and
+//     `Attack12` at 0.18, 0.34 s.
+//  4. `Attack11`: three "fast" bullets from muzzles 1 and 2, 0.7 to the side; `Shot` strips the
+//     five bullet behaviours (`ResetBulletMotion`) and adds a fresh `YaojingBulletFast`. yaojing
+//     fires whatever `EnFIRE` says.
+//  5. `HIT3` / `HIT4`: 50 calls of `Attack31` every 0.34 s (`Attack32` 0.17 s after each), or
+//     `Attack41` every 0.24 s (`Attack42` 0.14 s after); `HIT5` 500 calls of `Attack5` every 0.1 s.
+//  6. First bar's end: `die`, `yanchi` 2 s later -> `StartSecondForm` = `StartHitMax`, whose
+//     `bandsSecond` [6.5, 3, 0] pick timetables 4 to 6.
 #include "game/bosses/yaojing.h"
 
 #include "engine/core/Random.h"

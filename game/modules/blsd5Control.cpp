@@ -1,3 +1,13 @@
+// blsd5, one volley (the fan gun):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1`, and the countdown back to 1.2
+//     / 1.0 / 0.8 / 0.7 / 0.65 s by level.
+//  2. `CDJGhit1`: the level's fan now (`CDJGhitHit2` 2 shots at +-4, `CDJGhitHit3` 3, `CDJGhitHit4`
+//     4, `CDJGhitHit5` 5 at 6-degree steps) and again by name 0.12 / 0.23 s later (levels 2 to 4:
+//     0.1 / 0.2 s; level 5: 0.15 / 0.3 / 0.45 s).
+//  3. `Fan`: each shot `Take`n from `blsd5Pool` at muzzle 0, turned; the copy keeps its template's
+//     `blsd5B1` (blsd5B1.cpp), 12 units/s up.
+//  4. On an enemy: the "impact" copy at the shot's child 0, the shot back (`HuiShou`).
 #include "game/modules/blsd5Control.h"
 
 #include <array>

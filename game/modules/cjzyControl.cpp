@@ -1,3 +1,11 @@
+// cjzy, one volley (the wall-bouncing pairs):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 the level's volley, then back to 0.6 s
+//     (0.3 s at level 5).
+//  2. `Volley`: four pairs of the level's key from muzzles 0 and 1, each `Refit<cjzyB1>`, turned
+//     out by 12 + 8 x k degrees (left) and the mirror (right).
+//  3. `cjzyB1` (cjzyB1.cpp): 8 units/s up; a side wall turns it 95 degrees back in; an enemy or the
+//     boundary hands it back (`huishou`).
 #include "game/modules/cjzyControl.h"
 
 #include <array>

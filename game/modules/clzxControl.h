@@ -24,6 +24,11 @@ class planehit;
 //
 // 1. MaxPickupTag contact, ready: burst; ready again (CanOK) CD s later.
 // 2. LevelUpTag / TuchuPickupTag contact: chargAgain after 0.1 s (burst at level 5 with MAX).
+// 3. Fire (clzxControl.cpp): the burst's key (six, four, three or two by a draw) from
+//    clxx5Pool, each a fresh SpiralShot turned apart, its hit rolled.
+// 4. SpiralShot (SpiralShot.cpp): FindTar by name every 0.02 s circles the anchor's position
+//    taken at its first tick, turn and speed growing; at the boundary huishou 1 s later returns
+//    it to clxx5Pool.
 class clzxControl final : public ShieldModule {
 public:
     float CD = 5;

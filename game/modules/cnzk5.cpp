@@ -1,3 +1,9 @@
+// cnzk5, one check (the pickup echo):
+//  1. `ShieldModule::Start` (ShieldModule.cpp): `initAll` by name 2 s later sets `Chance` from the
+//     shield level (`ShieldBandOf`: level / 900 + 0.3).
+//  2. A full-power, level-up or tuchu pickup touches the module: `HITED` 0.14 s later.
+//  3. `HITED`: the pickup was collected, the battle is at level 5 and a draw below `Chance`:
+//     `makeAdd` drops one more pickup of kind 3.
 #include "game/modules/cnzk5.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,5 @@
+// hlzx: `initAll` by name 2 s after `ShieldModule::Start` (ShieldModule.cpp) sets `Heal` from the
+// shield level (`ShieldBandOf`); every physics step then heals the battle by `Heal`.
 #include "game/modules/hlzx.h"
 
 #include <algorithm>

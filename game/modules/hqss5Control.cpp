@@ -1,3 +1,12 @@
+// hqss5, one volley (the eleven-shot fan):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1`, then back to 2.2 / 1.8 / 1.5
+//     / 1.2 / 0.6 s by level.
+//  2. `CDJGhit1`: eleven copies of the level's key taken at `Pos1` before any is changed; the spawn
+//     order gives each its mover (`FanShotMoverUp`, `L1`/`R1` .. `L5`/`R5`, FanShotMovers.h) and
+//     sets its look's max-level trigger.
+//  3. `FanShotMover` (FanShotMover.cpp): for `jiange` physics steps it drifts by `ho`/`ver`, then
+//     flies up at `fast`; an enemy or the boundary deactivates it (`die`).
 #include "game/modules/hqss5Control.h"
 
 #include <array>

@@ -1,3 +1,8 @@
+// huandong, the trail:
+//  1. `Start`: onto the `PlayerTag` object; `Move` by name from 0.5 s every 0.04 s, `init` 0.3 s.
+//  2. `init`: off while a `TrailOffTag` object exists; else follows the player.
+//  3. `Update` reads the player's position; each `Move` goes halfway to the position read at the
+//     move before.
 #include "game/modules/huandong.h"
 
 #include "game/battle/Texts.h"

@@ -1,3 +1,12 @@
+// hxp5, one volley (the aimed wingman):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1`, and `CDJGhit1` again by name
+//     at the level's repeats (none; 0.2 s; 0.2, 0.4 s twice; 0.16, 0.33, 0.48 s at level 5); the
+//     countdown back to 1.8 .. 1.33 s.
+//  2. `CDJGhit1`: aims at the nearest enemy (`ChooseEnemy`, EnemySearch.h; none: straight up),
+//     takes an "hxp" shot at `Pos1`, `Refit<hxp5B1>`, turned to the aim.
+//  3. `hxp5B1` (hxp5B1.cpp): 11 units/s; on its first enemy a hit effect from the pool near it,
+//     then back (`HuiShou`); also back above y 6 or at the boundary.
 #include "game/modules/hxp5Control.h"
 
 #include <array>

@@ -1,3 +1,11 @@
+// jzrm5, one volley (the ramping missile):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s (level 4 on level 3's countdown); at 0 `Shoot`,
+//     then back to 3 / 2.5 / 2 / 1.5 / 0.5 s.
+//  2. `Shoot`: the level's missile key at muzzle 0, `Refit<jzrmB1>`.
+//  3. `RampShot::Start` (RampShot.cpp) calls `settimeOut` by name in the next frame: `go` on; each
+//     step `ttt` grows by 0.003 (0.02 for the level-5 key), speed 5 x `ttt`.
+//  4. `jzrmB1` (jzrmB1.cpp) on its first enemy: its level's hit effect near it, then gone.
 #include "game/modules/jzrm5Control.h"
 
 #include <array>

@@ -1,3 +1,11 @@
+// ppd5, one volley (the sweeping stream):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1` (level 5: `CDJGhit2`, the max
+//     key), then back to 0.15 .. 0.06 s.
+//  2. `Stream`: two copies at `Pos1`, each `Refit<ppdB1>`; `SweepAngle` steps by `SweepStep`
+//     between `SweepMin` 3 and `SweepMax` 18 (turning past each end once), one copy turned by
+//     +angle, the other by -angle.
+//  3. `ppdB1` (ppdB1.cpp): 8 units/s; a hit effect on each enemy it passes; back at the boundary.
 #include "game/modules/ppd5Control.h"
 
 #include <array>

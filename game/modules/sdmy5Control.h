@@ -10,6 +10,10 @@ namespace game {
 // 1. Countdown of the level runs out: CDJGhit1 fires the burst `number` selects (the level of
 //    the previous firing step + 1, so the first volley after a change is the old level's).
 // 2. Level 5 only: CDJGhit1 again by name after 0.3 s.
+// 3. Each missile, `sdmy5B1` (sdmy5B1.cpp): FindTar by name every 0.02 s until an enemy below y 5
+//    and right of x -2; speed from 2 up by 0.045 a step to 14, turning toward the target (up to 10
+//    degrees a step); a lost target brings one more search at 6 units/s. An enemy or the boundary
+//    hands it back.
 class sdmy5Control final : public WeaponModule {
 public:
     sdmy5Control();

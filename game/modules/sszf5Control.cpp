@@ -1,3 +1,11 @@
+// sszf5, one volley (the side gun):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1` and `CDJGhit1` by name at 0.08
+//     and 0.16 s; back to 0.8 .. 0.5 s. Level 5 (first at 0.5 s, then every 0.4 s): `CDJGhit2` at
+//     17 degrees, `CDJGhit3` (23), `CDJGhit4` (11) and `CDJGhit5` (29) by name in the next frame.
+//  2. `Shoot`: the flash trigger on `HIT` (its child), the key at muzzle 0, `Refit<sszf5B1>`,
+//     turned (mirrored when `LEFT`).
+//  3. `sszf5B1` (sszf5B1.cpp): 12 units/s (10 at full power); a hit effect on each enemy.
 #include "game/modules/sszf5Control.h"
 
 #include <array>

@@ -1,3 +1,16 @@
+// xhdd5, one salvo (the seeking pairs):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `Salvo`, then back to 2.4 / 2.0 / 1.8 /
+//     1.6 / 0.8 s. `AfterFiringStep` sets `number` to the level + 1 after every step, so a salvo
+//     follows the previous step's level.
+//  2. `Salvo` by `number`: 2, one outer pair; 3, `Level53` now and `Level51` 0.055 s on; 4,
+//     `Level53`, then `Level52` and `Level51` at 0.048 s steps; 5 and 6, the outer pair and
+//     `Level53`, `Level52`, `Level51` at 0.045 s steps (6 with the max key).
+//  3. `Pair`: two missiles either side of muzzle 0, turned apart by the angle step,
+//     `xhddB1::Relaunch` (xhddB1.cpp): `FindTar` by name from 0.3 s every 0.02 s until a target
+//     below y 5 and right of x -2; until then 6 units/s ahead.
+//  4. With a target: the turn rate grows by height, the missile steers at it; an enemy or the
+//     boundary hands it back (`huishou`).
 #include "game/modules/xhdd5Control.h"
 
 #include <array>

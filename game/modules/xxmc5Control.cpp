@@ -1,3 +1,12 @@
+// xxmc5, one volley (the drill):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s (level 4 on level 3's); at 0 `Shoot`, then back
+//     to 1.5 / 1.3 / 0.8 / 0.8 / 0.25 s.
+//  2. `Shoot`: the level's key at muzzle 0, aimed at the nearest enemy, `Refit<xxmc5b1>`.
+//  3. `RampShot::Start` (RampShot.cpp): `settimeOut` by name in the next frame; each step `ttt`
+//     grows by 0.006 (0.04 for the level-5 key) from 1.4, speed 5 x `ttt` x `suaijian`.
+//  4. `xxmc5b1` (xxmc5b1.cpp): inside an enemy `suaijian` 0.25 and a spark each step; back at the
+//     boundary.
 #include "game/modules/xxmc5Control.h"
 
 #include <array>

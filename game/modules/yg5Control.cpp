@@ -1,3 +1,11 @@
+// yg5, one volley (the waiting row):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s from 0.8 / 0.6 / 0.6 / 0.4 / 0.4 s; at 0
+//     `CDJGhit1` (three shots) or, at level 5, `CDJGhit2` (six, the max key); back to 2.8 / 2.6 /
+//     2.4 / 2.0 / 1.45 s.
+//  2. `Row`: one copy at each muzzle, `Refit<ygyh5B1>`, held under the module.
+//  3. `ygyh5B1` (ygyh5B1.cpp): `StartMove` by name 1 s later lets go, turns to the nearest enemy
+//     right of x -2 and flies at 6 units/s.
 #include "game/modules/yg5Control.h"
 
 #include <array>

@@ -1,3 +1,14 @@
+// ymlzp5, one volley (the curving pairs):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s from 0.8 / 0.6 / 0.6 / 0.4 / 0.4 s; at 0 the
+//     level's `CDJGhit1` .. `CDJGhit4`, at level 5 `CDJGhit4` and `CDJGhit5`; back to 1.5 / 1.4 /
+//     1.2 / 1.0 / 1.3 s.
+//  2. `Pair`: the level's two keys at the module, `Refit` to `CurveMissile` (`CDJGhit5`:
+//     `CurveMissileTight`).
+//  3. `CurveFlight::Start` (CurveMissile.cpp): `initAll` picks the target (nearest enemy below y 4,
+//     else 8 ahead) and the curve; `init` by name in the next frame starts the flight.
+//  4. Each step along the Bezier curve; past 1.01 or at the boundary back (`die`); an enemy gets
+//     the pair's hit effect, which hands itself back 0.2 s later (`HitEffectAutoHide`).
 #include "game/modules/ymlzp5Control.h"
 
 #include <array>

@@ -1,3 +1,11 @@
+// zyzh5, one volley (the emitter shots):
+//  1. `WeaponModule::FixedUpdate` (WeaponModule.cpp) steps the level's countdown, 0.02 off each
+//     physics step while fire is on, first at 0.1 s; at 0 `CDJGhit1` (levels 1-4) or `CDJGhit2`
+//     (5); back to 2.5 / 2.2 / 1.8 / 1.6 / 0.2 s.
+//  2. `CDJGhit1`: one shot at each of the first four emitters, parented to it; `CDJGhit2` one max
+//     shot at the last emitter.
+//  3. `zyzh5B1` (zyzh5B1.cpp) has no motion: the emitter carries it, its animation moves it and
+//     calls `die` at its end.
 #include "game/modules/zyzh5Control.h"
 
 #include <array>
