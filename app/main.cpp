@@ -169,6 +169,7 @@ int Run(const app::Options& o) {
         nlohmann::json r;
         r["scene"] = scene;
         r["scenes"] = scenes.visits();
+        r["summary"] = game::menus::SessionSummary(scenes.visits());
         r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
         r["frames"] = e.clock().frameCount;
         app::AddGameReport(e, r);

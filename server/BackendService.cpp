@@ -106,6 +106,7 @@ HttpReply BackendService::Handle(std::string_view target) {
 HttpReply BackendService::Dispatch(std::string_view target) {
     const auto path = target.substr(0, target.find('?'));
     if (path == PathOf(backend::AccountServiceLoginPath)) return AccountLogin(target);
+    if (path == backend::PrivacyPagePiece) return {200, std::string(PrivacyPageBody), std::string(TextContentType)};
     if (auto reply = screen_.Handle(target)) return *std::move(reply);
 
     const struct Route {

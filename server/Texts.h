@@ -18,6 +18,10 @@ inline constexpr std::string_view TextContentType = "text/plain; charset=utf-8";
 inline constexpr std::string_view JsonContentType = "application/json";
 inline constexpr std::string_view MalformedBody = "error: malformed request";
 inline constexpr std::string_view UnknownPathBody = "error: unknown request";
+inline constexpr std::string_view PrivacyPageBody =
+    "Lanewing loopback backend: privacy\n\n"
+    "This backend runs on your own computer. It keeps your device's account, parts, balances and "
+    "claims in its database file and sends nothing anywhere else.\n";
 inline constexpr std::string_view MethodNotAllowedBody = "error: only GET is served";
 inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
 inline constexpr std::string_view MissingDeviceMessage = "no device given";

@@ -45,7 +45,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         const auto& e = j[i];
         if (!e.is_object()) w.Fail("expected an object");
         Event ev;
-        const char* kinds[] = {"down", "move", "up", "drag"};
+        const char* kinds[] = {"down", "move", "up", "drag", "text"};
         int kind = -1;
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& k = it.key();
@@ -57,13 +57,20 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 ev.button = it->get<int>();
             } else {
                 int found = int(std::find(std::begin(kinds), std::end(kinds), k) - std::begin(kinds));
-                if (found == 4) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up or drag");
+                if (found == 5) (w / k).Fail("unknown field");
+                if (kind >= 0) w.Fail("an event is one of down, move, up, drag or text");
                 kind = found;
             }
         }
         if (!e.contains("t")) w.Fail("missing \"t\"");
-        if (kind < 0) w.Fail("an event needs down, move, up or drag");
+        if (kind < 0) w.Fail("an event needs down, move, up, drag or text");
+        if (kind == 4) {
+            const auto& t = e["text"];
+            if (!t.is_string() || t.get<std::string>().empty()) (w / "text").Fail("expected a text that is not empty");
+            ev.text = t.get<std::string>();
+            s.events.push_back(ev);
+            continue;
+        }
         if (kind < 3) {
             ev.phase = PointerPhase(kind);
             ev.position = Point(e[kinds[kind]], w / kinds[kind]);
@@ -79,12 +86,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         double seconds = Number(d["seconds"], dw / "seconds");
         if (seconds < 0 || seconds > 3600) (dw / "seconds").Fail("expected 0 to 3600 seconds");
         int steps = std::max(1, int(std::ceil(seconds / kDragStep - 1e-9)));
-        s.events.push_back({ev.t, ev.button, PointerPhase::Down, from});
+        s.events.push_back({ev.t, ev.button, PointerPhase::Down, from, {}});
         for (int k = 1; k <= steps; ++k) {
             float f = float(k) / float(steps);
-            s.events.push_back({ev.t + seconds * k / steps, ev.button, PointerPhase::Move, from + (to - from) * f});
+            s.events.push_back({ev.t + seconds * k / steps, ev.button, PointerPhase::Move, from + (to - from) * f, {}});
         }
-        s.events.push_back({ev.t + seconds, ev.button, PointerPhase::Up, to});
+        s.events.push_back({ev.t + seconds, ev.button, PointerPhase::Up, to, {}});
     }
     std::stable_sort(s.events.begin(), s.events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
     return s;

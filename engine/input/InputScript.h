@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,14 +13,16 @@ enum class PointerPhase { Down, Move, Up };
 // Pointer events at times of unscaled seconds since the engine started, from a JSON list:
 //   [{"t": 0.5, "down": [270, 200]}, {"t": 0.6, "move": [300, 220]}, {"t": 1.0, "up": [300, 220]},
 //    {"t": 2.0, "drag": {"from": [270, 200], "to": [400, 600], "seconds": 1.5}},
-//    {"t": 4.0, "down": [10, 10], "button": 1}]
-// A drag is a down, a move every 0.02 s along the straight line and an up at its end.
+//    {"t": 4.0, "down": [10, 10], "button": 1}, {"t": 5.0, "text": "abc"}]
+// A drag is a down, a move every 0.02 s along the straight line and an up at its end; a text is
+// typed as the keyboard types it (to the focused input field).
 struct InputScript {
     struct Event {
         double t = 0;
         int button = 0;
         PointerPhase phase = PointerPhase::Down;
         Vector2 position{};
+        std::string text;  // typed text; the event is no pointer event when this is set
     };
     std::vector<Event> events;  // by time; equal times keep their order
 

@@ -148,7 +148,8 @@ void InputService::OnInput() {
     double now = Engine::Current().clock().unscaledTime;
     for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now + kScriptSlack; ++scriptNext_) {
         const auto& s = script_[scriptNext_];
-        PushPointer(s.button, s.phase, s.position);
+        if (!s.text.empty()) PushText(s.text);
+        else PushPointer(s.button, s.phase, s.position);
     }
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
 

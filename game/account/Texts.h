@@ -46,8 +46,6 @@ inline constexpr std::string_view DefaultUserFieldA = "nickname";
 inline constexpr std::string_view DefaultUserFieldB = "avatar";
 inline constexpr int AccountServiceRegion = 0;
 
-// Appended to the backend's base address: the privacy policy page.
-inline constexpr std::string_view PrivacyPagePiece = "/privacy";
 
 // The host application's bridge names (shared with the host).
 inline constexpr std::string_view HostActivityClass = "com.lanewing.player.GameActivity";

@@ -66,6 +66,9 @@ inline constexpr std::string_view RequestErrorLogPrefix = NetworkErrorLogPrefix;
 // The decoded reply with which the backend refuses a session.
 inline constexpr std::string_view ForcedExitReply = "SessionRefused";
 
+// Appended to the backend's base address: the privacy policy page, which the backend serves.
+inline constexpr std::string_view PrivacyPagePiece = "/privacy";
+
 // Fixed address pieces: each is what precedes the next value.
 inline constexpr std::string_view IdentityPath = "/identity?id=";
 inline constexpr std::string_view IdentityTail = "&device=";

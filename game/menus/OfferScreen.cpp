@@ -66,6 +66,18 @@ engine::GameObject* OfferScreen::Entry(std::size_t i) {
     return all.at(i)->get();
 }
 
+void OfferScreen::NoteClaim(std::string_view result) {
+    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result)};
+    const std::optional<int> index = ParseWhole(DuixingIndex);
+    engine::GameObject* entry = index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
+    if (const OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr) {
+        claim.item = view->equip;
+        claim.price = view->price;
+        claim.priceType = view->priceType;
+    }
+    claims_.push_back(std::move(claim));
+}
+
 void OfferScreen::OfferReply(const backend::BackendReply& reply) {
     try {
         Values().DeleteLoadoutCache();
@@ -87,6 +99,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
             }
             if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
         } else if (TYPE_NAME == ClaimOp) {
+            NoteClaim(fields[1]);
             ClaimResult(fields[1]);
         }
     } catch (const std::exception&) {

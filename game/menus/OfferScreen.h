@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
@@ -13,6 +14,12 @@
 #include "game/menus/Texts.h"
 
 namespace game::menus {
+
+// A claim as the backend answered it, with the entry it was for (empty when no entry has that
+// index).
+struct OfferClaim {
+    std::string index, item, price, priceType, result;
+};
 
 // The shop's design, shared with the achievements: a row of entries filled from the backend's
 // list, and a claim of one entry by its index whose result code picks a message.
@@ -31,6 +38,8 @@ public:
     void ShowMessage(std::string_view text);
     // ClaimOp for the entry of that index.
     void Claim(std::string_view index);
+    // Every claim answered since the screen started, in order.
+    const std::vector<OfferClaim>& claims() const { return claims_; }
 
     // The first six entries; the shop adds its last three.
     static void Reflect(engine::Reflection<OfferScreen>& r) {
@@ -61,10 +70,12 @@ protected:
 private:
     void OfferReply(const backend::BackendReply& reply);
     engine::GameObject* Entry(std::size_t i);
+    void NoteClaim(std::string_view result);
 
     backend::RequestKind kind_;
     std::size_t entries_;
     std::string_view filledLog_;  // empty: no line
+    std::vector<OfferClaim> claims_;
 };
 
 }  // namespace game::menus

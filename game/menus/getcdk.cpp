@@ -58,10 +58,12 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
         Values().DeleteLoadoutCache();
         if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const std::string& code = fields[kResultField];
+        if (code != GrantedCode) answers_.push_back({code, {}});
         if (code == InvalidGiftCode) {
             Say(GiftInvalidText);
         } else if (code == GrantedCode) {
             if (fields.size() < kGrantFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+            answers_.push_back({code, fields[2]});
             engine::Debug::Log(std::string(GiftItemLog) + fields[2]);
             engine::Debug::Log(std::string(GiftKindLog) + fields[3]);
             ShowGiftReward(fields[2], fields[3]);

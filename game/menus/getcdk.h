@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
@@ -11,6 +13,11 @@
 #include "game/backend/BackendReply.h"
 
 namespace game::menus {
+
+// A gift-code reply's result code and, when granted, the item (never the code that was typed).
+struct GiftAnswer {
+    std::string result, item;
+};
 
 // The gift-code screen: a code of 6 to 8 characters is redeemed by the backend, and the item it
 // grants is shown in the reward popup. The code itself never reaches the log.
@@ -27,6 +34,8 @@ public:
     void ClickCDK();
     void SendGiftCode();
     void ShowGiftReward(std::string_view item, std::string_view kind);
+    // Every reply read since the screen started, in order.
+    const std::vector<GiftAnswer>& answers() const { return answers_; }
 
     static void Reflect(engine::Reflection<getcdk>& r) {
         r.field("input", &getcdk::input)
@@ -44,6 +53,8 @@ public:
 private:
     void GiftReply(const backend::BackendReply& reply);
     void Say(std::string_view text);
+
+    std::vector<GiftAnswer> answers_;
 };
 
 }  // namespace game::menus

@@ -1,6 +1,7 @@
 // One seeded headless session as a player plays it, by a scripted finger against a loopback
-// backend child: start screen, home, warehouse (an upgrade, another part equipped), home, the
-// endless battle to its game over, the settlement, home again.
+// backend child: start screen, home (a shop purchase, a gift code redeemed and then refused),
+// warehouse (the bought plane equipped and upgraded), home, the endless battle to its game over,
+// the settlement, home again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +14,8 @@
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
 #include "server/BackendStore.h"
+#include "server/Catalogue.h"
+#include "server/Texts.h"
 #include "tests/app/GameProcess.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
@@ -22,11 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
-constexpr double kSeconds = 400;
-// A device that bought a second plane on another day: it owns qlhf5 at level 1.
+constexpr double kSeconds = 420;
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
+constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
 
-TEST(JourneyRun, AScriptedSessionPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
+TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
     tests::TempDir dir("journey");
     const auto cipher = game::backend::CipherConfig::FromSettings(
         engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json"));
@@ -34,7 +37,6 @@ TEST(JourneyRun, AScriptedSessionPaysAnUpgradeEarnsASettlementRewardAndComesHome
     fs::create_directories(dir / "device");
     std::ofstream(dir / "device" / "device.id") << kDevice;
     const std::string objectId = server.IssueObjectId(kDevice);
-    server::BackendStore(dir / "server.db").SavePart(objectId, {"plane", "qlhf5", 1, false});
     const fs::path frames = fs::path(LANEWING_RUNS_DIR) / "journey";
     fs::remove_all(frames);
     const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
@@ -59,7 +61,20 @@ TEST(JourneyRun, AScriptedSessionPaysAnUpgradeEarnsASettlementRewardAndComesHome
     for (const auto* shown : {&home1, &home2, &home3}) ASSERT_TRUE(shown->is_object());
     EXPECT_TRUE(home1["previewFiring"]);
     EXPECT_TRUE(home3["previewFiring"]);
-    // The second plane went on and up a level, paid in gold (its level-1 price, 2000).
+    // The shop sold the second offer (qlhf5) at the catalogue's price, refreshing the balance.
+    const auto catalogue = server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json");
+    const auto& offer = catalogue.offers.at(1);
+    ASSERT_EQ(offer.item, "qlhf5");
+    ASSERT_EQ(offer.priceType, "gold");
+    EXPECT_EQ(home1["shop"], nlohmann::json::parse(R"([{"index": "2", "item": "qlhf5", "price": ")" +
+                                                   std::to_string(offer.price) +
+                                                   R"(", "priceType": "gold", "result": "granted"}])"));
+    EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - offer.price);
+    // The gift code was redeemed once; the second time the server's refusal is shown as it stands.
+    EXPECT_EQ(home1["gift"], nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem +
+                                                   R"("}, {"result": ")" + std::string(server::GiftUsedText) +
+                                                   R"(", "item": ""}])"));
+    // The bought plane went on and up a level, paid in gold (its level-1 price, 2000).
     EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
     EXPECT_EQ(home2["levels"], nlohmann::json({2, 60, 60, 60}));
     EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>() - 2000);
@@ -79,6 +94,16 @@ TEST(JourneyRun, AScriptedSessionPaysAnUpgradeEarnsASettlementRewardAndComesHome
     EXPECT_EQ(plane->level, 2);
     EXPECT_TRUE(plane->equipped);
     EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
+    const auto gift = store.FindPart(objectId, "plane", kGiftItem);
+    ASSERT_TRUE(gift.has_value());
+    EXPECT_EQ(gift->level, 1);
+    EXPECT_FALSE(gift->equipped);
+
+    // The one-line summary names every step.
+    const std::string summary = report["summary"];
+    for (const char* step : {"out > home > warehouse > home > endless > settlement > home", "bought qlhf5",
+                             "gift code granted mzhd5", "gift code refused", "gold credited"})
+        EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
 
     // A frame of each screen.
     EXPECT_GE(std::distance(fs::directory_iterator(frames), fs::directory_iterator{}), 20);

@@ -70,6 +70,14 @@ protected:
     }
 };
 
+TEST_F(BackendServiceTest, ThePrivacyPageIsServedAsPlainText) {
+    const auto reply = service->Handle(std::string(backend::PrivacyPagePiece));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.contentType, TextContentType);
+    EXPECT_NE(reply.body.find("privacy"), std::string::npos);
+    EXPECT_EQ(service->Handle("/privacy/more").status, 404);
+}
+
 TEST_F(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) {
     LoggedIn();
     const auto fields = Profile();

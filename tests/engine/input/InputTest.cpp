@@ -135,6 +135,19 @@ TEST_F(InputFixture, TextIsThereForOneFrame) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputFixture, ScriptedTextIsTypedAtItsTimeAndLeavesThePointerAlone) {
+    input.AddScript(InputScript::Parse(R"([{"t": 0.03, "text": "LANE\u4e2d"}, {"t": 0.05, "down": [5, 5]}])", "s.json"));
+    engine.Tick(0.02f);
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::inputString(), "");
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::inputString(), "LANE\xe4\xb8\xad");
+    EXPECT_EQ(watcher.seen, "...") << "typing is no press";
+    engine.Tick(0.02f);
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(watcher.seen, "...D");
+}
+
 TEST(InputScriptData, BadScriptsNameThePath) {
     struct Bad {
         const char* text;
@@ -146,7 +159,9 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
         {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
         {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
-        {R"([{"t": 1}])", "/0: an event needs down, move, up or drag"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag or text"},
+        {R"([{"t": 1, "text": ""}])", "/0/text: expected a text that is not empty"},
+        {R"([{"t": 1, "text": 7}])", "/0/text: expected a text"},
         {R"([{"t": 1, "move": [1]}])", "/0/move: expected [x, y]"},
         {R"([{"t": 1, "up": [1, "y"]}])", "/0/up/1: expected a number"},
         {R"([{"t": 1, "down": [1, 2], "button": 5}])", "/0/button: expected 0, 1 or 2"},

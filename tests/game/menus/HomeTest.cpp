@@ -8,6 +8,10 @@
 #include "game/battle/Texts.h"
 #include "game/menus/ControlAll_CangkuShow.h"
 #include "game/menus/ControlAll_HomeShow.h"
+#include "engine/ui/Button.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
 #include "game/menus/List.h"
@@ -160,6 +164,86 @@ TEST_F(Home, TheEndlessEntryRefusesAtStaminaZeroAndLocksForThirtySecondsOtherwis
     EXPECT_FALSE(navigator->clickReady);
     Seconds(0.2f);
     EXPECT_TRUE(navigator->clickReady);
+}
+
+// The panels' buttons at the points the demo script taps (screen pixels from the bottom left):
+// each is the topmost target there once its panel is open.
+TEST_F(Home, EachPanelButtonIsTheTopmostTargetWhereTheScriptTaps) {
+    Open(Reply());
+    ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
+    Seconds(0.5f);  // the announcements, fetched with no cache, pop up over everything
+    e().Find("NoticePanel")->GetComponent<tanchuang>()->Close();
+    struct Tap {
+        const char* panel;  // opened first; "" for the home screen itself
+        float x, y;
+        const char* target;
+    } taps[] = {
+        {"", 75, 330, "HUD/Shop"},
+        {"", 205, 330, "HUD/Achievements"},
+        {"", 335, 330, "HUD/Gift"},
+        {"", 465, 330, "HUD/Settings"},
+        {"ShopPanel", 270, 696, "ShopPanel/Panel/Offers/List_2"},
+        {"ShopPanel", 270, 248, "ShopPanel/Panel/Offers/List_9"},
+        {"ShopPanel", 270, 150, "ShopPanel/Panel/Close"},
+        {"AchievementsPanel", 270, 760, "AchievementsPanel/Panel/Offers/List_1"},
+        {"AchievementsPanel", 270, 150, "AchievementsPanel/Panel/Close"},
+        {"GiftPanel", 270, 510, "GiftPanel/Panel/Input"},
+        {"GiftPanel", 170, 380, "GiftPanel/Panel/Redeem"},
+        {"GiftPanel", 370, 380, "GiftPanel/Panel/Close"},
+        {"GiftRewardPanel", 270, 380, "GiftRewardPanel/Panel/Close"},
+        {"NoticePanel", 270, 230, "NoticePanel/Panel/Close"},
+        {"SettingsPanel", 270, 620, "SettingsPanel/Panel/MusicSwitch"},
+        {"SettingsPanel", 270, 540, "SettingsPanel/Panel/Account"},
+        {"SettingsPanel", 270, 460, "SettingsPanel/Panel/Privacy"},
+        {"SettingsPanel", 270, 380, "SettingsPanel/Panel/Exit"},
+        {"SettingsPanel", 270, 290, "SettingsPanel/Panel/Close"},
+    };
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(t.target);
+        tanchuang* panel = *t.panel ? e().Find(t.panel)->GetComponent<tanchuang>() : nullptr;
+        if (panel) panel->Open();
+        Seconds(0.3f);
+        const engine::Graphic* hit = engine::UiSystem::Raycast({t.x, t.y});
+        ASSERT_NE(hit, nullptr);
+        std::string path = hit->gameObject().name;
+        for (const engine::Transform* p = hit->transform().parent(); p; p = p->parent())
+            path = p->gameObject().name + "/" + path;
+        EXPECT_EQ(path, t.target);
+        if (panel) panel->Close();
+        Seconds(0.3f);
+    }
+}
+
+TEST_F(Home, TheAccountSwitchOfTheSettingsPanelClearsBothStoresAndOpensTheStartScreen) {
+    Open(Reply());
+    ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
+    engine::DeviceStores::Get().plain().SetString("AccountScreenName", "pilot");
+    e().Find("HUD/Settings")->GetComponent<engine::Button>()->Click();
+    Seconds(0.3f);
+    e().Find("SettingsPanel/Panel/Account")->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(Pump([&] { return e().activeSceneName() == OutScene; }));
+    EXPECT_EQ(store().Find(SoundSettingKey), std::string(OnValue));
+    // The start screen stores the backend's address again as it starts; the account is gone.
+    for (std::string_view key : {backend::AccountIdKey, backend::AccountNameKey, backend::SessionKeyKey,
+                                 backend::LoadoutCacheKey, AnnouncementCacheKey})
+        EXPECT_FALSE(store().HasKey(key)) << key;
+    EXPECT_FALSE(engine::DeviceStores::Get().plain().HasKey("AccountScreenName")) << "both stores are cleared";
+}
+
+TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
+    store().SetString(AnnouncementCacheKey, "a#b#c#d#e#f");
+    store().SetString(AnnouncementShownKey, NotShownValue);
+    auto state = [&] {
+        return e().Find("NoticePanel")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().name;
+    };
+    Open(Reply());
+    Seconds(0.5f);
+    EXPECT_EQ(state(), "Shown");
+    EXPECT_EQ(Label("NoticePanel/Panel/Show6"), "f");
+    EXPECT_EQ(store().Find(AnnouncementShownKey), std::string(ShownValue));
+    Open(Reply());
+    Seconds(0.5f);
+    EXPECT_EQ(state(), "Hidden");
 }
 
 struct Warehouse : testing::ScreensWorld {};

@@ -10,6 +10,7 @@
 #include "game/backend/AccountValues.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
+#include "game/account/AccountTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/ERROR.h"
 #include "game/menus/ScreenTypes.h"
@@ -36,6 +37,7 @@ struct ScreensWorld : GameTest {
         RegisterEnemyTypes(e().registry());
         RegisterModuleTypes(e().registry());
         RegisterScreenTypes(e().registry());
+        RegisterAccountTypes(e().registry());  // the home scene's privacy link, the start screen
         backend.SealWith(kSessionKey);
         SignIn(backend.base(), kSessionKey);
     }
