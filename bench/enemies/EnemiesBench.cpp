@@ -11,12 +11,13 @@
 #include "bench/harness/BattleHarness.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 #include "game/bosses/BossPools.h"
 #include "game/enemies/EnemyAll.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/PatternEnemy.h"
 #include "game/enemies/Texts.h"
+#include "game/planes/PlanePools.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 
 #include "bench/harness/BattleHarness.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/enemies/EnemyAll.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/PatternEnemy.h"
 #include "game/planes/PlaneHull.h"
+#include "game/planes/PlanePools.h"
 
 namespace {
 

@@ -12,12 +12,13 @@
 #include "bench/harness/BattleHarness.h"
 #include "engine/data/Assets.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/bosses/BossFrame.h"
 #include "game/bosses/BossPools.h"
 #include "game/enemies/EnemyAll.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
+#include "game/planes/PlanePools.h"
 
 namespace {
 

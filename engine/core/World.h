@@ -137,7 +137,9 @@ public:
     std::uint64_t NextOrder() { return ++order_; }
 
 protected:
-    // The frame's passes, in the order the engine calls them.
+    // The frame's passes over the callback lists, in the order the engine calls them. They stay
+    // here because the world owns the lists and keeps them right as objects change; the engine's
+    // Tick (engine/time) owns the clock and decides when each pass runs.
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();

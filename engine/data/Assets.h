@@ -10,6 +10,7 @@
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
+#include "engine/data/DataCache.h"
 
 namespace engine {
 
@@ -41,6 +42,9 @@ public:
     // Builds every object of a scene file; all or nothing.
     std::vector<GameObject*> BuildScene(World& world, std::string_view name);
 
+    // Records of the data files, read once.
+    DataCache& data() { return data_; }
+
     static nlohmann::json Parse(std::string_view text, const std::string& file);  // comments allowed
     // Fields of `over` replace those of `base`; components merge by type, children by name.
     static nlohmann::json Merge(const nlohmann::json& base, const nlohmann::json& over);
@@ -50,6 +54,7 @@ private:
     std::filesystem::path sceneOverlay_;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
     std::vector<std::string> loading_;  // to report a template that names itself as its base
+    DataCache data_{*this};
 };
 
 // Creates a copy of a template; position and rotation are in world space.

@@ -5,7 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/battle/PoolMembers.h"
+#include "game/battle/BattlePools.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/battle/InfoManage.h"
 #include "game/battle/LevelShow.h"
 #include "game/battle/MusicCenter.h"
-#include "game/battle/PoolMembers.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/RandomBg.h"
 #include "game/battle/Shoot.h"
 #include "game/battle/TutengChoose.h"
@@ -30,13 +30,6 @@
 #include "game/battle/suijing.h"
 
 namespace game {
-
-namespace {
-template <class... Members>
-void RegisterPools(engine::Registry& registry) {
-    (Members::Register(registry), ...);
-}
-}  // namespace
 
 void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<GameManager>("GameManager");
@@ -66,10 +59,7 @@ void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<hitTest>("hitTest");
     registry.Add<HitTestStand>("HitTestStand");
     registry.Add<reload>("reload");
-    RegisterPools<buffPool, zhanjiPool, cyyl5Pool, zhzxPool, mojianGaiPool, zclm5Pool, caijuePool, wxlyPool,
-                  mzhd5Pool, mydy5Pool, yyhl5Pool, qlhfPool, lingshuangPool, zyhjPool, EnemyPool1, EnemyPool2,
-                  EnemyPool3, EnemyPool4, EnemyPool5, EnemyPool6, EnemyPool7, EnemyPool8, EnemyPool9,
-                  EnemyPool10, XGBPool>(registry);
+    buffPool::Register(registry);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/battle/BuffPoolReturn.h"
 
+#include "game/battle/BattlePools.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 
 namespace game {

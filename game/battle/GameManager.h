@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
-#include "game/battle/PoolMembers.h"
+#include "game/battle/BattlePools.h"
 
 namespace game {
 

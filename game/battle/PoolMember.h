@@ -64,4 +64,10 @@ public:
     }
 };
 
+// Makes each member class loadable by its name; a subsystem registers its pools with its types.
+template <class... Members>
+void RegisterPoolMembers(engine::Registry& registry) {
+    (Members::Register(registry), ...);
+}
+
 }  // namespace game

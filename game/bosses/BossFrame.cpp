@@ -12,12 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/time/DataRecord.h"
 #include "engine/time/Time.h"
 #include "game/battle/DamageSource.h"
 #include "game/battle/Texts.h"
 #include "game/battle/planehit.h"
 #include "game/bosses/Texts.h"
-#include "game/enemies/DataCache.h"
 #include "game/enemies/EnemyAll.h"
 
 namespace game {
@@ -46,7 +46,7 @@ planehit& ShotOf(GameObject& shot) {
 }  // namespace
 
 BossFrame::BossFrame(std::string_view dataFile)
-    : frame_(&DataCache::Get<BossFrameProfile>(dataFile, bosses::FrameMember)) {
+    : frame_(&engine::DataRecord<BossFrameProfile>(dataFile, bosses::FrameMember)) {
     BarHp = frame_->BarHp;
     BossBarIndex = frame_->bars == 2 ? 1 : 0;
     DamageFactor = frame_->DamageFactor.front();

@@ -17,11 +17,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/time/DataRecord.h"
 #include "engine/time/Time.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/ahlwB4.h"
 #include "game/bosses/ahlwPanDing.h"
-#include "game/enemies/DataCache.h"
 #include "game/enemies/Texts.h"
 
 namespace game {
@@ -56,7 +56,7 @@ struct AhlwInterlude {
 
 ahlwControl::ahlwControl()
     : damowang(bosses::AhlwControlFile, true),
-      interlude_(&DataCache::Get<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
+      interlude_(&engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
 
 ahlwControl* ahlwControl::Named() {
     engine::GameObject* g = engine::GameObject::Find(enemies::AhlwBossName);

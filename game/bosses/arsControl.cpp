@@ -16,10 +16,10 @@
 #include "game/bosses/arsControl.h"
 
 #include "engine/core/Random.h"
+#include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/bossMainBB.h"
-#include "game/enemies/DataCache.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void ArsAttacks::Check(engine::LoadContext& ctx) const {
 
 arsControl::arsControl()
     : BossFrame(bosses::ArsControlFile),
-      attacks_(&DataCache::Get<ArsAttacks>(bosses::ArsControlFile, bosses::AttacksMember)) {}
+      attacks_(&engine::DataRecord<ArsAttacks>(bosses::ArsControlFile, bosses::AttacksMember)) {}
 
 KeyedPool* arsControl::FindPool() { return arsPool::Instance(); }
 

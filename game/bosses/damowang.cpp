@@ -17,10 +17,10 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
 #include "game/bosses/ahlwB1.h"
 #include "game/bosses/ahlwB3.h"
-#include "game/enemies/DataCache.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ std::string_view damowang::DefaultFile() { return bosses::DamowangFile; }
 
 damowang::damowang(std::string_view dataFile, bool checksEnemyFire)
     : BossFrame(dataFile),
-      attacks_(&DataCache::Get<DamowangAttacks>(dataFile, bosses::AttacksMember)),
+      attacks_(&engine::DataRecord<DamowangAttacks>(dataFile, bosses::AttacksMember)),
       checksFire_(checksEnemyFire) {}
 
 KeyedPool* damowang::FindPool() { return ahlwPool::Instance(); }

@@ -32,10 +32,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/mqB1.h"
-#include "game/enemies/DataCache.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ using engine::Vector3;
 
 fuying::fuying()
     : BossFrame(bosses::FuyingFile),
-      attacks_(&DataCache::Get<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember)) {}
+      attacks_(&engine::DataRecord<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember)) {}
 
 KeyedPool* fuying::FindPool() { return mqPool::Instance(); }
 

@@ -14,10 +14,10 @@
 #include "game/bosses/huimie.h"
 
 #include "engine/core/Random.h"
+#include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/yhhjB1.h"
-#include "game/enemies/DataCache.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void HuimieAttacks::Check(engine::LoadContext& ctx) const {
 
 huimie::huimie()
     : BossFrame(bosses::HuimieFile),
-      attacks_(&DataCache::Get<HuimieAttacks>(bosses::HuimieFile, bosses::AttacksMember)) {}
+      attacks_(&engine::DataRecord<HuimieAttacks>(bosses::HuimieFile, bosses::AttacksMember)) {}
 
 KeyedPool* huimie::FindPool() { return yhhjPool::Instance(); }
 

@@ -17,6 +17,7 @@
 #include "game/bosses/yaojing.h"
 
 #include "engine/core/Random.h"
+#include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/YaojingBulletFast.h"
@@ -24,7 +25,6 @@
 #include "game/bosses/tkyzb2.h"
 #include "game/bosses/tkyzb4.h"
 #include "game/bosses/tkyzb5.h"
-#include "game/enemies/DataCache.h"
 
 namespace game {
 
@@ -61,7 +61,7 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
 
 yaojing::yaojing()
     : BossFrame(bosses::YaojingFile),
-      attacks_(&DataCache::Get<YaojingAttacks>(bosses::YaojingFile, bosses::AttacksMember)) {
+      attacks_(&engine::DataRecord<YaojingAttacks>(bosses::YaojingFile, bosses::AttacksMember)) {
     DriftSpeedX = 0.6f;
     DriftSpeedY = 0;
 }

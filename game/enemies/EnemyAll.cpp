@@ -8,7 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/Texts.h"
 
 namespace game {

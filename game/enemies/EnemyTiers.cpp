@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/enemies/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/enemies/Texts.h"
 
 namespace game {
@@ -27,7 +27,7 @@ const PatternEnemyProfile& EnemyTiers::tier(int t) const {
 }
 
 void EnemyTiers::Load() {
-    DataFile file(enemies::TiersFile);
+    engine::DataFile file(engine::Engine::Current().assets(), enemies::TiersFile);
     std::vector<PatternEnemyProfile> read;
     {
         engine::LoadContext::Scope s(file, "tiers");

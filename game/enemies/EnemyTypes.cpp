@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyTypes.h"
 
 #include "game/enemies/EnemyAll.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/enB1.h"
 #include "game/enemies/en_e11.h"
 #include "game/enemies/en_e12.h"
@@ -22,6 +23,8 @@ void RegisterEnemyTypes(engine::Registry& registry) {
     registry.Add<en_e15>("en_e15");
     registry.Add<en_e16>("en_e16");
     registry.Add<en_e17>("en_e17");
+    RegisterPoolMembers<EnemyPool1, EnemyPool2, EnemyPool3, EnemyPool4, EnemyPool5, EnemyPool6, EnemyPool7, EnemyPool8,
+                        EnemyPool9, EnemyPool10, XGBPool>(registry);
 }
 
 }  // namespace game

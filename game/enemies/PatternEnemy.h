@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/HealthLabel.h"
 #include "game/enemies/PatternEnemyProfile.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
+#include "game/enemies/EnemyPools.h"
 #include "game/enemies/Texts.h"
 
 namespace game {

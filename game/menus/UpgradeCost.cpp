@@ -1,11 +1,11 @@
 #include "game/menus/UpgradeCost.h"
 
-#include "game/enemies/DataCache.h"
+#include "engine/time/DataRecord.h"
 
 namespace game::menus {
 
 int UpgradeCost(int tier, int level) {
-    const auto& table = DataCache::Get<UpgradeCostTable>(UpgradeCostFile, UpgradeCostMember);
+    const auto& table = engine::DataRecord<UpgradeCostTable>(UpgradeCostFile, UpgradeCostMember);
     for (const UpgradeCostRow& row : table.rows) {
         if (row.tier != tier) continue;
         if (level < 60) return row.below60;

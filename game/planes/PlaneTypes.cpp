@@ -1,5 +1,6 @@
 #include "game/planes/PlaneTypes.h"
 
+#include "game/planes/PlanePools.h"
 #include "game/planes/FireStandIn.h"
 #include "game/planes/ShotMovers.h"
 #include "game/planes/TimedDespawn.h"
@@ -76,6 +77,8 @@ void RegisterPlaneTypes(engine::Registry& registry) {
     registry.Add<wxlyControl>("wxlyControl");
     registry.Add<yyhl5Control>("yyhl5Control");
     RegisterShots<wxlyB1, wxlyB2, PiercingSparkBullet, PiercingSparkBulletFast, PiercingSparkBulletFastest>(registry);
+    RegisterPoolMembers<zhanjiPool, cyyl5Pool, zhzxPool, mojianGaiPool, zclm5Pool, caijuePool, wxlyPool, mzhd5Pool,
+                        mydy5Pool, yyhl5Pool, qlhfPool, lingshuangPool, zyhjPool>(registry);
 }
 
 }  // namespace game

@@ -6,13 +6,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 #include "game/planes/HullVariant.h"
+#include "game/planes/PlanePools.h"
+#include "game/planes/ShotBody.h"
 #include "game/planes/SlowRiseBullet.h"
 #include "game/planes/lingshuangB1.h"
 #include "game/planes/lingshuangB2.h"
-#include "game/planes/ShotBody.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/planes/caijueControl.h"
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 #include "game/planes/cjB2.h"
 

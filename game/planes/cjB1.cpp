@@ -11,12 +11,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
 #include "game/planes/CaijueHitEffect.h"
 #include "game/planes/HullVariant.h"
-#include "game/planes/SplitSubBullet.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/ShotBody.h"
+#include "game/planes/SplitSubBullet.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/ShotMovers.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 #include "game/planes/mojianGaiB1.h"
 

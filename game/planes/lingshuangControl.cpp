@@ -1,6 +1,6 @@
 #include "game/planes/lingshuangControl.h"
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/SlowRiseBullet.h"
 #include "game/planes/Texts.h"
 #include "game/planes/lingshuangB1.h"

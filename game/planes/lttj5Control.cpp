@@ -1,6 +1,6 @@
 #include "game/planes/lttj5Control.h"
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 
 namespace game {

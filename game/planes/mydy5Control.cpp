@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/TextMesh.h"
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/mydy5B1.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/planes/mzhd5Control.h"
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/huandieB1.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 #include "game/planes/qlhfB1.h"
 

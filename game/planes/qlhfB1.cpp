@@ -7,10 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
-#include "game/planes/Texts.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/ShotBody.h"
+#include "game/planes/Texts.h"
 
 namespace game {
 

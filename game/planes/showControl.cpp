@@ -1,7 +1,7 @@
 #include "game/planes/showControl.h"
 
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 #include "game/planes/yunmengB1.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/ShotMovers.h"
 
 namespace game {

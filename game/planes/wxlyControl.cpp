@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/SparkShots.h"
 #include "game/planes/Texts.h"
 

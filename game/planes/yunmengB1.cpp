@@ -1,7 +1,7 @@
 #include "game/planes/yunmengB1.h"
 
 #include "engine/core/GameObject.h"
-#include "game/battle/PoolMembers.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/battle/PoolMembers.h"
 #include "game/battle/Texts.h"
+#include "game/planes/PlanePools.h"
 
 namespace game {
 

@@ -20,9 +20,11 @@
 #include "game/account/Texts.h"
 #include "game/backend/AccountValues.h"
 #include "game/backend/StringCipher.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/ScreenTypes.h"
 #include "game/modules/ModuleTypes.h"
+#include "game/planes/PlaneTypes.h"
 #include "tests/game/GameFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
@@ -44,6 +46,9 @@ struct StartScreen : GameTest {
         RegisterAccountTypes(e().registry());
         RegisterModuleTypes(e().registry());
         RegisterScreenTypes(e().registry());
+        // The screens' scenes hold a plane pool and two of the enemies' pools.
+        RegisterPlaneTypes(e().registry());
+        RegisterEnemyTypes(e().registry());
     }
 
     // The loopback backend, its catalogue's version replaced when given.

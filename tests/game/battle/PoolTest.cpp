@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "game/battle/ADDControl.h"
-#include "game/battle/PoolMembers.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/Texts.h"
+#include "game/enemies/EnemyPools.h"
+#include "game/planes/PlanePools.h"
 
 using namespace game;
 using engine::GameObject;
@@ -25,9 +27,12 @@ public:
     static void Reflect(engine::Reflection<SpawnAtStart>& r) { r.field("key", &SpawnAtStart::key); }
 };
 
-// The test's own data folder: a probe template and pool lists that must not load.
+// The test's own data folder: a probe template and pool lists that must not load. Beside the
+// battle core's own member it lists members of the planes and the enemies.
 struct PoolData : BattleTest {
-    PoolData() : BattleTest(LANEWING_SOURCE_DIR "/tests/game/battle/data") {}
+    PoolData() : BattleTest(LANEWING_SOURCE_DIR "/tests/game/battle/data") {
+        RegisterPoolMembers<zhanjiPool, zyhjPool, EnemyPool1, EnemyPool7, XGBPool>(e().registry());
+    }
 };
 
 struct Pools : PoolData {

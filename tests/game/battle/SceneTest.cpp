@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "game/battle/BattleReport.h"
-#include "game/battle/PoolMembers.h"
 #include "engine/render/Application.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/BattleReport.h"
 #include "game/menus/tanchuang.h"
 
 using namespace game;

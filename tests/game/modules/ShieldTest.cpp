@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ModuleFixture.h"
-#include "game/battle/PoolMembers.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/planehit.h"
 #include "game/modules/ModulePools.h"
 #include "game/modules/SpiralShot.h"

@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/EnemyHit.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/PoolMembers.h"
 #include "game/planes/PlaneHull.h"
+#include "game/planes/PlanePools.h"
 #include "game/planes/PlaneTypes.h"
 #include "tests/game/GameFixture.h"
 
