@@ -1,6 +1,6 @@
 // fuying, the first boss the stages meet: one attack (the right fan) from the stage director to
 // the boss leaving. Values in assets/bosses/fuying.json ("frame", "attacks"), read once through
-// DataCache (game/enemies/DataCache.h) when the component is made.
+// `engine::DataRecord` (engine/time/DataRecord.h) when the component is made.
 //  1. `EnemyAll::GiveBossWarning` (game/enemies/EnemyAll.cpp): stage 1 past its wave threshold
 //     with the lanes clear; banner and boss music, player fire off, `createBoss1` 6 s later
 //     instantiates the `mq` template at the director's position.
