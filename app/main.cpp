@@ -171,6 +171,8 @@ int Run(const app::Options& o) {
         r["scenes"] = scenes.visits();
         r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
         r["frames"] = e.clock().frameCount;
+        // Errors the run caught and went on from, by catch site; a sound run has none.
+        r["swallowed"] = e.errorCounts().BySite();
         app::AddGameReport(e, r);
         std::ofstream out(o.report);
         out << r.dump(2) << "\n";
