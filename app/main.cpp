@@ -165,6 +165,8 @@ int Run(const app::Options& o) {
     if (window) RunWindowed(e, *window, o.seconds, scenes);
     else RunHeadless(e, o.seconds, scenes);
 
+    for (const auto& [site, count] : e.errorCounts().BySite())
+        e.log().Write("Went on past " + std::to_string(count) + " error(s) at " + site, engine::LogLevel::Warning);
     if (!o.report.empty()) {
         nlohmann::json r;
         r["scene"] = scene;

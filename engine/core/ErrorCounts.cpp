@@ -1,6 +1,7 @@
 #include "engine/core/ErrorCounts.h"
 
 #include <exception>
+#include <cstdio>
 #include <numeric>
 
 #include "engine/core/Log.h"
@@ -52,8 +53,11 @@ void Swallowed(std::source_location where) noexcept {
     if (!world) return;
     const ErrorCounts::Site site = ErrorCounts::Site::Of(where);
     if (!world->errorCounts().Note(site)) return;
-    Debug::LogWarning("Went on past an error at " + site.Name() + " (logged once, counted after): " +
-                      MessageOfCurrentError());
+    const Log& log = world->log();
+    if (!log.echo || log.echoFrom > LogLevel::Warning) return;
+    const std::string line = "Went on past an error at " + site.Name() + " (said once, counted after): " +
+                             MessageOfCurrentError();
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace engine

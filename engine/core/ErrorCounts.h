@@ -36,8 +36,8 @@ private:
 };
 
 // Call inside a catch block whose error the caller goes on from: the error is counted at the
-// caller's line in the current world's counts, and the site's first is logged as a warning with
-// the error's message.
+// caller's line in the current world's counts; the site's first, with its message, is echoed as
+// a warning to the terminal only, so the lines a run keeps stay its own (the report counts).
 void Swallowed(std::source_location where = std::source_location::current()) noexcept;
 
 }  // namespace engine

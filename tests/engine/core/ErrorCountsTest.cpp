@@ -2,7 +2,6 @@
 
 #include <source_location>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/core/ErrorCounts.h"
 #include "engine/time/Engine.h"
@@ -34,11 +33,6 @@ struct Flaky : Behaviour {
 
 struct Swallowing : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-    int LinesWith(std::string_view fragment) {
-        int n = 0;
-        for (std::string_view l : engine.log().lines()) n += l.find(fragment) != std::string_view::npos;
-        return n;
-    }
     // The site a catch block at `where` reports from: Swallowed() is one line below the mark.
     static ErrorCounts::Site SiteBelow(const std::source_location& where) {
         ErrorCounts::Site s = ErrorCounts::Site::Of(where);
@@ -47,11 +41,14 @@ struct Swallowing : ::testing::Test {
     }
 };
 
-TEST_F(Swallowing, EachSiteIsLoggedOnceAndCountedEveryTime) {
+TEST_F(Swallowing, EachSiteIsCountedEveryTimeAndSaidOnceOnTheTerminal) {
+    engine.log().echo = true;
     Flaky& flaky = engine.CreateGameObject("Chaser").AddComponent<Flaky>();
+    ::testing::internal::CaptureStderr();
     for (int i = 0; i < 5; ++i) engine.Tick(0.02f);
     flaky.alsoSecond = true;
     for (int i = 0; i < 3; ++i) engine.Tick(0.02f);
+    const std::string said = ::testing::internal::GetCapturedStderr();
 
     const ErrorCounts& counts = engine.errorCounts();
     const ErrorCounts::Site first = SiteBelow(flaky.first), second = SiteBelow(flaky.second);
@@ -60,9 +57,15 @@ TEST_F(Swallowing, EachSiteIsLoggedOnceAndCountedEveryTime) {
     EXPECT_EQ(counts.Count(second), 3);
     EXPECT_EQ(counts.Total(), 11);
     EXPECT_EQ(counts.BySite(), (std::map<std::string, int>{{first.Name(), 8}, {second.Name(), 3}}));
-    EXPECT_EQ(LinesWith("no target to chase"), 1);
-    EXPECT_EQ(LinesWith(first.Name()), 1);
-    EXPECT_EQ(LinesWith(second.Name() + " (logged once, counted after): unknown error"), 1);
+    EXPECT_TRUE(engine.log().lines().empty()) << "the run's own lines stay as they were";
+    const auto times = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(times("Went on past an error at "), 2) << said;
+    EXPECT_EQ(times(first.Name() + " (said once, counted after): no target to chase\n"), 1) << said;
+    EXPECT_EQ(times(second.Name() + " (said once, counted after): unknown error\n"), 1) << said;
 }
 
 TEST_F(Swallowing, CountsBelongToTheirEngine) {
