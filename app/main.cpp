@@ -165,6 +165,8 @@ int Run(const app::Options& o) {
     if (window) RunWindowed(e, *window, o.seconds, scenes);
     else RunHeadless(e, o.seconds, scenes);
 
+    for (const auto& [site, count] : e.errorCounts().BySite())
+        e.log().Write("Went on past " + std::to_string(count) + " error(s) at " + site, engine::LogLevel::Warning);
     if (!o.report.empty()) {
         nlohmann::json r;
         r["scene"] = scene;
@@ -172,6 +174,8 @@ int Run(const app::Options& o) {
         r["summary"] = game::menus::SessionSummary(scenes.visits());
         r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
         r["frames"] = e.clock().frameCount;
+        // Errors the run caught and went on from, by catch site; a sound run has none.
+        r["swallowed"] = e.errorCounts().BySite();
         app::AddGameReport(e, r);
         std::ofstream out(o.report);
         out << r.dump(2) << "\n";

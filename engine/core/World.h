@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -97,6 +98,7 @@ public:
 
     Registry& registry() { return registry_; }
     Log& log() { return log_; }
+    ErrorCounts& errorCounts() { return errorCounts_; }
     RandomGenerator& random() { return random_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -178,6 +180,7 @@ private:
     std::unordered_map<std::type_index, ObjectRef<Component>> instances_;
     Registry registry_;
     Log log_;
+    ErrorCounts errorCounts_;
     RandomGenerator random_;
     Clock clock_;
     std::vector<std::uint32_t> gens_;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/PlatformBridge.h"
 #include "engine/store/DeviceStores.h"
+#include "game/account/LoginReply.h"
 #include "game/account/Texts.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/RequestRoutine.h"
@@ -169,24 +170,25 @@ void AccountScreen::OnLogin(const std::string& reply) {
         Say(text);
         ShowPanel();
     };
-    if (reply == AccountOkReply) {
-        if (!versionOk) {
-            VersionMessage(UpdateText);
-            return;
-        }
-        Say(SuccessText);
-        Plain().SetString(AccountScreenNameKey, name_);
-        Plain().SetInt(AccountScreenLoggedInKey, 1);
-        LoginAccepted();
-    } else if (reply == AccountUnknownReply) {
-        refuse(AccountUnknownText);
-        accountUnknown = true;
-    } else if (reply == WrongPasswordReply) {
-        refuse(WrongPasswordText);
-    } else if (reply == AccountLockedReply) {
-        refuse(AccountLockedText);
-    } else if (reply == BadLoginReply) {
-        refuse(BadLoginText);
+    switch (LoginReplyOf(reply)) {
+        case LoginReply::Accepted:
+            if (!versionOk) {
+                VersionMessage(UpdateText);
+                return;
+            }
+            Say(SuccessText);
+            Plain().SetString(AccountScreenNameKey, name_);
+            Plain().SetInt(AccountScreenLoggedInKey, 1);
+            LoginAccepted();
+            break;
+        case LoginReply::UnknownAccount:
+            refuse(AccountUnknownText);
+            accountUnknown = true;
+            break;
+        case LoginReply::WrongPassword: refuse(WrongPasswordText); break;
+        case LoginReply::Locked: refuse(AccountLockedText); break;
+        case LoginReply::BadRequest: refuse(BadLoginText); break;
+        case LoginReply::Other: break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Require.h"
 #include "game/account/Texts.h"
 
 namespace game::account {
@@ -12,9 +13,7 @@ void ShowMessage(engine::Text& label, engine::Animator& box, std::string_view te
 }
 
 void ShowMessage(engine::Text& label, engine::GameObject& box, std::string_view text) {
-    engine::Animator* animator = box.GetComponent<engine::Animator>();
-    if (!animator) throw engine::MissingObject("the message box has no animator");
-    ShowMessage(label, *animator, text);
+    ShowMessage(label, engine::Require<engine::Animator>(box, "message box"), text);
 }
 
 }  // namespace game::account

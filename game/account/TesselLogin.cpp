@@ -1,6 +1,8 @@
 #include "game/account/TesselLogin.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/store/DeviceStores.h"
 #include "game/account/AccountServiceOf.h"
 #include "game/account/BaseHttp.h"
@@ -93,6 +95,7 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
     } catch (const std::exception&) {
         // A record without the configured fields, or a scene without the label: the button
         // is usable again once it re-arms.
+        engine::Swallowed();
     }
 }
 
@@ -131,10 +134,7 @@ void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const st
             Show(IdentityCodeText);
         } else if (decoded->size() == kSessionKeyLength) {
             Values().StoreIdentityReply(body);
-            engine::GameObject* screen = engine::GameObject::Find(StartScreenObjectName);
-            BaseHttp* gate = screen ? screen->GetComponent<BaseHttp>() : nullptr;
-            if (!gate) throw engine::MissingObject("no start screen in the scene");
-            gate->GetLevel();
+            engine::Require<BaseHttp>(engine::GameObject::Find(StartScreenObjectName), "start screen").GetLevel();
         }
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());

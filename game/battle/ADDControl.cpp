@@ -1,5 +1,6 @@
 #include "game/battle/ADDControl.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -56,6 +57,8 @@ void ADDControl::add() {
         }
         die();
     } catch (const std::exception&) {
+        // No manager or no effect: the pickup stays out for its next touch.
+        engine::Swallowed();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -35,6 +36,8 @@ void Addmove::Update() {
     try {
         Pull();
     } catch (const std::exception&) {
+        // No player to pull towards: the pickup keeps drifting.
+        engine::Swallowed();
     }
 }
 

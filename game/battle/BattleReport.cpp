@@ -10,7 +10,7 @@ nlohmann::json BattleReport(engine::Engine& engine) {
     GameManager* gm = engine.Instance<GameManager>();
     if (!gm) return nullptr;
     nlohmann::json dealt = nlohmann::json::object();
-    for (int source = 1; source <= 5; ++source) dealt[std::to_string(source)] = gm->damageDealt(source);
+    for (DamageSource source : kDamageSources) dealt[std::to_string(NumberOf(source))] = gm->damageDealt(source);
     return {
         {"damageBySource", dealt},
         {"HP", gm->HP},           {"lastHP", gm->lastHP},         {"LEVEL", gm->LEVEL},

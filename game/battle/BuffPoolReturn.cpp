@@ -1,5 +1,6 @@
 #include "game/battle/BuffPoolReturn.h"
 
+#include "engine/core/Require.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/Texts.h"
@@ -8,9 +9,7 @@ namespace game {
 
 void ReturnToBuffPool(engine::GameObject& object) {
     GameManager& gm = GameManager::GetInstance();
-    buffPool* pool = gm.EnemyAll->GetComponent<buffPool>();
-    if (!pool) throw engine::MissingObject("the EnemyAll object has no buffPool");
-    pool->ReturnToPool(object, object.name);
+    engine::Require<buffPool>(*gm.EnemyAll, "enemy holder").ReturnToPool(object, object.name);
 }
 
 void PlayPickupSound(const engine::GameObject& object) {

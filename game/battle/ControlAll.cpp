@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpService.h"
@@ -214,9 +215,7 @@ void ControlAll::FixedUpdate() {
 }
 
 void ControlAll::SetOverlayAlpha(float alpha) {
-    auto* overlay = transform().GetChild(0).gameObject().GetComponent<engine::SpriteRenderer>();
-    if (!overlay) throw engine::MissingObject("the overlay (child 0) has no sprite");
-    overlay->color = {1, 1, 1, alpha};
+    engine::Require<engine::SpriteRenderer>(transform().GetChild(0).gameObject(), "overlay (child 0)").color = {1, 1, 1, alpha};
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/time/Time.h"
@@ -119,24 +120,21 @@ void GameManager::addhp() {
 void GameManager::ZanTing() { engine::Time::SetTimeScale(0); }
 
 void GameManager::goJiesuan() {
-    GameObject* nav = engine::World::Current().FindWithTag(battle::NavigatorTag);
-    if (!nav) throw engine::MissingObject("no navigator in the scene");
-    auto* navigator = nav->GetComponent<menus::ScaneLoadSc>();
-    if (!navigator) throw engine::MissingObject("the navigator object has no ScaneLoadSc");
-    navigator->goJiesuan();
+    engine::Require<menus::ScaneLoadSc>(engine::World::Current().FindWithTag(battle::NavigatorTag), "navigator").goJiesuan();
 }
 
-float GameManager::LevelFactor(int source) const {
+float GameManager::LevelFactor(DamageSource source) const {
     float L = 0;
     switch (source) {
-        case 1: L = PlaneLevel; break;
-        case 2: L = HuDunLevel; break;
-        case 3: L = FuwuqiLevel; break;
-        case 4: L = LiaojiLevel; break;
-        default: return 0.3f;
+        case DamageSource::Plane: L = PlaneLevel; break;
+        case DamageSource::ShieldPart: L = HuDunLevel; break;
+        case DamageSource::SecondaryWeapon: L = FuwuqiLevel; break;
+        case DamageSource::Wingman: L = LiaojiLevel; break;
+        case DamageSource::Flat:
+        case DamageSource::None: return 0.3f;
     }
     float high = 80, low = 60;
-    if (source != 1) {
+    if (source != DamageSource::Plane) {
         high = MaxLevel - 10;
         low = MaxLevel - 30;
     }
@@ -145,15 +143,17 @@ float GameManager::LevelFactor(int source) const {
     return L * 0.015f + 0.1f;
 }
 
-float GameManager::PlayerDamage(int hit, int source) const {
-    if (source >= 1 && source <= 4) return AllDep * LevelFactor(source) * float(hit);
-    if (source == 5) return AllDep * float(hit);
-    return 0;
+float GameManager::PlayerDamage(int hit, DamageSource source) const {
+    switch (source) {
+        case DamageSource::Flat: return AllDep * float(hit);
+        case DamageSource::None: return 0;
+        default: return AllDep * LevelFactor(source) * float(hit);
+    }
 }
 
-float GameManager::DealDamage(int hit, int source) {
+float GameManager::DealDamage(int hit, DamageSource source) {
     const float d = PlayerDamage(hit, source);
-    if (source >= 1 && source <= 5) dealt_[std::size_t(source)] += d;
+    if (source != DamageSource::None) dealt_[std::size_t(NumberOf(source))] += d;
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/DamageSource.h"
 
 namespace game {
 
@@ -74,14 +75,14 @@ public:
     void goJiesuan();
 
     // Damage rules, revive and game over.
-    float PlayerDamage(int hit, int source) const;
+    float PlayerDamage(int hit, DamageSource source) const;
+    float PlayerDamage(int hit, int source) const { return PlayerDamage(hit, DamageSourceFrom(source)); }
     // PlayerDamage of a hit that lands on an enemy or a boss, tallied by source for the report.
-    float DealDamage(int hit, int source);
-    // The health enemies and bosses lost to one source (1 to 5) so far; 0 for any other.
-    double damageDealt(int source) const {
-        return source >= 1 && source <= 5 ? dealt_[std::size_t(source)] : 0;
-    }
-    float LevelFactor(int source) const;
+    float DealDamage(int hit, DamageSource source);
+    // The health enemies and bosses lost to one source so far; 0 for None.
+    double damageDealt(DamageSource source) const { return dealt_[std::size_t(NumberOf(source))]; }
+    float LevelFactor(DamageSource source) const;
+    float LevelFactor(int source) const { return LevelFactor(DamageSourceFrom(source)); }
     void DamagePlayer(int hit);
     bool IsGameOver() const { return gameOver_; }
 
@@ -145,7 +146,7 @@ private:
     BgMusic& Music() const;
 
     engine::TweenHandle shake_;
-    std::array<double, 6> dealt_{};
+    std::array<double, kDamageSources.size() + 1> dealt_{};  // by number; None stays 0
     bool gameOver_ = false;
 };
 

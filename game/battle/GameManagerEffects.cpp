@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 #include "game/battle/BgMusic.h"
 #include "game/battle/GameManager.h"
@@ -28,15 +29,11 @@ buffPool& GameManager::Fx() const {
 }
 
 MusicCenter& GameManager::Sounds() const {
-    MusicCenter* m = Camera->GetComponent<MusicCenter>();
-    if (!m) throw engine::MissingObject("the camera has no MusicCenter");
-    return *m;
+    return engine::Require<MusicCenter>(*Camera, "camera");
 }
 
 BgMusic& GameManager::Music() const {
-    BgMusic* m = Camera->GetComponent<BgMusic>();
-    if (!m) throw engine::MissingObject("the camera has no BgMusic");
-    return *m;
+    return engine::Require<BgMusic>(*Camera, "camera");
 }
 
 void GameManager::GiveShield() {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <source_location>
+
+#include "engine/core/ErrorCounts.h"
+
 namespace game {
 
-// Runs one volley or routine body; an error ends it without a word (the caller's countdown and
-// schedule go on as if it had run). Returns whether it ran to the end, for callers that count
-// what failed.
+// Runs one volley or routine body; an error ends it (the caller's countdown and schedule go on
+// as if it had run) and is counted at `where`. Returns whether it ran to the end, for callers
+// that count what failed.
 template <class F>
-bool RunQuietly(F&& body) noexcept {
+bool RunQuietly(F&& body, std::source_location where = std::source_location::current()) noexcept {
     try {
         body();
         return true;
     } catch (...) {
+        engine::Swallowed(where);
         return false;
     }
 }

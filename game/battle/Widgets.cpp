@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Require.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 
@@ -21,9 +22,7 @@ void SetLabel(engine::GameObject& label, std::string_view text) {
 }
 
 void FireTrigger(engine::GameObject& object, std::string_view trigger) {
-    auto* animator = object.GetComponent<engine::Animator>();
-    if (!animator) throw engine::MissingObject("'" + object.name + "' has no Animator");
-    animator->SetTrigger(trigger);
+    engine::Require<engine::Animator>(object).SetTrigger(trigger);
 }
 
 }  // namespace game

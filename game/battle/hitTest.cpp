@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/DamageSource.h"
 #include "game/battle/Texts.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr float kRunSeconds = 60;
-constexpr int kFlatSource = 5;
 
 // A readout the scene leaves unwired only goes without its display.
 void Show(const engine::ObjectRef<engine::Text>& label, float value) {
@@ -57,22 +57,21 @@ void hitTest::OnTriggerStay2D(engine::Collider2D& other) { Take(other.gameObject
 
 void hitTest::Take(const engine::GameObject& shot, bool onEnter) {
     if (!OKKK) return;
-    int source = DamageSourceOf(shot);
-    if (source == 0) return;
-    if (source == kFlatSource) {
+    const DamageSource source = DamageSourceOf(shot);
+    if (source == DamageSource::None) return;
+    if (source == DamageSource::Flat) {
         if (!onEnter) engine::Debug::Log(std::string(battle::FlatHitLogPrefix) + shot.name);
         return;
     }
-    planehit* carrier = shot.GetComponent<planehit>();
-    if (!carrier) throw engine::MissingObject("shot '" + shot.name + "' has no planehit");
+    planehit* carrier = &engine::Require<planehit>(shot, "shot");
     // Non-piercing shots count when the contact begins, piercing ones on every step of it.
     if (carrier->IsPiercing() == onEnter) return;
     float d = manager_->PlayerDamage(carrier->ReadHitDamage(), source);
     switch (source) {
-        case 1: PLANE += d; Show(plane, Rate(PLANE, TIME)); break;
-        case 2: HUDUN += d; Show(hudun, HUDUN); break;
-        case 3: FUWUQI += d; Show(fuwuqi, Rate(FUWUQI, TIME)); break;
-        case 4: LIAOJI += d; Show(liaoji, Rate(LIAOJI, TIME)); break;
+        case DamageSource::Plane: PLANE += d; Show(plane, Rate(PLANE, TIME)); break;
+        case DamageSource::ShieldPart: HUDUN += d; Show(hudun, HUDUN); break;
+        case DamageSource::SecondaryWeapon: FUWUQI += d; Show(fuwuqi, Rate(FUWUQI, TIME)); break;
+        case DamageSource::Wingman: LIAOJI += d; Show(liaoji, Rate(LIAOJI, TIME)); break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/battle/liziControl.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/GameManager.h"
@@ -28,6 +29,7 @@ void liziControl::Cen() {
         Shoot* shoot = GetComponent<Shoot>();
         if (shoot) shoot->FireVolley();
     } catch (const std::exception&) {
+        engine::Swallowed();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -54,6 +55,7 @@ void suijing::Update() {
     try {
         Pull();
     } catch (const std::exception&) {
+        engine::Swallowed();
     }
 }
 

@@ -24,13 +24,6 @@ bool EndsOn(const engine::GameObject& other);
 void MakeBoxTrigger(engine::Component& c);
 void MakeCircleTrigger(engine::Component& c);
 
-template <class B>
-B& Require(engine::GameObject& bullet) {
-    auto* b = bullet.GetComponent<B>();
-    if (!b) throw engine::MissingObject("bullet '" + bullet.name + "' lacks its behaviour");
-    return *b;
-}
-
 }  // namespace boss_bullet
 
 // A boss bullet with a speed ramp: every tick adds the step while the speed is below the end,

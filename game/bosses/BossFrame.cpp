@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -38,9 +40,7 @@ constexpr float kHitManDelay = 0.1f;
 constexpr Vector3 kFormChangeSpot{0, 2.75f, 0};
 
 planehit& ShotOf(GameObject& shot) {
-    auto* p = shot.GetComponent<planehit>();
-    if (!p) throw engine::MissingObject("shot '" + shot.name + "' has no planehit");
-    return *p;
+    return engine::Require<planehit>(shot, "shot");
 }
 
 }  // namespace
@@ -97,6 +97,7 @@ void BossFrame::ShowBar(bool show) {
     try {
         Mgr().ShowBossHp(show);
     } catch (const std::exception&) {
+        engine::Swallowed();
     }
 }
 
@@ -104,6 +105,8 @@ void BossFrame::SetBar(int bar, float fraction) {
     try {
         Mgr().SetBossHp(bar, fraction);
     } catch (const std::exception&) {
+        // As above: the bar only shows the health.
+        engine::Swallowed();
     }
 }
 
@@ -163,17 +166,18 @@ void BossFrame::EnterDescend() {
 
 void BossFrame::Drift(float dt) {
     float x = transform().position().x;
+    // Past an edge it turns back on both axes.
     if (x < frame().driftLeft) {
-        if (DriftState == 3)
-            DriftState = 2;
-        else if (DriftState == 1)
-            DriftState = 4;
+        if (zigzag() == ZigzagDrift::LeftUp)
+            SetZigzag(ZigzagDrift::RightDown);
+        else if (zigzag() == ZigzagDrift::LeftDown)
+            SetZigzag(ZigzagDrift::RightUp);
     }
     if (x > frame().driftRight) {
-        if (DriftState == 2)
-            DriftState = 3;
-        else if (DriftState == 4)
-            DriftState = 1;
+        if (zigzag() == ZigzagDrift::RightDown)
+            SetZigzag(ZigzagDrift::LeftUp);
+        else if (zigzag() == ZigzagDrift::RightUp)
+            SetZigzag(ZigzagDrift::LeftDown);
     }
     ZigzagStep(dt);
 }
@@ -181,12 +185,12 @@ void BossFrame::Drift(float dt) {
 void BossFrame::ZigzagStep(float dt) {
     float dx = DriftSpeedX * dt, dy = DriftSpeedY * dt;
     Vector3 step;
-    switch (DriftState) {
-        case 1: step = {-dx, -dy, 0}; break;
-        case 2: step = {dx, -dy, 0}; break;
-        case 3: step = {-dx, dy, 0}; break;
-        case 4: step = {dx, dy, 0}; break;
-        default: return;
+    switch (zigzag()) {
+        case ZigzagDrift::LeftDown: step = {-dx, -dy, 0}; break;
+        case ZigzagDrift::RightDown: step = {dx, -dy, 0}; break;
+        case ZigzagDrift::LeftUp: step = {-dx, dy, 0}; break;
+        case ZigzagDrift::RightUp: step = {dx, dy, 0}; break;
+        case ZigzagDrift::Still: return;
     }
     transform().SetPosition(transform().position() + step);
 }
@@ -251,7 +255,7 @@ void BossFrame::ClearRecordedBullets() {
     RingIndex = 0;
 }
 
-void BossFrame::TakeDamage(int source, int hit) {
+void BossFrame::TakeDamage(DamageSource source, int hit) {
     if (hit <= kIgnoredHitAbove && !Invulnerable) {
         // In 64 bits: a hit from data can be any int, and the product must not overflow.
         std::int64_t scaled = std::int64_t(hit) * DamageFactor / 10;
@@ -358,16 +362,14 @@ void BossFrame::huifu() {
         gameObject().SetActive(false);
     }
     GameObject& holder = *Mgr().EnemyAll;
-    auto* director = holder.GetComponent<EnemyAll>();
-    if (!director) throw engine::MissingObject("the EnemyAll object has no stage director");
-    director->CreateBaseEnemy();
+    engine::Require<EnemyAll>(holder, "enemy holder").CreateBaseEnemy();
 }
 
 void BossFrame::OnTriggerEnter2D(engine::Collider2D& other) {
     if (transform().position().y > kHurtBelow || Invulnerable) return;
     GameObject& o = other.gameObject();
-    int source = DamageSourceOf(o);
-    if (source == 0) return;
+    const DamageSource source = DamageSourceOf(o);
+    if (source == DamageSource::None) return;
     planehit& shot = ShotOf(o);
     if (!shot.chuantou) TakeDamage(source, shot.ReadHitDamage());
 }
@@ -375,14 +377,14 @@ void BossFrame::OnTriggerEnter2D(engine::Collider2D& other) {
 void BossFrame::OnTriggerStay2D(engine::Collider2D& other) {
     if (transform().position().y > kHurtBelow) return;
     GameObject& o = other.gameObject();
-    int source = DamageSourceOf(o);
-    if (source == 0) return;
+    const DamageSource source = DamageSourceOf(o);
+    if (source == DamageSource::None) return;
     planehit& shot = ShotOf(o);
     if (shot.chuantou) {
         TakeDamage(source, shot.ReadHitDamage());
-        if (source == 1) engine::World::Current().log().Write(bosses::PiercingPlaneHitLog);
+        if (source == DamageSource::Plane) engine::World::Current().log().Write(bosses::PiercingPlaneHitLog);
     }
-    if (source == 5) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
+    if (source == DamageSource::Flat) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
 }
 
 }  // namespace game

@@ -10,11 +10,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Require.h"
+#include "game/battle/DamageSource.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/KeyedPool.h"
 #include "engine/core/World.h"
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossFrameProfile.h"
+#include "game/bosses/DriftMode.h"
 
 namespace game {
 
@@ -38,7 +41,7 @@ public:
     float BarFill0 = 0;
     float BarFill1 = 0;
     float FillStep = 0.02f;
-    int DriftState = 1;
+    int DriftState = 1;  // the drift mode's number: ZigzagDrift here, CentreDrift for damowang
     float DriftSpeedX = 0.5f;
     float DriftSpeedY = 0.1f;
     int PowerLevelCopy = 1;
@@ -62,7 +65,8 @@ public:
     virtual void StartHit();
     virtual void HitMan() = 0;
     void RecordBullet(engine::GameObject& bullet);
-    void TakeDamage(int source, int hit);
+    void TakeDamage(DamageSource source, int hit);
+    void TakeDamage(int source, int hit) { TakeDamage(DamageSourceFrom(source), hit); }
     void OnHpDepleted();
     void die();
     void ClearRecordedBullets();
@@ -107,8 +111,10 @@ protected:
     virtual void StartSecondForm() { StartHit(); }
     // The zigzag between the frame's bounds.
     virtual void Drift(float dt);
-    // One step by the zigzag state: 1 left and down, 2 right and down, 3 left and up, 4 right and up.
+    // One step the way the zigzag mode points; Still stays put.
     void ZigzagStep(float dt);
+    ZigzagDrift zigzag() const { return ZigzagDriftFrom(DriftState); }
+    void SetZigzag(ZigzagDrift mode) { DriftState = NumberOf(mode); }
 
     GameManager& Mgr();
     engine::Vector3 MuzzlePosition(std::size_t index) const;
@@ -122,7 +128,7 @@ protected:
     B& Shoot(std::string_view key, engine::Vector3 at, float angle, bool record = true) {
         engine::GameObject* b = Fire(key, at, angle);
         if (!b) throw engine::MissingObject("the boss's pool has no copy of '" + std::string(key) + "'");
-        B& mover = boss_bullet::Require<B>(*b);
+        B& mover = engine::Require<B>(*b, "bullet");
         if (record) RecordBullet(*b);
         return mover;
     }

@@ -80,31 +80,34 @@ void damowang::PickDriftMode() {
     float x = p.x, a = p.y - kCentre.y;
     bool inside = std::fabs(x) > kLine && std::fabs(x) < kInnerX && std::fabs(a) > kLine && std::fabs(a) < kInnerY;
     if (inside) return;
+    // By side of the centre: rows right, on, left of it; columns above, level with, below it.
+    static constexpr CentreDrift kToward[3][3] = {
+        {CentreDrift::LeftDown, CentreDrift::Left, CentreDrift::LeftUp},
+        {CentreDrift::Down, CentreDrift::Centre, CentreDrift::Up},
+        {CentreDrift::RightDown, CentreDrift::Right, CentreDrift::RightUp}};
     int column = a > 0 ? 0 : a == 0 ? 1 : 2;
     int row = x > 0 ? 0 : x == 0 ? 1 : 2;
-    DriftState = 1 + 3 * row + column;
+    SetDrift(kToward[row][column]);
 }
 
 void damowang::Drift(float dt) { DriftMove(dt); }
 
 void damowang::DriftMove(float dt) {
     float dx = DriftSpeedX * dt, dy = DriftSpeedY * dt;
-    // Mode 5, the exact centre, moves left and up as mode 3 does.
+    // By mode number; the exact centre moves left and up as LeftUp does.
     static constexpr int kSteps[10][2] = {{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                           {-1, 1}, {0, 1},   {1, -1}, {1, 0},  {1, 1}};
-    if (DriftState >= 0 && DriftState <= 9) {
-        const int* s = kSteps[DriftState];
-        if (s[0] != 0 || s[1] != 0)
-            transform().SetPosition(transform().position() + Vector3{float(s[0]) * dx, float(s[1]) * dy, 0});
-    }
+    const int* s = kSteps[NumberOf(drift())];
+    if (s[0] != 0 || s[1] != 0)
+        transform().SetPosition(transform().position() + Vector3{float(s[0]) * dx, float(s[1]) * dy, 0});
     Vector3 p = transform().position();
     float x = std::fabs(p.x), a = std::fabs(p.y - kCentre.y);
     if (x >= kOuterX || a >= kOuterY) {
-        DriftState = 0;
+        SetDrift(CentreDrift::Stopped);
         Moving = false;
     }
     if ((x <= kLine || a <= kLine) && engine::Random::Range(0.0f, 10.0f) >= kStopDraw) {
-        DriftState = 0;
+        SetDrift(CentreDrift::Stopped);
         Moving = false;
     }
 }
@@ -200,7 +203,7 @@ void damowang::StartAttack14() { Launch(Count14, attacks().StartAttack14, bosses
 
 void damowang::StartAttack11() {
     const BossAttack& a = attacks().StartAttack11;
-    // The speeds and the mode are set before Moving: a boss that had stopped keeps mode 0.
+    // The speeds and the mode are set before Moving: a boss that had stopped stays Stopped.
     DriftSpeedX = a.driftX;
     DriftSpeedY = a.driftY;
     Attack11Variant =

@@ -145,6 +145,8 @@ protected:
     void Drift(float dt) override;
     // The move by the drift mode and the two stop rules.
     void DriftMove(float dt);
+    CentreDrift drift() const { return CentreDriftFrom(DriftState); }
+    void SetDrift(CentreDrift mode) { DriftState = NumberOf(mode); }
 
 private:
     void Launch(int& counter, const BossAttack& a, std::string_view method);

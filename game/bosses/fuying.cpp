@@ -31,6 +31,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/World.h"
 #include "engine/time/DataRecord.h"
 #include "game/bosses/BossPools.h"
@@ -49,9 +50,7 @@ fuying::fuying()
 KeyedPool* fuying::FindPool() { return mqPool::Instance(); }
 
 mqB1& fuying::MoverOf(GameObject& bullet) {
-    auto* m = bullet.GetComponent<mqB1>();
-    if (!m) throw engine::MissingObject("bullet '" + bullet.name + "' has no mqB1");
-    return *m;
+    return engine::Require<mqB1>(bullet, "bullet");
 }
 
 template <class F>

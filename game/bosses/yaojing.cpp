@@ -238,8 +238,8 @@ void yaojing::Attack5() {
 
 void yaojing::Drift(float dt) {
     float x = transform().position().x;
-    if (x < kDriftLeft) DriftState = engine::Random::Range(0.0f, 1.0f) > 0.5f ? 2 : 4;
-    if (x > kDriftRight) DriftState = engine::Random::Range(0.0f, 1.0f) > 0.5f ? 1 : 3;
+    if (x < kDriftLeft) SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::RightDown : ZigzagDrift::RightUp);
+    if (x > kDriftRight) SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::LeftDown : ZigzagDrift::LeftUp);
     ZigzagStep(dt);
 }
 

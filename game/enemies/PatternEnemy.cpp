@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -34,21 +35,15 @@ constexpr float kMuzzleZ = 1;
 constexpr float kAimDownAngle = 90;
 
 enB1& MoverOf(GameObject& bullet) {
-    auto* m = bullet.GetComponent<enB1>();
-    if (!m) throw engine::MissingObject("bullet '" + bullet.name + "' has no enB1");
-    return *m;
+    return engine::Require<enB1>(bullet, "bullet");
 }
 
 EnemyHit& HitOf(GameObject& bullet) {
-    auto* h = bullet.GetComponent<EnemyHit>();
-    if (!h) throw engine::MissingObject("bullet '" + bullet.name + "' has no EnemyHit");
-    return *h;
+    return engine::Require<EnemyHit>(bullet, "bullet");
 }
 
 planehit& ShotOf(GameObject& shot) {
-    auto* p = shot.GetComponent<planehit>();
-    if (!p) throw engine::MissingObject("shot '" + shot.name + "' has no planehit");
-    return *p;
+    return engine::Require<planehit>(shot, "shot");
 }
 
 void Ramp(GameObject& bullet, const PatternEnemyProfile::Ramp& r) { MoverOf(bullet).SetRamp(r.start, r.end, r.step); }
@@ -268,9 +263,9 @@ void PatternEnemy::ShowHpBar() {
     if (hpBar_) hpBar_->SetActive(true);
 }
 
-void PatternEnemy::TakeDamage(int source, int hit) {
+void PatternEnemy::TakeDamage(DamageSource source, int hit) {
     float d = Mgr().DealDamage(hit, source);
-    damageTaken += (source == 1 || source == 2) ? d + float(hit) : d;
+    damageTaken += (source == DamageSource::Plane || source == DamageSource::ShieldPart) ? d + float(hit) : d;
     if (hpFill) {
         engine::Transform& fill = hpFill->transform();
         fill.SetLocalScale({(float(maxHP) - damageTaken) / float(maxHP), fill.localScale().y, 1});
@@ -288,13 +283,13 @@ void PatternEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
         Despawn();
         return;
     }
-    int source = DamageSourceOf(o);
-    if (source == 0) return;
+    const DamageSource source = DamageSourceOf(o);
+    if (source == DamageSource::None) return;
     planehit& shot = ShotOf(o);
     if (shot.chuantou) return;
-    if (source != 5) ShowHpBar();
+    if (source != DamageSource::Flat) ShowHpBar();
     TakeDamage(source, shot.ReadHitDamage());
-    if (source == 4 && profile().wingmanLog) engine::World::Current().log().Write(enemies::WingmanHitLog);
+    if (source == DamageSource::Wingman && profile().wingmanLog) engine::World::Current().log().Write(enemies::WingmanHitLog);
 }
 
 void PatternEnemy::OnTriggerStay2D(engine::Collider2D& other) {
@@ -304,12 +299,12 @@ void PatternEnemy::OnTriggerStay2D(engine::Collider2D& other) {
         Despawn();
         return;
     }
-    int source = DamageSourceOf(o);
-    if (source == 0) return;
-    if (source == 5) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
+    const DamageSource source = DamageSourceOf(o);
+    if (source == DamageSource::None) return;
+    if (source == DamageSource::Flat) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
     planehit& shot = ShotOf(o);
     if (!shot.chuantou) return;
-    if (source != 5) ShowHpBar();
+    if (source != DamageSource::Flat) ShowHpBar();
     TakeDamage(source, shot.ReadHitDamage());
 }
 
@@ -342,10 +337,7 @@ void PatternEnemy::PlayDeath() {
 }
 
 void PatternEnemy::ReturnToStagePool() {
-    GameObject& holder = *Mgr().EnemyAll;
-    auto* pool = holder.GetComponent<EnemyPool1>();
-    if (!pool) throw engine::MissingObject("the EnemyAll object has no EnemyPool1");
-    pool->ReturnToPool(gameObject(), gameObject().name);
+    engine::Require<EnemyPool1>(*Mgr().EnemyAll, "enemy holder").ReturnToPool(gameObject(), gameObject().name);
 }
 
 void PatternEnemy::RealDie() { ReturnToStagePool(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "game/battle/DamageSource.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/EnemyPools.h"
 #include "game/enemies/HealthLabel.h"
@@ -70,7 +71,8 @@ public:
     static float AngleTo(engine::Vector3 a, engine::Vector3 b);
     void RecordBullet(engine::GameObject& bullet);
     void ClearBullets();
-    void TakeDamage(int source, int hit);
+    void TakeDamage(DamageSource source, int hit);
+    void TakeDamage(int source, int hit) { TakeDamage(DamageSourceFrom(source), hit); }
     void DropLoot();
     void PlayDeath();
     void RealDie();

@@ -1,6 +1,7 @@
 #include "game/enemies/enB1.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -56,9 +57,7 @@ void enB1::ADD() {
 
 void enB1::GiveBack() {
     engine::GameObject& holder = *GameManager::GetInstance().EnemyAll;
-    XGBPool* pool = holder.GetComponent<XGBPool>();
-    if (!pool) throw engine::MissingObject("the EnemyAll object has no XGBPool");
-    pool->ReturnToPool(gameObject(), gameObject().name);
+    engine::Require<XGBPool>(holder, "enemy holder").ReturnToPool(gameObject(), gameObject().name);
 }
 
 void enB1::die() {

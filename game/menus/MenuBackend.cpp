@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/net/HttpService.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/time/Engine.h"
@@ -49,17 +50,11 @@ int RequireWhole(std::string_view text) {
 }
 
 void ShowForcedExit() {
-    engine::GameObject* popup = engine::GameObject::FindWithTag(PopupTag);
-    tanchuang* notice = popup ? popup->GetComponent<tanchuang>() : nullptr;
-    if (!notice) throw engine::MissingObject("no popup in the scene");
-    notice->FH();
+    engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
 }
 
 void ShowErrorPopup() {
-    engine::GameObject* go = engine::GameObject::Find(ErrorPopupName);
-    ERROR* popup = go ? go->GetComponent<ERROR>() : nullptr;
-    if (!popup) throw engine::MissingObject("no error popup in the scene");
-    popup->ShowError();
+    engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();
 }
 
 }  // namespace game::menus

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-
+#include "engine/core/Require.h"
 #include "engine/core/Routine.h"
 #include "engine/net/HttpClient.h"
 #include "game/backend/AccountValues.h"
@@ -36,9 +36,8 @@ int RequireWhole(std::string_view text);
 template <class T>
 T& ComponentOn(std::string_view objectName) {
     engine::GameObject* go = engine::GameObject::Find(objectName);
-    T* c = go ? go->GetComponent<T>() : nullptr;
-    if (!c) throw engine::MissingObject("no '" + std::string(objectName) + "' in the scene");
-    return *c;
+    if (!go) throw engine::MissingObject("no '" + std::string(objectName) + "' in the scene");
+    return engine::Require<T>(*go);
 }
 
 // The forced-exit notice on the popup tagged PopupTag; throws MissingObject without one.

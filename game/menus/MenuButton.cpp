@@ -1,6 +1,7 @@
 #include "game/menus/MenuButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "game/menus/EquipmentTabs.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
@@ -10,9 +11,7 @@ namespace game::menus {
 
 template <class T>
 T& MenuButton::Target() const {
-    T* c = target ? target->GetComponent<T>() : nullptr;
-    if (!c) throw engine::MissingObject("the button's target lacks the screen it calls");
-    return *c;
+    return engine::Require<T>(target.get(), "button target");
 }
 
 void MenuButton::ShowTab() { Target<EquipmentTabs>().ShowTab(index); }
@@ -26,10 +25,7 @@ void MenuButton::ChangeCategory() {
 void MenuButton::ChangeIndex() { Target<TujianControl>().ChangeIndex(index); }
 
 void MenuButton::OpenScene() {
-    engine::GameObject* go = engine::GameObject::FindWithTag(NavigatorTag);
-    ScaneLoadSc* navigator = go ? go->GetComponent<ScaneLoadSc>() : nullptr;
-    if (!navigator) throw engine::MissingObject("no navigator in the scene");
-    navigator->GoTo(scene);
+    engine::Require<ScaneLoadSc>(engine::GameObject::FindWithTag(NavigatorTag), "navigator").GoTo(scene);
 }
 
 }  // namespace game::menus

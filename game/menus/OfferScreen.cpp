@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
@@ -92,10 +93,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
             for (std::size_t i = 0; i < entries_; ++i) {
                 const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
                 if (parts.size() < kOfferParts) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-                engine::GameObject* entry = Entry(i);
-                OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr;
-                if (!view) throw engine::MissingObject("offer entry missing");
-                view->SetEntry(parts[0], parts[1], parts[2], parts[3]);
+                engine::Require<OfferEntry>(Entry(i), "offer entry").SetEntry(parts[0], parts[1], parts[2], parts[3]);
             }
             if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
         } else if (TYPE_NAME == ClaimOp) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Require.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
 
@@ -44,16 +45,12 @@ void ScaneLoadSc::GoTo(std::string_view scene) {
 
 void ScaneLoadSc::gogoWujin() {
     if (!clickReady) return;
-    engine::GameObject* staminaObject = engine::GameObject::FindWithTag(StaminaTag);
-    engine::Text* stamina = staminaObject ? staminaObject->GetComponent<engine::Text>() : nullptr;
-    if (!stamina) throw engine::MissingObject("no stamina label in the scene");
-    std::optional<int> count = ParseWholeNumber(stamina->text);
+    const engine::Text& stamina = engine::Require<engine::Text>(engine::GameObject::FindWithTag(StaminaTag), "stamina label");
+    std::optional<int> count = ParseWholeNumber(stamina.text);
     if (!count) return;
     if (*count <= 0) {
         msg->text = std::string(NoStaminaText);
-        tanchuang* popup = MSG->GetComponent<tanchuang>();
-        if (!popup) throw engine::MissingObject("the message object has no popup");
-        popup->Open();
+        engine::Require<tanchuang>(*MSG, "message object").Open();
         return;
     }
     clickReady = false;
@@ -63,10 +60,7 @@ void ScaneLoadSc::gogoWujin() {
 }
 
 ScaneLoadSc& ScaneLoadSc::Find() {
-    engine::GameObject* navigatorObject = engine::GameObject::FindWithTag(NavigatorTag);
-    ScaneLoadSc* navigator = navigatorObject ? navigatorObject->GetComponent<ScaneLoadSc>() : nullptr;
-    if (!navigator) throw engine::MissingObject("no navigator in the scene");
-    return *navigator;
+    return engine::Require<ScaneLoadSc>(engine::GameObject::FindWithTag(NavigatorTag), "navigator");
 }
 
 bool PlayTransition(bool withMaxLevelEnd) {

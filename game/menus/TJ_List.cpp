@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
 #include "game/menus/MenuBackend.h"
@@ -93,20 +95,21 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
         if (act != UpgradeAction) return;
         if (fields.size() < 5) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         engine::Debug::Log(std::string(UpgradeResultLog) + fields[4]);
-        switch (RequireWhole(fields[4])) {
-            case 1:
+        switch (backend::UpgradeResultOf(RequireWhole(fields[4]))) {
+            case backend::UpgradeResult::Upgraded:
                 try {
                     ComponentOn<engine::Text>(BalanceLabelA).text = fields.at(5);
                     ComponentOn<engine::Text>(BalanceLabelB).text = fields.at(6);
                     ComponentOn<engine::Text>(BalanceLabelC).text = fields.at(7);
                 } catch (const std::exception&) {
                     // The balances are a courtesy; the message still tells the result.
+                    engine::Swallowed();
                 }
                 Say(UpgradeText1);
                 break;
-            case 2: Say(UpgradeText2); break;
-            case 3: Say(UpgradeText3); break;
-            default: Say(UpgradeTextOther); break;
+            case backend::UpgradeResult::NotOwned: Say(UpgradeText2); break;
+            case backend::UpgradeResult::ShortOfFunds: Say(UpgradeText3); break;
+            case backend::UpgradeResult::AtTopLevel: Say(UpgradeTextOther); break;
         }
     } catch (const std::exception&) {
         engine::Debug::Log(EquipmentReplyErrorLog);

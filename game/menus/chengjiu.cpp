@@ -2,20 +2,23 @@
 
 #include <array>
 
+#include "game/backend/ReplyResult.h"
+
 namespace game::menus {
 
 namespace {
 constexpr std::size_t kAchievements = 6;
 
+using backend::ReplyResult;
 struct ClaimRow {
-    std::string_view code;
+    ReplyResult result;
     std::string_view text;
     bool refreshHome;
 };
-constexpr std::array<ClaimRow, 4> kClaimRows{{{GrantedCode, ClaimText1, true},
-                                              {ResultCodeC, ClaimTextC, false},
-                                              {ResultCodeD, ClaimTextD, false},
-                                              {ResultCodeB, ClaimTextB, true}}};
+constexpr std::array<ClaimRow, 4> kClaimRows{{{ReplyResult::Granted, ClaimText1, true},
+                                              {ReplyResult::AlreadyClaimed, ClaimTextC, false},
+                                              {ReplyResult::NotReached, ClaimTextD, false},
+                                              {ReplyResult::ShortOfFunds, ClaimTextB, true}}};
 }  // namespace
 
 chengjiu::chengjiu() : OfferScreen(backend::RequestKind::AchievementRequest, kAchievements, {}) {}
@@ -26,8 +29,9 @@ void chengjiu::GetJiangli() {
 }
 
 void chengjiu::ClaimResult(std::string_view code) {
+    const ReplyResult result = backend::ReplyResultOf(code);
     for (const ClaimRow& row : kClaimRows) {
-        if (row.code != code) continue;
+        if (row.result != result) continue;
         ShowMessage(row.text);
         if (row.refreshHome) RefreshHome();
         return;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
 #include "game/menus/ControlAll_HomeShow.h"
@@ -58,10 +59,11 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
         Values().DeleteLoadoutCache();
         if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const std::string& code = fields[kResultField];
-        if (code != GrantedCode) answers_.push_back({code, {}});
-        if (code == InvalidGiftCode) {
+        const backend::ReplyResult result = backend::ReplyResultOf(code);
+        if (result != backend::ReplyResult::Granted) answers_.push_back({code, {}});
+        if (result == backend::ReplyResult::InvalidCode) {
             Say(GiftInvalidText);
-        } else if (code == GrantedCode) {
+        } else if (result == backend::ReplyResult::Granted) {
             if (fields.size() < kGrantFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
             answers_.push_back({code, fields[2]});
             engine::Debug::Log(std::string(GiftItemLog) + fields[2]);

@@ -1,6 +1,7 @@
 #include "game/menus/shangdian.h"
 
 #include "engine/core/Log.h"
+#include "game/backend/ReplyResult.h"
 
 namespace game::menus {
 
@@ -17,13 +18,14 @@ void shangdian::GrtList() {
 }
 
 void shangdian::ClaimResult(std::string_view code) {
-    if (code == GrantedCode) {
-        ShowMessage(BuyText1);
-        RefreshHome();
-    } else if (code == ResultCodeB) {
-        ShowMessage(BuyTextB);
-    } else if (code == ResultCodeE) {
-        ShowMessage(BuyTextE);
+    switch (backend::ReplyResultOf(code)) {
+        case backend::ReplyResult::Granted:
+            ShowMessage(BuyText1);
+            RefreshHome();
+            break;
+        case backend::ReplyResult::ShortOfFunds: ShowMessage(BuyTextB); break;
+        case backend::ReplyResult::AlreadyOwned: ShowMessage(BuyTextE); break;
+        default: break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Require.h"
 #include "engine/render/Application.h"
 #include "engine/time/Time.h"
 #include "game/menus/Texts.h"
@@ -16,16 +17,11 @@ constexpr float kQuitDelay = 3;
 }  // namespace
 
 void tanchuang::SetTrigger(std::string_view trigger) {
-    engine::Animator* animator = GetComponent<engine::Animator>();
-    if (!animator) throw engine::MissingObject("the popup has no animator");
-    animator->SetTrigger(trigger);
+    engine::Require<engine::Animator>(gameObject(), "popup").SetTrigger(trigger);
 }
 
 tanchuang& tanchuang::Find() {
-    engine::GameObject* popup = engine::GameObject::FindWithTag(PopupTag);
-    tanchuang* notice = popup ? popup->GetComponent<tanchuang>() : nullptr;
-    if (!notice) throw engine::MissingObject("no popup in the scene");
-    return *notice;
+    return engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup");
 }
 
 void tanchuang::Open() { SetTrigger(OpenTrigger); }

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-nlohmann::json WeaponOf(const WeaponModule& w, const GameManager* gm, int source) {
+nlohmann::json WeaponOf(const WeaponModule& w, const GameManager* gm, DamageSource source) {
     nlohmann::json volleys = nlohmann::json::object();
     for (int level = 1; level <= WeaponModule::kLevels; ++level) volleys[std::to_string(level)] = w.volleysAt(level);
     return {{"class", std::string(w.typeName())},
@@ -49,7 +49,7 @@ nlohmann::json ShieldOf(const ShieldModule& s, const GameManager* gm) {
     return out;
 }
 
-nlohmann::json SlotOf(const engine::ObjectRef<engine::GameObject>& part, const GameManager* gm, int source) {
+nlohmann::json SlotOf(const engine::ObjectRef<engine::GameObject>& part, const GameManager* gm, DamageSource source) {
     if (!part) return nullptr;
     if (const auto* w = part->GetComponent<WeaponModule>()) return WeaponOf(*w, gm, source);
     if (const auto* s = part->GetComponent<ShieldModule>()) return ShieldOf(*s, gm);
@@ -62,9 +62,9 @@ nlohmann::json ModuleReport(engine::Engine& engine) {
     const ControlAll* control = engine.FindObjectOfType<ControlAll>();
     if (!control) return nullptr;
     const GameManager* gm = engine.Instance<GameManager>();
-    return {{"shield", SlotOf(control->hudunNow, gm, 2)},
-            {"secondary", SlotOf(control->fuwuqiNow, gm, 3)},
-            {"wingman", SlotOf(control->liaojiNow, gm, 4)}};
+    return {{"shield", SlotOf(control->hudunNow, gm, DamageSource::ShieldPart)},
+            {"secondary", SlotOf(control->fuwuqiNow, gm, DamageSource::SecondaryWeapon)},
+            {"wingman", SlotOf(control->liaojiNow, gm, DamageSource::Wingman)}};
 }
 
 }  // namespace game

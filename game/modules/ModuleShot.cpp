@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/KeyedPool.h"
@@ -12,9 +13,7 @@
 namespace game {
 
 void ModuleShot::MakeTriggerBody() {
-    auto* collider = GetComponent<engine::Collider2D>();
-    if (!collider) throw engine::MissingObject("shot '" + gameObject().name + "' has no collider");
-    collider->isTrigger = true;
+    engine::Require<engine::Collider2D>(gameObject(), "shot").isTrigger = true;
     RequireWeightlessBody(*this, "shot");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/Texts.h"
@@ -51,10 +52,8 @@ void SpiralShot::OnBoundary(engine::Collider2D& other) {
 void SpiralShot::huishou() {
     CancelInvoke();
     const bool returned = RunQuietly([&] {
-        engine::GameObject* holder = engine::GameObject::FindWithTag(modules::SpiralPoolTag);
-        clxx5Pool* pool = holder ? holder->GetComponent<clxx5Pool>() : nullptr;
-        if (!pool) throw engine::MissingObject("no clxx5Pool to return to");
-        pool->ReturnToPool(gameObject(), gameObject().name);
+        engine::Require<clxx5Pool>(engine::GameObject::FindWithTag(modules::SpiralPoolTag), "spiral pool")
+            .ReturnToPool(gameObject(), gameObject().name);
     });
     if (!returned) gameObject().SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Require.h"
 #include "engine/time/Time.h"
 #include "game/battle/Countdown.h"
 #include "game/battle/GameManager.h"
@@ -86,9 +87,7 @@ void WeaponModule::StepMaxAnimation() {
 }
 
 void WeaponModule::SetTrigger(std::string_view trigger) {
-    engine::Animator* own = GetComponent<engine::Animator>();
-    if (!own) throw engine::MissingObject("module '" + gameObject().name + "' has no animator");
-    own->SetTrigger(trigger);
+    engine::Require<engine::Animator>(gameObject(), "module").SetTrigger(trigger);
 }
 
 void WeaponModule::allowEnding() { SeenLevel5 = true; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -96,10 +97,10 @@ protected:
         (HullVariant::StripAll<Also>(shot), ...);
         return shot.AddComponent<Shot>();
     }
-    // Runs a routine's body; a failure ends it without a word and is counted.
+    // Runs a routine's body; a failure ends it and is counted, here and at the caller's line.
     template <class F>
-    void Guarded(F&& body) noexcept {
-        if (!RunQuietly(body)) ++failed_;
+    void Guarded(F&& body, std::source_location where = std::source_location::current()) noexcept {
+        if (!RunQuietly(body, where)) ++failed_;
     }
 
     int LevelCopy = 1;

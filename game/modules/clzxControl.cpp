@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/Texts.h"
 #include "game/battle/Volley.h"
@@ -73,8 +74,7 @@ void clzxControl::Fire(const Burst& burst) {
         for (std::size_t i = 0; i < n; ++i) shots[i]->AddComponent<SpiralShot>();
         for (std::size_t i = 0; i < n; ++i) shots[i]->transform().Rotate(burst.turns[i]);
         for (std::size_t i = 0; i < n; ++i) {
-            planehit* carrier = shots[i]->GetComponent<planehit>();
-            if (!carrier) throw engine::MissingObject("burst shot '" + shots[i]->name + "' has no planehit");
+            planehit* carrier = &engine::Require<planehit>(*shots[i], "burst shot");
             const int normal = BurstHit >= 0 ? BurstHit : OwnHit(*shots[i], *carrier);
             const bool oneShot = engine::Random::Range(0.0f, kRollRange) < GL;
             carrier->hit = oneShot ? kOneShotHit : normal;

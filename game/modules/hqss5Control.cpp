@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Require.h"
 #include "game/battle/Texts.h"
 #include "game/modules/FanShotMovers.h"
 #include "game/modules/ModulePools.h"
@@ -45,9 +46,8 @@ void hqss5Control::CDJGhit1() {
         (Refit<std::tuple_element_t<I, Kinds>, FanShotMover>(*fan[I]), ...);
     }(std::make_index_sequence<kFan>{});
     for (engine::GameObject* shot : fan) {
-        auto* look = shot->transform().GetChild(0).gameObject().GetComponent<engine::Animator>();
-        if (!look) throw engine::MissingObject("fan shot '" + shot->name + "' has no animator");
-        look->SetTrigger(battle::MaxLevelAnimTrigger);
+        engine::Require<engine::Animator>(shot->transform().GetChild(0).gameObject(), "fan shot's look")
+            .SetTrigger(battle::MaxLevelAnimTrigger);
     }
 }
 

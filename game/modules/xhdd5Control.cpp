@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "engine/core/Require.h"
 #include "game/modules/ModulePools.h"
 #include "game/modules/xhddB1.h"
 
@@ -30,9 +31,7 @@ constexpr float kOuterOffset = 0.4f;
 constexpr float kOuterFactor = 7;
 
 xhddB1& MissileOf(engine::GameObject& missile) {
-    auto* b = missile.GetComponent<xhddB1>();
-    if (!b) throw engine::MissingObject("missile '" + missile.name + "' has no xhddB1");
-    return *b;
+    return engine::Require<xhddB1>(missile, "missile");
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/Aim.h"
@@ -29,8 +30,7 @@ void xhddB1::Start() {
 }
 
 engine::Rigidbody2D& xhddB1::Body() {
-    if (!Rb) Rb = GetComponent<engine::Rigidbody2D>();
-    if (!Rb) throw engine::MissingObject("missile '" + gameObject().name + "' has no rigid body");
+    if (!Rb) Rb = &engine::Require<engine::Rigidbody2D>(gameObject(), "missile");
     return *Rb;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -95,10 +96,10 @@ protected:
     void StartMax(bool animate);
     void LeaveMax();
 
-    // Runs one volley; any error ends it without a word.
+    // Runs one volley; any error ends it and is counted at the caller's line.
     template <class F>
-    static void Volley(F&& fire) noexcept {
-        RunQuietly(fire);
+    static void Volley(F&& fire, std::source_location where = std::source_location::current()) noexcept {
+        RunQuietly(fire, where);
     }
 
     engine::ObjectRef<KeyedPool> ShotPool;

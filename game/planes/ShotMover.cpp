@@ -1,5 +1,6 @@
 #include "game/planes/ShotMover.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,6 +36,7 @@ void ShotMover::die() {
         gameObject().SetActive(false);
     } catch (...) {
         // A release that fails leaves the shot to its pool's next hand-out.
+        engine::Swallowed();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/planes/SparkShot.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/battle/GameManager.h"
@@ -28,6 +29,7 @@ void SparkShot::OnEnemy() {
         pool_->SpawnFromPool(max ? planes::WxlyMaxSparkKey : planes::WxlySparkKey, {at.x, at.y + kSparkRise, at.z}, 0);
     } catch (...) {
         // A spark that cannot be had leaves the shot as it is.
+        engine::Swallowed();
     }
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Require.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -30,8 +32,7 @@ void SplitSubBullet::Start() {
 }
 
 void SplitSubBullet::initAll() {
-    engine::TextMesh* label = GetComponent<engine::TextMesh>();
-    if (!label) throw engine::MissingObject("sub-shot '" + gameObject().name + "' has no label");
+    engine::TextMesh* label = &engine::Require<engine::TextMesh>(gameObject(), "sub-shot");
     // Right labels take the default factors negated, doubled or tripled and turn clockwise by as
     // many steps; left labels mirror them; the centre label zeroes them.
     struct Drift {
@@ -76,6 +77,7 @@ void SplitSubBullet::Hit(engine::Collider2D& other) {
         CaijueHitEffect(*pool_, other.gameObject(), transform(), kHitRule);
     } catch (...) {
         // Without its effect the sub-shot is still released.
+        engine::Swallowed();
     }
     HuiShou();
 }

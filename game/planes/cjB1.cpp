@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ErrorCounts.h"
+#include "engine/core/Require.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -46,9 +48,7 @@ constexpr std::array<Split, 5> kSplits{{
 }};
 
 void Label(engine::GameObject& sub, std::string_view text) {
-    engine::TextMesh* label = sub.GetComponent<engine::TextMesh>();
-    if (!label) throw engine::MissingObject("sub-shot '" + sub.name + "' has no label");
-    label->text = std::string(text);
+    engine::Require<engine::TextMesh>(sub, "sub-shot").text = std::string(text);
 }
 }  // namespace
 
@@ -101,6 +101,7 @@ void cjB1::Hit(engine::Collider2D& other) {
         CaijueHitEffect(*pool_, other.gameObject(), transform(), kHitRule);
     } catch (...) {
         // Without its effect the salvo is still released.
+        engine::Swallowed();
     }
     HuiShou();
 }

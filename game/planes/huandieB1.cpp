@@ -1,5 +1,7 @@
 #include "game/planes/huandieB1.h"
 
+#include "engine/core/ErrorCounts.h"
+#include "engine/core/Require.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
@@ -9,9 +11,7 @@ namespace game {
 
 void huandieB1::Start() {
     Detached = false;
-    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-    if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
-    body->gravityScale = 0;
+    engine::Require<engine::Rigidbody2D>(gameObject(), "shot").gravityScale = 0;
     CancelInvoke(planes::HuandieDetachMethod);
     Invoke(planes::HuandieDetachMethod, kAttachedSeconds);
 }
@@ -35,6 +35,7 @@ void huandieB1::die() {
         gameObject().SetActive(false);
     } catch (...) {
         // A release that fails leaves the shot to its pool's next hand-out.
+        engine::Swallowed();
     }
 }
 

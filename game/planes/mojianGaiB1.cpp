@@ -1,5 +1,6 @@
 #include "game/planes/mojianGaiB1.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,6 +43,7 @@ void mojianGaiB1::OnTriggerEnter2D(engine::Collider2D& other) {
             die();
         } catch (...) {
             // Without its effect the shot stays where it struck, disarmed, until its next hand-out.
+            engine::Swallowed();
         }
     } else if (o.CompareTag(battle::BoundaryTag)) {
         die();
@@ -67,6 +69,7 @@ void mojianGaiB1::die() {
         gameObject().SetActive(false);
     } catch (...) {
         // A release that fails leaves the shot to its pool's next hand-out.
+        engine::Swallowed();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/planes/mydy5B1.h"
+#include "engine/core/Require.h"
 #include "game/planes/ShotBody.h"
 
 #include "engine/core/GameObject.h"
@@ -34,9 +35,7 @@ mydy5B1::Mode mydy5B1::ModeOf(const std::string& label) {
 
 void mydy5B1::Start() {
     MakeTriggerShot(*this, "shot");
-    engine::TextMesh* label = GetComponent<engine::TextMesh>();
-    if (!label) throw engine::MissingObject("shot '" + gameObject().name + "' has no label");
-    dir = label->text;
+    dir = engine::Require<engine::TextMesh>(gameObject(), "shot").text;
     mode_ = ModeOf(dir);
     swingReturning = false;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -36,6 +37,7 @@ void qlhfB1::OnTriggerEnter2D(engine::Collider2D& other) {
             pool_->SpawnFromPool(planes::QlhfHitKey, {at.x, at.y, kEffectDepth}, 0);
         } catch (...) {
             // Without its effect the shot still ends.
+            engine::Swallowed();
         }
         HuiShou();
     } else if (o.CompareTag(battle::BoundaryTag)) {
@@ -48,6 +50,7 @@ void qlhfB1::HuiShou() {
         gameObject().SetActive(false);
     } catch (...) {
         // A release that fails leaves the shot to its pool's next hand-out.
+        engine::Swallowed();
     }
 }
 

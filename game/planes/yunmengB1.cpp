@@ -1,5 +1,6 @@
 #include "game/planes/yunmengB1.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/GameObject.h"
 #include "game/planes/PlanePools.h"
 #include "game/planes/Texts.h"
@@ -21,6 +22,7 @@ void yunmengB1::OnEnemy() {
         effects_->SpawnFromPool(planes::ZhanjiHitKey, {at.x, at.y, kEffectDepth}, 0);
     } catch (...) {
         // Without its effect the shot is still released.
+        engine::Swallowed();
     }
     die();
 }

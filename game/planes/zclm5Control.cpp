@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/core/ErrorCounts.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -65,6 +66,7 @@ void zclm5Control::init() {
         }
     } catch (...) {
         // No pool or mount yet: the later runs try again.
+        engine::Swallowed();
     }
 }
 

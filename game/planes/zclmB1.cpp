@@ -1,5 +1,6 @@
 #include "game/planes/zclmB1.h"
 
+#include "engine/core/ErrorCounts.h"
 #include "game/battle/InfoManage.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void zclmB1::FixedUpdate() {
         t.SetLocalScale({t.localScale().x, (length + kPad) * kScale - kTrim, 1});
     } catch (...) {
         // No mask or no board: the beam keeps its look for this step.
+        engine::Swallowed();
     }
 }
 

@@ -59,11 +59,15 @@ public:
                                          "LANEWING_TEST_DAMAGE_SCALE=" + std::to_string(damageScale)});
     }
 
-    // Waits for the run; its report, or null when it failed.
+    // Waits for the run; its report, or null when it failed. A sound run went on past no error.
     nlohmann::json Finish() {
         if (apptest::WaitGame(pid_) != 0) return nullptr;
         std::ifstream in(dir_ / "report.json");
-        return nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+        if (report.is_object()) {
+            EXPECT_EQ(report["swallowed"], nlohmann::json::object()) << report["swallowed"].dump();
+        }
+        return report;
     }
 
 private:

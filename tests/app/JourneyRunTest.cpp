@@ -49,6 +49,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["swallowed"], nlohmann::json::object()) << report["swallowed"].dump();
     const auto& visits = report["scenes"];
     std::vector<std::string> names;
     for (const auto& v : visits) names.push_back(v["name"]);

@@ -1,0 +1,63 @@
+#include "engine/core/ErrorCounts.h"
+
+#include <exception>
+#include <cstdio>
+#include <numeric>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+ErrorCounts::Site ErrorCounts::Site::Of(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    if (const auto slash = file.find_last_of("/\\"); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+    return {file, where.line()};
+}
+
+std::string ErrorCounts::Site::Name() const { return std::string(file) + ':' + std::to_string(line); }
+
+bool ErrorCounts::Note(Site site) { return ++counts_[site] == 1; }
+
+int ErrorCounts::Count(Site site) const {
+    const auto it = counts_.find(site);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+int ErrorCounts::Total() const {
+    return std::accumulate(counts_.begin(), counts_.end(), 0, [](int sum, const auto& c) { return sum + c.second; });
+}
+
+std::map<std::string, int> ErrorCounts::BySite() const {
+    std::map<std::string, int> out;
+    for (const auto& [site, count] : counts_) out[site.Name()] = count;
+    return out;
+}
+
+namespace {
+std::string MessageOfCurrentError() {
+    const std::exception_ptr current = std::current_exception();
+    if (!current) return "no error";
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+}  // namespace
+
+void Swallowed(std::source_location where) noexcept {
+    World* world = World::CurrentOrNull();
+    if (!world) return;
+    const ErrorCounts::Site site = ErrorCounts::Site::Of(where);
+    if (!world->errorCounts().Note(site)) return;
+    const Log& log = world->log();
+    if (!log.echo || log.echoFrom > LogLevel::Warning) return;
+    const std::string line = "Went on past an error at " + site.Name() + " (said once, counted after): " +
+                             MessageOfCurrentError();
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace engine

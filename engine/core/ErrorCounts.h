@@ -1,0 +1,43 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Errors the game caught and went on from, counted by the place that caught them, so a run can
+// show what it swallowed instead of hiding it.
+class ErrorCounts {
+public:
+    // A catch site: the source file's name (without folders) and the line.
+    struct Site {
+        std::string_view file;
+        std::uint_least32_t line = 0;
+        static Site Of(const std::source_location& where);
+        std::string Name() const;  // "File.cpp:12"
+        auto operator<=>(const Site&) const = default;
+    };
+
+    // Counts one error at `site`; true when it is the site's first.
+    bool Note(Site site);
+    int Count(Site site) const;
+    int Total() const;
+    bool empty() const { return counts_.empty(); }
+    // Every site with its count, keyed by the site's name.
+    std::map<std::string, int> BySite() const;
+    void Clear() { counts_.clear(); }
+
+private:
+    std::map<Site, int> counts_;
+};
+
+// Call inside a catch block whose error the caller goes on from: the error is counted at the
+// caller's line in the current world's counts; the site's first, with its message, is echoed as
+// a warning to the terminal only, so the lines a run keeps stay its own (the report counts).
+void Swallowed(std::source_location where = std::source_location::current()) noexcept;
+
+}  // namespace engine
