@@ -5,12 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
 void Collider2D::OnEnable() {
-    world_ = &Physics2D::Get();
+    world_ = &Physics2D::Get().world();
     world_->AddCollider(*this);
 }
 

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Physics2D;
+class PhysicsWorld;
 class Rigidbody2D;
 
 // A box or circle on an object, with or without a rigid body. Its layer is its object's layer.
@@ -48,7 +48,7 @@ protected:
     Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) { listeners_.reserve(4); }
 
 private:
-    friend class Physics2D;
+    friend class PhysicsWorld;
     static constexpr std::uint32_t kNoProxy = 0xffffffffu;
 
     // The behaviours on this object, rebuilt when its component list has changed; checked once per
@@ -93,7 +93,7 @@ private:
     const float* dims_;
     std::uint32_t id_ = 0;
     std::uint32_t proxy_ = kNoProxy;
-    Physics2D* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
     std::vector<Behaviour*> listeners_;
     std::uint8_t handled_ = 0;
     std::size_t listenedCount_ = 0;
