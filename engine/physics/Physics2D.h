@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+// The components and values the queries and callbacks deal in, for the code that uses them.
+#include "engine/physics/Bounds2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Shape2D.h"
 #include "engine/time/Service.h"
 
 namespace engine {
 
-class Collider2D;
 class Engine;
 class PhysicsWorld;
 class Registry;
-class Rigidbody2D;
 
 // The 2D physics of one engine: trigger contacts without response, rigid bodies and queries.
 //
