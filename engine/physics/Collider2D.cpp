@@ -45,7 +45,6 @@ Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
 
 void Collider2D::Relist() {
     const auto& cs = gameObject().components();
-    const Component* last = cs.empty() ? nullptr : cs.back().get();
     listeners_.clear();
     handled_ = 0;
     for (const auto& c : cs)
@@ -55,9 +54,7 @@ void Collider2D::Relist() {
                 for (std::uint8_t bit : {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter})
                     if (b->Handles(bit)) handled_ |= bit;
             }
-    listenedCount_ = cs.size();
-    listenedSlot_ = last ? last->slot() : 0;
-    listenedGen_ = last ? last->generation() : 0;
+    listenedVersion_ = gameObject().componentsVersion();
 }
 
 }  // namespace engine

@@ -62,16 +62,11 @@ private:
         Check(pass);
         return handled_;
     }
-    // Components are only ever appended, and removed at the end of a frame: the count and the last
-    // one's identity change whenever the list does.
+    // Components are only ever appended, and removed at the end of a frame; the object counts both.
     void Check(std::uint32_t pass) {
         if (pass == listenedPass_) return;
         listenedPass_ = pass;
-        const auto& cs = gameObject().components();
-        const Component* last = cs.empty() ? nullptr : cs.back().get();
-        bool same = cs.size() == listenedCount_ && last && last->slot() == listenedSlot_ &&
-                    last->generation() == listenedGen_;
-        if (!same) Relist();
+        if (gameObject().componentsVersion() != listenedVersion_) Relist();
     }
     void Relist();
     // A root's world placement is its local one; reading that avoids rebuilding its matrix.
@@ -96,9 +91,8 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::vector<Behaviour*> listeners_;
     std::uint8_t handled_ = 0;
-    std::size_t listenedCount_ = 0;
     std::uint32_t listenedPass_ = 0;
-    std::uint32_t listenedSlot_ = 0, listenedGen_ = 0;
+    std::uint32_t listenedVersion_ = 0;  // the object's componentsVersion() when listed
 };
 
 }  // namespace engine
