@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "bench/harness/AllocationCounter.h"
 #include "engine/core/Reflection.h"
@@ -47,6 +48,10 @@ public:
     static void Reflect(Reflection<Counter>& r) { r.method("Tick", &Counter::Tick); }
 };
 
+// Nanoseconds a behaviour before the object-model work, from docs/PERFORMANCE.md (its machine).
+template <class B>
+constexpr double kBeforeNs = std::is_same_v<B, Mover> ? 15.5 : 4.3;
+
 template <class B>
 void BM_Frame(benchmark::State& state) {
     const int behaviours = int(state.range(0));
@@ -66,6 +71,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["ns_per_behaviour"] =
         benchmark::Counter(double(frames) * behaviours, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+    state.counters["before_ns_per_behaviour"] = kBeforeNs<B>;
 }
 BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);

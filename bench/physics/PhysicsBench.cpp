@@ -55,6 +55,13 @@ Layout MakeLayout(int n) {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The figures before the object-model work, from docs/PERFORMANCE.md (its machine, one run).
+struct Before {
+    int n;
+    double oursMs, ratio;
+};
+constexpr Before kBefore[] = {{5000, 0.613, 65}, {20000, 5.491, 140}};
+
 struct Ours {
     Engine engine{{.assets = LANEWING_BENCH_ASSETS, .seed = 1, .echoLog = false}};
     std::vector<Transform*> shots;
@@ -245,6 +252,8 @@ void Run(int n) {
                 n, oursMs, boxMs, boxMs / oursMs, oursTotal, boxTotal, stepsAgree, oursBegins.size(), samePositions, n,
                 oursMs * 1e6 / n, ours.engine.GetService<Physics2D>()->contactCount(), beginsPerStep,
                 double(allocs) / timedSteps);
+    for (const Before& b : kBefore)
+        if (b.n == n) std::printf("N=%d before: ours %.3f ms, ratio %.0fx (docs/PERFORMANCE.md)\n", n, b.oursMs, b.ratio);
     std::fflush(stdout);
 }
 

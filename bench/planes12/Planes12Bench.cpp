@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kSteps = 3000;  // 60 s of game time
+// CPU microseconds a frame before the object-model work, scenarios 0 and 1 (docs/PERFORMANCE.md).
+constexpr double kBeforeUs[] = {240, 246};
 
 // sssy5 at the bottom at power level 5 under the wave.
 struct FullWave : bench::StageBattle {
@@ -66,6 +68,7 @@ void BM_Sssy5FullPower(benchmark::State& state) {
     state.counters["shots_in_flight"] = shots / n;
     state.counters["most_in_flight"] = most;
     state.counters["enemy_bullets"] = bullets / n;
+    state.counters["before_us"] = kBeforeUs[quiet ? 1 : 0];
 }
 BENCHMARK(BM_Sssy5FullPower)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 

@@ -18,7 +18,8 @@ struct TypeInfo;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    // Kept on the component: behaviour code reaches its transform without loading the object.
+    Transform& transform() const { return *transform_; }
     const TypeInfo* type() const { return type_; }
     std::string_view typeName() const;
 
@@ -45,10 +46,12 @@ private:
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // owner_'s, which never changes
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
+    bool waiting_ = false;  // a behaviour yet to start, off the start passes until it is live
 };
 
 // Which callbacks a behaviour class overrides; only those are put on the frame's call lists.
@@ -92,6 +95,7 @@ public:
 
 private:
     friend class World;
+    std::uint64_t startOrder_ = 0;  // when it was added: Start runs in this order
     bool started_ = false;
     std::uint8_t callbacks_ = 0;
 };

@@ -1,36 +1,85 @@
 #include "engine/core/ComponentStore.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "engine/core/Component.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
+namespace {
+// A block not in use reads as freed memory to the address sanitizer, as it would on the heap.
+void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, size);
+#endif
+}
+void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+}
+}  // namespace
+
+// Blocks are cut from chunks, so the components of a class made one after another sit one after
+// another in memory, in the order the frame walks them. A chunk lives as long as the store.
 struct ComponentStore::FreeList {
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+
     std::size_t size = 0;
     std::size_t align = 0;
-    std::vector<void*> blocks;
+    std::vector<void*> blocks;  // given back, waiting for their next component
+    struct Chunk {
+        void* memory;
+        std::size_t bytes;
+    };
+    std::vector<Chunk> chunks;
+    char* next = nullptr;  // the newest chunk's blocks not yet handed out
+    char* end = nullptr;
+    std::size_t chunkBlocks = 4;  // doubles up to a chunk of kChunkBytes
 
     bool overAligned() const { return align > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
-    void* Allocate() const {
-        return overAligned() ? ::operator new(size, std::align_val_t(align)) : ::operator new(size);
+    void* Allocate() {
+        if (next == end) {
+            std::size_t bytes = size * chunkBlocks;  // a size is a multiple of its alignment
+            Chunk chunk{overAligned() ? ::operator new(bytes, std::align_val_t(align)) : ::operator new(bytes), bytes};
+            try {
+                chunks.push_back(chunk);
+            } catch (...) {
+                Free(chunk);
+                throw;
+            }
+            next = static_cast<char*>(chunk.memory);
+            end = next + bytes;
+            Poison(chunk.memory, bytes);
+            chunkBlocks = std::max<std::size_t>(1, std::min(2 * chunkBlocks, kChunkBytes / size));
+        }
+        void* block = next;
+        next += size;
+        Unpoison(block, size);
+        return block;
     }
-    void Free(void* block) const noexcept {
-        if (overAligned()) ::operator delete(block, std::align_val_t(align));
-        else ::operator delete(block);
+    void Free(const Chunk& chunk) const noexcept {
+        Unpoison(chunk.memory, chunk.bytes);
+        if (overAligned()) ::operator delete(chunk.memory, std::align_val_t(align));
+        else ::operator delete(chunk.memory);
     }
     ~FreeList() {
-        for (void* block : blocks) Free(block);
+        for (const Chunk& chunk : chunks) Free(chunk);
     }
 };
 
 ComponentStore::ComponentStore() = default;
 ComponentStore::~ComponentStore() = default;
 
-void ComponentStore::Deleter::operator()(Component* c) const noexcept {
-    void* block = dynamic_cast<void*>(c);  // the whole object, wherever Component sits in it
-    c->~Component();
+void ComponentStore::Deleter::operator()(Object* o) const noexcept {
+    void* block = dynamic_cast<void*>(o);  // the whole object, wherever Object sits in it
+    o->~Object();
     Give(*list, block);
 }
 
@@ -49,14 +98,16 @@ void* ComponentStore::Take(FreeList& list) {
     if (list.blocks.empty()) return list.Allocate();
     void* block = list.blocks.back();
     list.blocks.pop_back();
+    Unpoison(block, list.size);
     return block;
 }
 
 void ComponentStore::Give(FreeList& list, void* block) noexcept {
+    Poison(block, list.size);
     try {
         list.blocks.push_back(block);
     } catch (...) {
-        list.Free(block);
+        // Out of memory: the block stays unused until its chunk goes with the store.
     }
 }
 

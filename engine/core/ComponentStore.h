@@ -9,17 +9,19 @@
 namespace engine {
 
 class Component;
+class Object;
 
-// The memory of components, kept per class when they are destroyed and handed to the next one of
-// that class, so a class added and removed again and again (a pooled shot's movers) costs no heap
-// allocation once warm. Each component is still constructed anew in its block.
+// The memory of components (and of the objects that carry them), kept per class when they are
+// destroyed and handed to the next one of that class, so a class added and removed again and again
+// (a pooled shot's movers) costs no heap allocation once warm. Each one is still constructed anew
+// in its block.
 class ComponentStore {
 public:
     struct FreeList;
     // Runs the destructor and gives the block back to its class's list.
     struct Deleter {
         FreeList* list = nullptr;
-        void operator()(Component* c) const noexcept;
+        void operator()(Object* o) const noexcept;
     };
     template <class T>
     using Ptr = std::unique_ptr<T, Deleter>;

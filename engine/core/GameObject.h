@@ -87,6 +87,8 @@ public:
     }
 
     const std::vector<ComponentPtr>& components() const { return components_; }
+    // Bumps whenever a component is added to the list or taken out of it.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // The first active object with this name; "A/B/C" walks down from a root named A.
     static GameObject* Find(std::string_view nameOrPath);
@@ -105,13 +107,13 @@ private:
             ch->gameObject().CollectInChildren(out, includeInactive);
     }
 
+    std::uint32_t componentsVersion_ = 0;  // beside layer: physics reads both every step
     Transform* transform_ = nullptr;
     std::vector<ComponentPtr> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
 };
 
-inline Transform& Component::transform() const { return owner_->transform(); }
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T>

@@ -54,7 +54,7 @@ void World::Retire(Object& o) {
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
-    auto go = std::make_unique<GameObject>();
+    ComponentStore::Ptr<GameObject> go = store_.Make<GameObject>();
     GameObject& ref = *go;
     Register(ref);
     ref.name = std::move(name);
@@ -76,12 +76,15 @@ void World::Attach(GameObject& go, ComponentPtr c, const std::type_info& type,
     if (!go.IsAlive()) throw MissingObject("AddComponent on a destroyed object");
     Component& comp = *c;
     comp.owner_ = &go;
+    comp.transform_ = go.transform_;
     comp.type_ = &registry_.ForType(type, type);
     Register(comp);
     go.components_.push_back(std::move(c));
+    ++go.componentsVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(&comp)) {
         b->callbacks_ = callbacks;
-        starts_.push_back(b);
+        b->startOrder_ = NextOrder();
+        PushStart(*b);
         if (callbacks & kFixedUpdate) fixed_.push_back(b);
         if (callbacks & kUpdate) update_.push_back(b);
         if (callbacks & kLateUpdate) late_.push_back(b);
@@ -100,6 +103,10 @@ void World::Refresh(Component& c) {
     bool want = go.activeInHierarchy_ && c.enabled_ && c.awoken_ && go.IsAlive();
     if (want == c.live_) return;
     c.live_ = want;
+    if (want && c.waiting_) {
+        c.waiting_ = false;
+        PushStart(static_cast<Behaviour&>(c));
+    }
     if (want) {
         Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     } else {
@@ -181,6 +188,7 @@ void World::Destroy(GameObject& go) {
     p.last = pending_.wasLive.size();
     pending_.calls.push_back(p);
     needsCompact_ = true;
+    objectsGone_ = true;
 }
 
 void World::Destroy(Component& c) {
@@ -194,6 +202,7 @@ void World::Destroy(Component& c) {
     c.live_ = false;
     Retire(c);
     pending_.calls.push_back(p);
+    thinned_.push_back(c.owner_);
     needsCompact_ = true;
 }
 
@@ -237,12 +246,19 @@ void World::Compact() {
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     for (auto* list : {&starts_, &fixed_, &update_, &late_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-    for (auto& go : objects_) {
+    std::make_heap(starts_.begin(), starts_.end(), StartsLater);
+    // Only the objects that lost a component, and the object list only when an object went.
+    for (GameObject* go : thinned_) {
         if (!go->IsAlive()) continue;
         auto& cs = go->components_;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); }),
-                 cs.end());
+        auto gone = std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); });
+        if (gone == cs.end()) continue;
+        cs.erase(gone, cs.end());
+        ++go->componentsVersion_;
     }
+    thinned_.clear();
+    if (!objectsGone_) return;
+    objectsGone_ = false;
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& go) { return !go->IsAlive(); }),
                    objects_.end());
@@ -290,18 +306,34 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     return out;
 }
 
+// The start passes see only the behaviours that may start: new ones, and waiting ones once they
+// are live. They come in the order they were added; one made live behind the pass starts in the
+// next pass, as it would if the pass walked every behaviour yet to start.
+void World::PushStart(Behaviour& b) {
+    starts_.push_back(&b);
+    std::push_heap(starts_.begin(), starts_.end(), StartsLater);
+}
+
 void World::RunStarts() {
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        Behaviour* b = starts_[i];
+    std::uint64_t at = 0;
+    while (!starts_.empty()) {
+        std::pop_heap(starts_.begin(), starts_.end(), StartsLater);
+        Behaviour* b = starts_.back();
+        starts_.pop_back();
         if (!b->IsAlive()) continue;
-        if (!b->live_) {
+        if (b->startOrder_ < at) {
             startsKeep_.push_back(b);
+            continue;
+        }
+        at = b->startOrder_;
+        if (!b->live_) {
+            b->waiting_ = true;
             continue;
         }
         b->started_ = true;
         if (b->callbacks_ & kStart) Guard(b, "Start", [&] { b->Start(); });
     }
-    starts_.swap(startsKeep_);
+    for (Behaviour* b : startsKeep_) PushStart(*b);
     startsKeep_.clear();
 }
 

@@ -150,7 +150,7 @@ protected:
     void DestroyAll();  // every object, with callbacks, at once
 
     ComponentStore store_;  // before objects_: it outlives every component
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<ComponentStore::Ptr<GameObject>> objects_;
 
 private:
     void Register(Object& o);
@@ -159,6 +159,8 @@ private:
     void Propagate(GameObject& go, bool active);
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
+    void PushStart(Behaviour& b);
+    static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
 
     // One Destroy call; the components it took out of play are wasLive[first, last) of its batch.
     struct PendingDestroy {
@@ -185,7 +187,10 @@ private:
     Clock clock_;
     std::vector<std::uint32_t> gens_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<Behaviour*> starts_, startsKeep_, fixed_, update_, late_;
+    std::vector<Behaviour*> starts_;  // a heap, the earliest added on top
+    std::vector<Behaviour*> startsKeep_, fixed_, update_, late_;
+    std::vector<GameObject*> thinned_;  // objects that lost a component this frame
+    bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;
     std::vector<Component*> dying_;  // the components of the call being flushed
     std::size_t liveObjects_ = 0;

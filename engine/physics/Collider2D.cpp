@@ -5,12 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
 void Collider2D::OnEnable() {
-    world_ = &Physics2D::Get();
+    world_ = &Physics2D::Get().world();
     world_->AddCollider(*this);
 }
 
@@ -44,7 +45,6 @@ Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
 
 void Collider2D::Relist() {
     const auto& cs = gameObject().components();
-    const Component* last = cs.empty() ? nullptr : cs.back().get();
     listeners_.clear();
     handled_ = 0;
     for (const auto& c : cs)
@@ -54,9 +54,7 @@ void Collider2D::Relist() {
                 for (std::uint8_t bit : {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter})
                     if (b->Handles(bit)) handled_ |= bit;
             }
-    listenedCount_ = cs.size();
-    listenedSlot_ = last ? last->slot() : 0;
-    listenedGen_ = last ? last->generation() : 0;
+    listenedVersion_ = gameObject().componentsVersion();
 }
 
 }  // namespace engine

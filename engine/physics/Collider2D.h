@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Physics2D;
+class PhysicsWorld;
 class Rigidbody2D;
 
 // A box or circle on an object, with or without a rigid body. Its layer is its object's layer.
@@ -48,7 +48,7 @@ protected:
     Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) { listeners_.reserve(4); }
 
 private:
-    friend class Physics2D;
+    friend class PhysicsWorld;
     static constexpr std::uint32_t kNoProxy = 0xffffffffu;
 
     // The behaviours on this object, rebuilt when its component list has changed; checked once per
@@ -62,16 +62,11 @@ private:
         Check(pass);
         return handled_;
     }
-    // Components are only ever appended, and removed at the end of a frame: the count and the last
-    // one's identity change whenever the list does.
+    // Components are only ever appended, and removed at the end of a frame; the object counts both.
     void Check(std::uint32_t pass) {
         if (pass == listenedPass_) return;
         listenedPass_ = pass;
-        const auto& cs = gameObject().components();
-        const Component* last = cs.empty() ? nullptr : cs.back().get();
-        bool same = cs.size() == listenedCount_ && last && last->slot() == listenedSlot_ &&
-                    last->generation() == listenedGen_;
-        if (!same) Relist();
+        if (gameObject().componentsVersion() != listenedVersion_) Relist();
     }
     void Relist();
     // A root's world placement is its local one; reading that avoids rebuilding its matrix.
@@ -93,12 +88,11 @@ private:
     const float* dims_;
     std::uint32_t id_ = 0;
     std::uint32_t proxy_ = kNoProxy;
-    Physics2D* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
     std::vector<Behaviour*> listeners_;
     std::uint8_t handled_ = 0;
-    std::size_t listenedCount_ = 0;
     std::uint32_t listenedPass_ = 0;
-    std::uint32_t listenedSlot_ = 0, listenedGen_ = 0;
+    std::uint32_t listenedVersion_ = 0;  // the object's componentsVersion() when listed
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Texts.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ void FieldCodec<RigidbodyConstraints2D>::Read(const nlohmann::json& j, Rigidbody
 
 void Rigidbody2D::OnEnable() {
     synced_ = false;
-    world_ = &Physics2D::Get();
+    world_ = &Physics2D::Get().world();
     world_->AddBody(*this);
 }
 

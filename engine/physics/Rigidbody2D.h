@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Physics2D;
+class PhysicsWorld;
 
 // Dynamic bodies feel gravity and forces; kinematic ones move by their velocity only; static ones
 // stay where their transform puts them.
@@ -80,14 +80,14 @@ public:
     }
 
 private:
-    friend class Physics2D;
+    friend class PhysicsWorld;
     static constexpr std::uint32_t kNoIndex = 0xffffffffu;
 
     // False when it turned the transform; otherwise at most its position changed.
     bool Integrate(float dt, Vector2 gravity);
     void Sync();
 
-    Physics2D* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
     std::uint32_t index_ = kNoIndex;
     std::uint32_t syncedVersion_ = 0;
     std::uint32_t integratedStep_ = 0;

@@ -10,21 +10,10 @@
 #include "engine/data/Assets.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Service.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-// A platform piece that takes part in the frame (physics, input, animation, rendering, HTTP).
-class Service {
-public:
-    virtual ~Service() = default;
-    virtual void OnInput() {}                    // step 2
-    virtual void OnPhysicsStep(float /*dt*/) {}  // inside each fixed step, after FixedUpdate
-    virtual void OnBeforeRoutines() {}           // step 6, before calls and routines resume
-    virtual void OnAnimate(float /*dt*/) {}      // step 7
-    virtual void OnRender() {}                   // step 8, after LateUpdate and destruction
-    virtual void OnSceneUnload() {}              // before the old scene's objects go
-};
 
 // A scene load in progress; it holds at 0.9 until activation is allowed.
 struct AsyncOperation : AsyncSignal {

@@ -4,6 +4,10 @@
 
 #include "Probe.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -20,6 +24,29 @@ public:
     void Start() override { ++starts; }
     void Update() override { ++updates; }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// A pooled block is not freed, so the sanitizer is told: touching a destroyed component or object
+// after its frame is caught as if its memory had gone back to the heap.
+TEST_F(Reused, AFreedBlockReadsAsFreedMemoryUntilItIsTakenAgain) {
+    GameObject& go = engine.CreateGameObject("host");
+    Probe& probe = Add(go, "probe");
+    engine.Tick(0.02f);
+    void* objectBlock = &go;
+    void* probeBlock = &probe;
+    EXPECT_FALSE(__asan_address_is_poisoned(objectBlock));
+    engine.Destroy(go);
+    engine.Tick(0.02f);
+    EXPECT_TRUE(__asan_address_is_poisoned(objectBlock));
+    EXPECT_TRUE(__asan_address_is_poisoned(probeBlock));
+    GameObject& again = engine.CreateGameObject("again");
+    Probe& next = Add(again, "next");
+    ASSERT_EQ(static_cast<void*>(&again), objectBlock);
+    ASSERT_EQ(static_cast<void*>(&next), probeBlock);
+    EXPECT_FALSE(__asan_address_is_poisoned(objectBlock));
+    EXPECT_FALSE(__asan_address_is_poisoned(probeBlock));
+}
+#endif
 
 TEST_F(Reused, ComponentInAFreedBlockIsANewComponent) {
     GameObject& go = engine.CreateGameObject("shot");

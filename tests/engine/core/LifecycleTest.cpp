@@ -90,6 +90,58 @@ TEST_F(Lifecycle, AddedDuringCallbackGetsNoLateUpdateBeforeStart) {
               (std::vector<std::string>{"child.Start", "child.FixedUpdate", "child.Update", "child.LateUpdate"}));
 }
 
+// Activates another object as it starts.
+class Activator : public Probe {
+public:
+    GameObject* target = nullptr;
+    void Start() override {
+        Probe::Start();
+        target->SetActive(true);
+    }
+};
+
+// Behaviours start in the order they were added, not the order they became live; one made live by
+// a Start earlier in the pass than its own place starts in the next pass.
+TEST_F(Lifecycle, StartsComeInTheOrderAddedWhateverTheActivationOrder) {
+    Probe& a = Make("a", nullptr, false);
+    Make("b");
+    Probe& c = Make("c", nullptr, false);
+    engine.Tick(0.02f);
+    journal.Take();
+    c.gameObject().SetActive(true);
+    a.gameObject().SetActive(true);
+    engine.clock().timeScale = 0;
+    journal.Take();
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.Start", "c.Start", "a.Update", "b.Update", "c.Update",
+                                                        "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+
+    for (bool activatorFirst : {true, false}) {
+        std::vector<std::string> expected;
+        GameObject* x = nullptr;
+        auto makeX = [&] { x = &Make("x", nullptr, false).gameObject(); };
+        if (!activatorFirst) makeX();
+        GameObject& holder = engine.CreateGameObject("act");
+        auto& act = holder.AddComponent<Activator>();
+        act.journal = &journal;
+        act.id = "act";
+        if (activatorFirst) makeX();
+        act.target = x;
+        Make("y");
+        journal.Take();
+        engine.Tick(0.02f);
+        std::vector<std::string> starts;
+        for (const std::string& line : journal.Take())
+            if (line.ends_with(".Start")) starts.push_back(line);
+        if (activatorFirst) expected = {"act.Start", "x.Start", "y.Start"};
+        else expected = {"act.Start", "y.Start", "x.Start"};
+        EXPECT_EQ(starts, expected) << (activatorFirst ? "activator first" : "activator last");
+        engine.Destroy(holder);
+        engine.Destroy(*x);
+        engine.Tick(0.02f);
+    }
+}
+
 TEST_F(Lifecycle, DisabledParentKeepsChildAsleep) {
     Probe& parent = Make("parent");
     Probe& child = Make("child", &parent.transform());

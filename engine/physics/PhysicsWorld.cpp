@@ -1,0 +1,565 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Texts.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::uint32_t LayerBit(int layer) { return LayerCollisionMatrix::ValidLayer(layer) ? 1u << layer : 0u; }
+
+// Changes when the collider's object is moved under other ancestors.
+std::uintptr_t ChainOf(const Transform& t) {
+    std::uintptr_t h = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) h = h * 31 + reinterpret_cast<std::uintptr_t>(p);
+    return h;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    std::error_code ec;
+    std::filesystem::path file = engine.assets().root() / PhysicsTexts::kSettingsFile;
+    if (std::filesystem::exists(file, ec))
+        matrix_ = LayerCollisionMatrix::FromJson(engine.assets().ReadJson(PhysicsTexts::kSettingsFile), file.string());
+    groups_.resize(LayerCollisionMatrix::kLayers);
+}
+
+// ---- membership -------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    if (c.proxy_ != kNone) {
+        // Re-enabled before the step that would have ended its contacts: end them and start over.
+        Proxy& p = proxies_[c.proxy_];
+        p.live = true;
+        p.restart = true;
+        p.attachDirty = true;
+        return;
+    }
+    if (c.id_ == 0) c.id_ = ++nextId_;
+    std::uint32_t slot;
+    if (!freeProxies_.empty()) {
+        slot = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        slot = std::uint32_t(proxies_.size());
+        proxies_.emplace_back();
+        heads_.push_back(kNone);
+        degrees_.push_back(0);
+    }
+    Proxy& p = proxies_[slot];
+    p = Proxy{};
+    p.collider = &c;
+    p.transform = &c.transform();
+    p.object = &c.gameObject();
+    p.id = c.id_;
+    p.live = true;
+    c.proxy_ = slot;
+}
+
+void PhysicsWorld::DisableCollider(Collider2D& c) {
+    if (c.proxy_ != kNone) proxies_[c.proxy_].live = false;
+}
+
+void PhysicsWorld::ReleaseCollider(Collider2D& c) {
+    if (dispatching_)
+        for (Exit& e : exits_)
+            if (e.a == &c || e.b == &c) e = {nullptr, nullptr};
+    std::uint32_t slot = c.proxy_;
+    if (slot == kNone) return;
+    std::vector<Exit> exits;
+    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+        Contact& ct = contacts_[k];
+        bool isA = ct.a == slot;
+        if (!ct.dead && !ct.ending) {
+            ct.dead = true;
+            if (ct.trigger) exits.push_back({ct.ca, ct.cb});
+        }
+        k = isA ? ct.nextA : ct.nextB;
+    }
+    Release(slot);
+    ++pass_;
+    for (const Exit& e : exits) Send(EventKind::Exit, *e.a, *e.b);
+}
+
+void PhysicsWorld::Release(std::uint32_t slot) {
+    Proxy& p = proxies_[slot];
+    p.collider->proxy_ = kNone;
+    p = Proxy{};
+    heads_[slot] = kNone;
+    degrees_[slot] = 0;
+    freeProxies_.push_back(slot);
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& b) {
+    if (b.index_ != Rigidbody2D::kNoIndex) return;
+    b.index_ = std::uint32_t(bodies_.size());
+    bodies_.push_back(&b);
+    // Colliders here and below may now belong to this body.
+    auto mark = [this](auto& self, GameObject& go) -> void {
+        for (const auto& comp : go.components())
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->proxy_ != kNone)
+                proxies_[c->proxy_].attachDirty = true;
+        for (Transform* ch : go.transform().children()) self(self, ch->gameObject());
+    };
+    mark(mark, b.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
+    std::uint32_t i = b.index_;
+    Rigidbody2D* last = bodies_.back();
+    bodies_[i] = last;
+    last->index_ = i;
+    bodies_.pop_back();
+    b.index_ = Rigidbody2D::kNoIndex;
+}
+
+// ---- the step ---------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    ++step_;
+    ++pass_;
+    Refresh(dt);
+    Collide();
+    Report();
+}
+
+void PhysicsWorld::EndContacts(std::uint32_t slot) {
+    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+        Contact& ct = contacts_[k];
+        ct.ending = true;
+        k = ct.a == slot ? ct.nextA : ct.nextB;
+    }
+}
+
+bool PhysicsWorld::Reshape(Proxy& p) {
+    const Collider2D& c = *p.collider;
+    const Transform& t = *p.transform;
+    Vector2 off = c.offset, dims = c.dimensions();
+    Vector2 pos, scale;
+    float rot = 0;
+    Collider2D::ReadPlacement(t, pos, rot, scale);
+    Shape2D& s = p.shape;
+    // Moved without turning or resizing: the shape only slides.
+    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims))) {
+        if (!p.shapeValid || rot != p.rot) {
+            float r = rot * Mathf::Deg2Rad;
+            p.cs = std::cos(r);
+            p.sn = std::sin(r);
+        }
+        float cs = p.cs, sn = p.sn;
+        float ox = off.x * scale.x, oy = off.y * scale.y;
+        p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
+        s.kind = c.kind_;
+        if (c.kind_ == Shape2D::Kind::Box) {
+            float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
+            s.axis = {cs, sn};
+            s.half = {hx, hy};
+            float ac = std::fabs(cs), as = std::fabs(sn);
+            p.ext = {ac * hx + as * hy, as * hx + ac * hy};
+        } else {
+            float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+            s.radius = r;
+            p.ext = {r, r};
+        }
+        p.rot = rot;
+        p.scale = scale;
+        p.offset = off;
+        p.dims = dims;
+        p.shapeValid = true;
+    }
+    Vector2 centre = pos + p.rel;
+    s.center = centre;
+    p.box = {centre - p.ext, centre + p.ext};
+    p.finite = FiniteBox(p.box);
+    p.version = t.version();
+    return p.finite;
+}
+
+void PhysicsWorld::Reattach(Proxy& p) {
+    std::uint32_t v = p.transform->version();
+    bool moved = v != p.chainVersion;
+    p.chainVersion = v;
+    bool resolve = p.attachDirty;
+    if (!resolve && p.body) resolve = !engine_.IsLive(p.bodySlot, p.bodyGen) || !p.body->IsEnabled();
+    // A body found through an ancestor may change when the object is moved under another one.
+    if (!resolve && !p.bodyOnSelf && moved) resolve = ChainOf(*p.transform) != p.chain;
+    if (resolve) {
+        p.attachDirty = false;
+        p.body = p.collider->attachedRigidbody();
+        p.bodySlot = p.body ? p.body->slot() : 0;
+        p.bodyGen = p.body ? p.body->generation() : 0;
+        p.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
+        p.nestedBody = false;
+        if (p.body)
+            for (Transform* t = p.body->transform().parent(); t && !p.nestedBody; t = t->parent())
+                for (const auto& comp : t->gameObject().components())
+                    if (comp->IsAlive() && comp->IsEnabled() && dynamic_cast<Rigidbody2D*>(comp.get())) p.nestedBody = true;
+        p.chain = ChainOf(*p.transform);
+    }
+    p.staticBody = p.body && p.body->bodyType == RigidbodyType2D::Static;
+}
+
+// One pass over the colliders: liveness, body, shape and layer group. A root body under its own
+// collider moves here, while its lines are in cache; the other bodies move before the colliders
+// that hang below them are placed.
+void PhysicsWorld::Refresh(float dt) {
+    for (std::uint32_t g : usedGroups_) {
+        Group& grp = groups_[g];
+        grp.members.clear();
+        grp.boxes.clear();
+        grp.sumHalf = grp.maxHalf = {};
+    }
+    usedGroups_.clear();
+    deferred_.clear();
+    bool layered = !matrix_.allTouch();
+    std::size_t integrated = 0;
+    for (std::uint32_t slot = 0, n = std::uint32_t(proxies_.size()); slot < n; ++slot) {
+        Proxy& p = proxies_[slot];
+        if (!p.collider) continue;
+        Collider2D& c = *p.collider;
+        bool alive = p.live && c.isActiveAndEnabled();
+        if (!alive || p.restart) {
+            EndContacts(slot);
+            p.restart = false;
+        }
+        if (!alive) {
+            Release(slot);
+            continue;
+        }
+        UpdateAttachment(p);
+        if (Rigidbody2D* b = p.body) {
+            if (!p.bodyOnSelf || p.nestedBody || p.transform->parent()) {
+                deferred_.push_back(slot);
+                continue;
+            }
+            // Placed last step and not moved since: if the body only slides it, so does the shape.
+            bool current = p.shapeValid & (p.transform->version() == p.version);
+            bool slid = true;
+            if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
+                b->integratedStep_ = step_;
+                slid = b->Integrate(dt, gravity);
+                ++integrated;
+            }
+            Place(slot, layered, current & slid);
+            continue;
+        }
+        Place(slot, layered, false);
+    }
+    if (integrated < bodies_.size())
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            Rigidbody2D* b = bodies_[i];
+            if (b->integratedStep_ == step_) continue;
+            b->integratedStep_ = step_;
+            b->Integrate(dt, gravity);
+        }
+    for (std::uint32_t slot : deferred_) Place(slot, layered, false);
+}
+
+void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
+    Proxy& p = proxies_[slot];
+    p.trigger = p.collider->isTrigger;
+    if (!(slid ? Slide(p) : UpdateShape(p))) return;
+    // The object is in cache now: check its behaviour list for this step's callbacks too, so a
+    // behaviour added during them hears from the next step on, whatever the layers.
+    p.collider->Listeners(pass_);
+    int group = 0;
+    if (layered) {
+        group = p.object->layer;
+        if (!LayerCollisionMatrix::ValidLayer(group)) {
+            if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
+            p.layerWarned = true;
+            return;
+        }
+    }
+    Group& g = groups_[std::size_t(group)];
+    if (g.members.empty()) usedGroups_.push_back(std::uint32_t(group));
+    g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
+    g.boxes.push_back(p.box);
+    Vector2 half = p.box.extents();
+    g.sumHalf += half;
+    g.maxHalf = {std::max(g.maxHalf.x, half.x), std::max(g.maxHalf.y, half.y)};
+}
+
+Vector2 PhysicsWorld::Group::Reach() const {
+    // The largest member, unless a few giants would widen every cell: those search their range.
+    float n = float(members.size());
+    Vector2 mean = n > 0 ? sumHalf / n : Vector2{};
+    return {std::min(maxHalf.x, 2 * mean.x), std::min(maxHalf.y, 2 * mean.y)};
+}
+
+inline std::uint32_t PhysicsWorld::FindContact(std::uint32_t p, std::uint32_t q) const {
+    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
+    std::uint32_t other = s == p ? q : p;
+    for (std::uint32_t k = heads_[s]; k != kNone;) {
+        const Contact& c = contacts_[k];
+        bool isA = c.a == s;
+        if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
+        k = isA ? c.nextA : c.nextB;
+    }
+    return kNone;
+}
+
+inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
+    if (p.object == q.object) return;
+    if (p.body && p.body == q.body) return;
+    if (p.staticBody && q.staticBody) return;
+    if (!Shape2D::Overlap(p.shape, q.shape)) return;
+    bool trigger = p.trigger || q.trigger;
+    const Member& lo = p.id < q.id ? p : q;
+    const Member& hi = p.id < q.id ? q : p;
+    std::uint32_t k = FindContact(lo.slot, hi.slot);
+    if (k != kNone && contacts_[k].trigger == trigger) {
+        contacts_[k].stamp = step_;
+        return;
+    }
+    fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
+}
+
+void PhysicsWorld::Collide() {
+    std::sort(usedGroups_.begin(), usedGroups_.end());
+    for (std::size_t i = 0; i < usedGroups_.size(); ++i)
+        for (std::size_t j = i; j < usedGroups_.size(); ++j) {
+            int a = int(usedGroups_[i]), b = int(usedGroups_[j]);
+            if (!matrix_.Collides(a, b)) continue;
+            Group& ga = groups_[std::size_t(a)];
+            Group& gb = groups_[std::size_t(b)];
+            if (a == b) PairsWithin(ga);
+            else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
+            else PairsBetween(gb, ga);
+        }
+    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow(*candidates_[k].p, *candidates_[k].q);
+    candidateCount_ = 0;
+}
+
+HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow) {
+    bool same = valid && reach == reachNow && boxes.size() == current.size() &&
+                std::memcmp(boxes.data(), current.data(), current.size() * sizeof(Bounds2D)) == 0;
+    if (!same) {
+        grid.Build(current, reachNow);
+        boxes = current;
+        reach = reachNow;
+        valid = true;
+    }
+    return grid;
+}
+
+void PhysicsWorld::PairsWithin(Group& g) {
+    Vector2 reach = g.Reach();
+    HashGrid& grid = g.self.For(g.boxes, reach);
+    for (std::uint32_t i = 0, n = std::uint32_t(g.boxes.size()); i < n; ++i) {
+        const Bounds2D& bi = g.boxes[i];
+        auto visit = [&](std::uint32_t j) {
+            if (j <= i || !bi.Intersects(g.boxes[j])) return;
+            AddCandidate(g.members[i], g.members[j]);
+        };
+        Vector2 half = bi.extents();
+        if (half.x > reach.x || half.y > reach.y) {
+            grid.Query(bi, visit);
+            continue;
+        }
+        for (std::uint32_t j : grid.oversize()) visit(j);
+        for (std::uint32_t j : grid.CellAt(bi.center())) visit(j);
+    }
+}
+
+// The smaller group is gridded; every member of the larger one asks it. The boxes in the cell are
+// sifted without branches (whether a box overlaps is a coin toss the predictor loses), and the ones
+// left go on to the narrow phase.
+void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
+    Vector2 reach = large.Reach();
+    HashGrid& grid = small.cross.For(small.boxes, reach);
+    const Bounds2D* boxes = small.boxes.data();
+    for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
+        const Bounds2D& q = large.boxes[i];
+        Vector2 half = q.extents();
+        if (half.x > reach.x || half.y > reach.y) {
+            grid.Query(q, [&](std::uint32_t j) {
+                if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
+            });
+            continue;
+        }
+        for (std::uint32_t j : grid.oversize())
+            if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
+        std::span<const std::uint32_t> cell = grid.CellAt(q.center());
+        if (candidateCount_ + cell.size() > candidates_.size())
+            candidates_.resize(std::max(2 * candidates_.size(), candidateCount_ + cell.size()));
+        Candidate* out = candidates_.data();
+        std::size_t kept = candidateCount_;
+        const Member* member = &large.members[i];
+        for (std::uint32_t j : cell) {
+            out[kept] = {member, &small.members[j]};
+            kept += q.Intersects(boxes[j]);
+        }
+        candidateCount_ = kept;
+    }
+}
+
+void PhysicsWorld::Report() {
+    exits_.clear();
+    collisions_.clear();
+    std::size_t keep = 0;
+    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
+        const Contact& c = contacts_[k];
+        if (c.dead) continue;
+        if (c.ending || c.stamp != step_) {
+            if (c.trigger) exits_.push_back({c.ca, c.cb});
+            continue;
+        }
+        contacts_[keep++] = c;
+    }
+    contacts_.resize(keep);
+    std::size_t stays = keep;
+    SortFresh();
+    for (const Fresh& f : fresh_) {
+        Contact c;
+        c.ca = proxies_[f.a].collider;
+        c.cb = proxies_[f.b].collider;
+        c.a = f.a;
+        c.b = f.b;
+        c.stamp = step_;
+        c.trigger = f.trigger;
+        contacts_.push_back(c);
+        if (!f.trigger) collisions_.push_back(Shape2D::Contact(proxies_[f.a].shape, proxies_[f.b].shape));
+    }
+    fresh_.clear();
+    Relink();
+
+    // Exits, then stays in the order the contacts began, then the new ones. Callbacks cannot change
+    // these lists; a collider torn down meanwhile (a scene loaded from a callback) is skipped.
+    dispatching_ = true;
+    for (std::size_t i = 0; i < exits_.size(); ++i)
+        if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, *exits_[i].b);
+    std::size_t collision = 0;
+    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
+        const Contact& c = contacts_[k];
+        bool fresh = k >= stays;
+        const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
+        if (c.dead) continue;
+        if (c.trigger) Send(fresh ? EventKind::Enter : EventKind::Stay, *c.ca, *c.cb);
+        else if (fresh) Send(EventKind::CollisionEnter, *c.ca, *c.cb, point);
+    }
+    dispatching_ = false;
+}
+
+// By key, least significant byte first; only the bytes that ids can fill are sorted.
+void PhysicsWorld::SortFresh() {
+    if (fresh_.size() < 1024) {
+        std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
+        return;
+    }
+    int idBytes = 1;
+    while (idBytes < 4 && (nextId_ >> (8 * idBytes)) != 0) ++idBytes;
+    freshSpare_.resize(fresh_.size());
+    for (int half = 0; half < 2; ++half)
+        for (int byte = 0; byte < idBytes; ++byte) {
+            int shift = 32 * half + 8 * byte;
+            std::uint32_t count[257] = {};
+            for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];
+            for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
+            for (const Fresh& f : fresh_) freshSpare_[count[(f.key >> shift) & 0xff]++] = f;
+            fresh_.swap(freshSpare_);
+        }
+}
+
+void PhysicsWorld::Relink() {
+    std::fill(heads_.begin(), heads_.end(), kNone);
+    std::fill(degrees_.begin(), degrees_.end(), 0u);
+    for (std::uint32_t k = 0, n = std::uint32_t(contacts_.size()); k < n; ++k) {
+        Contact& c = contacts_[k];
+        c.nextA = heads_[c.a];
+        heads_[c.a] = k;
+        ++degrees_[c.a];
+        c.nextB = heads_[c.b];
+        heads_[c.b] = k;
+        ++degrees_[c.b];
+    }
+}
+
+void PhysicsWorld::SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact,
+                       bool first) {
+    for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
+        Behaviour* b = self.listeners_[i];
+        if (!b->isActiveAndEnabled()) continue;
+        if (!b->Handles(kEventBits[int(kind)])) continue;
+        switch (kind) {
+            case EventKind::Enter:
+                engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });
+                break;
+            case EventKind::Stay:
+                engine_.Guard(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(other); });
+                break;
+            case EventKind::Exit:
+                engine_.Guard(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(other); });
+                break;
+            case EventKind::CollisionEnter: {
+                Collision2D col{&other, &self, &other.gameObject(), contact->point,
+                                first ? -contact->normal : contact->normal};
+                engine_.Guard(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(col); });
+                break;
+            }
+        }
+    }
+}
+
+// ---- queries ----------------------------------------------------------------------------------
+
+bool PhysicsWorld::Queryable(Proxy& p, int layerMask) {
+    if (!p.collider || !p.live || !p.collider->isActiveAndEnabled()) return false;
+    if (!(LayerBit(p.object->layer) & std::uint32_t(layerMask))) return false;
+    return UpdateShape(p);
+}
+
+RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                std::vector<RaycastHit2D>* all) {
+    RaycastHit2D best;
+    std::uint32_t bestId = 0;
+    float len = direction.magnitude();
+    if (!Finite(origin) || !Finite(direction) || !(len > 0)) return best;
+    Vector2 d = direction / len;
+    float maxD = distance >= 0 ? distance : 0;  // NaN too
+    for (Proxy& p : proxies_) {
+        if (!Queryable(p, layerMask)) continue;
+        float t = 0;
+        Vector2 n;
+        if (!p.shape.Raycast(origin, d, maxD, t, n)) continue;
+        RaycastHit2D h{p.collider, origin + d * t, n, t, std::isfinite(maxD) && maxD > 0 ? t / maxD : 0.0f};
+        if (all) {
+            all->push_back(h);
+        } else if (!best || t < best.distance || (t == best.distance && p.id < bestId)) {
+            best = h;
+            bestId = p.id;
+        }
+    }
+    if (all)
+        std::sort(all->begin(), all->end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+            if (x.distance != y.distance) return x.distance < y.distance;
+            return x.collider->colliderId() < y.collider->colliderId();
+        });
+    return best;
+}
+
+Collider2D* PhysicsWorld::FindOverlap(const Shape2D& probe, int layerMask) {
+    Collider2D* found = nullptr;
+    if (!Finite(probe.center) || !std::isfinite(probe.radius)) return found;
+    for (Proxy& p : proxies_) {
+        if (!Queryable(p, layerMask) || !Shape2D::Overlap(p.shape, probe)) continue;
+        if (!found || p.id < found->colliderId()) found = p.collider;
+    }
+    return found;
+}
+
+}  // namespace engine
