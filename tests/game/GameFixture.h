@@ -17,6 +17,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/settings/Settings.h"
@@ -90,6 +91,23 @@ struct GameTest : ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+    // Waits in real time, without stepping a frame, until `done` holds or about 10 s have
+    // passed; transfers in flight move on meanwhile. For tests that count game time across a
+    // request: a loaded machine must not add frames to it.
+    template <class F>
+    bool Await(F done) {
+        auto* http = engine->GetService<engine::HttpService>();
+        for (int i = 0; i < 10000 && !done(); ++i) {
+            if (http != nullptr) http->client().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Waits the same way until no request is in flight.
+    bool Settle() {
+        auto* http = engine->GetService<engine::HttpService>();
+        return Await([http] { return http == nullptr || http->client().inFlight() == 0; });
     }
     // The first frame of a scene the test has set up; what it logged and played is forgotten.
     game::GameManager& FirstFrame() {

@@ -30,6 +30,10 @@ struct Card : testing::ScreensWorld {
         Step();
         card = e().Find("HUD/ALLEQ/lttj5")->GetComponent<TJ_List>();
         ASSERT_TRUE(Pump([&] { return card->Level_Show->text != "-"; }));
+        // Every card asks as the warehouse opens: all their replies are read before the test
+        // taps or counts.
+        ASSERT_TRUE(Settle());
+        Step();
     }
     bool Shown(engine::GameObject& o) { return o.transform().localScale().x == 1; }
     std::string Message() { return card->message->text; }
@@ -59,7 +63,8 @@ TEST_F(Card, EquipAndUpgradeShareOneReArmOfFiveAndOneSeconds) {
     Seconds(1.0f);
     card->Qianghua();  // 1 s after Equip: still dead
     EXPECT_FALSE(card->clickReady);
-    ASSERT_TRUE(Pump([&] { return backend.Hits("equipment") == before + 1; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(backend.Hits("equipment"), before + 1);
     Seconds(3.8f);
     EXPECT_FALSE(card->clickReady);
     Seconds(0.3f);
@@ -69,7 +74,8 @@ TEST_F(Card, EquipAndUpgradeShareOneReArmOfFiveAndOneSeconds) {
     EXPECT_FALSE(card->clickReady);
     Seconds(0.2f);
     EXPECT_TRUE(card->clickReady) << "1 s after Qianghua";
-    EXPECT_TRUE(Pump([&] { return backend.Hits("equipment") == before + 2; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(backend.Hits("equipment"), before + 2);
 }
 
 TEST_F(Card, TheKeyRotatesOnlyForEquipAndUpgrade) {
