@@ -16,6 +16,7 @@
 #include "game/bosses/ahlwControl.h"
 #include "game/enemies/EnemyAll.h"
 #include "game/planes/PlaneHull.h"
+#include "game/planes/PlanePools.h"
 
 namespace {
 

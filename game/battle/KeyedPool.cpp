@@ -13,6 +13,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+constexpr std::size_t kCopyNameRoom = 32;
 constexpr Vector3 kParked{-5, -5, 0};
 constexpr float kReturnTurn = 15;
 }  // namespace
@@ -34,6 +35,9 @@ void KeyedPool::MakeCopies() {
                 case PoolNaming::OwnTag: copy.name = copy.tag; break;
                 case PoolNaming::TemplateName: break;
             }
+            // Game code may rename a copy as it hands it out (a fan shot goes by the straight
+            // shot's name): the room is made here, so no spawn allocates.
+            copy.name.reserve(kCopyNameRoom);
             copy.SetActive(false);
             q.copies.emplace_back(copy);
         }
