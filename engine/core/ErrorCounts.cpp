@@ -9,10 +9,10 @@
 
 namespace engine {
 
-ErrorCounts::Site ErrorCounts::Site::Of(const std::source_location& where) {
-    std::string_view file = where.file_name();
+ErrorCounts::Site ErrorCounts::Site::Of(CodeSite where) {
+    std::string_view file = where.file;
     if (const auto slash = file.find_last_of("/\\"); slash != std::string_view::npos) file.remove_prefix(slash + 1);
-    return {file, where.line()};
+    return {file, where.line};
 }
 
 std::string ErrorCounts::Site::Name() const { return std::string(file) + ':' + std::to_string(line); }
@@ -48,7 +48,7 @@ std::string MessageOfCurrentError() {
 }
 }  // namespace
 
-void Swallowed(std::source_location where) noexcept {
+void Swallowed(CodeSite where) noexcept {
     World* world = World::CurrentOrNull();
     if (!world) return;
     const ErrorCounts::Site site = ErrorCounts::Site::Of(where);

@@ -3,11 +3,21 @@
 #include <compare>
 #include <cstdint>
 #include <map>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// A place in the source: as a default argument, `Here()` gives the caller's file and line.
+// (Not std::source_location: the fuzzing build's clang 14 cannot compile it.)
+struct CodeSite {
+    const char* file = "";
+    std::uint_least32_t line = 0;
+    static constexpr CodeSite Here(const char* file = __builtin_FILE(),
+                                   std::uint_least32_t line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 // Errors the game caught and went on from, counted by the place that caught them, so a run can
 // show what it swallowed instead of hiding it.
@@ -17,7 +27,7 @@ public:
     struct Site {
         std::string_view file;
         std::uint_least32_t line = 0;
-        static Site Of(const std::source_location& where);
+        static Site Of(CodeSite where);
         std::string Name() const;  // "File.cpp:12"
         auto operator<=>(const Site&) const = default;
     };
@@ -38,6 +48,6 @@ private:
 // Call inside a catch block whose error the caller goes on from: the error is counted at the
 // caller's line in the current world's counts; the site's first, with its message, is echoed as
 // a warning to the terminal only, so the lines a run keeps stay its own (the report counts).
-void Swallowed(std::source_location where = std::source_location::current()) noexcept;
+void Swallowed(CodeSite where = CodeSite::Here()) noexcept;
 
 }  // namespace engine

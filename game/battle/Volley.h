@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 
 #include "engine/core/ErrorCounts.h"
 
@@ -10,7 +9,7 @@ namespace game {
 // as if it had run) and is counted at `where`. Returns whether it ran to the end, for callers
 // that count what failed.
 template <class F>
-bool RunQuietly(F&& body, std::source_location where = std::source_location::current()) noexcept {
+bool RunQuietly(F&& body, engine::CodeSite where = engine::CodeSite::Here()) noexcept {
     try {
         body();
         return true;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -99,7 +98,7 @@ protected:
     }
     // Runs a routine's body; a failure ends it and is counted, here and at the caller's line.
     template <class F>
-    void Guarded(F&& body, std::source_location where = std::source_location::current()) noexcept {
+    void Guarded(F&& body, engine::CodeSite where = engine::CodeSite::Here()) noexcept {
         if (!RunQuietly(body, where)) ++failed_;
     }
 

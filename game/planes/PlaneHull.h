@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -98,7 +97,7 @@ protected:
 
     // Runs one volley; any error ends it and is counted at the caller's line.
     template <class F>
-    static void Volley(F&& fire, std::source_location where = std::source_location::current()) noexcept {
+    static void Volley(F&& fire, engine::CodeSite where = engine::CodeSite::Here()) noexcept {
         RunQuietly(fire, where);
     }
 

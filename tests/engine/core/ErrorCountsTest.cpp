@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include <stdexcept>
 
 #include "engine/core/ErrorCounts.h"
@@ -13,19 +12,19 @@ namespace {
 // Two catch sites on one behaviour: one that fails every frame, one only when told to.
 struct Flaky : Behaviour {
     bool alsoSecond = false;
-    std::source_location first, second;
+    CodeSite first, second;
     void Update() override {
         try {
             throw MissingObject("no target to chase");
         } catch (...) {
-            first = std::source_location::current();
+            first = CodeSite::Here();
             Swallowed();
         }
         if (!alsoSecond) return;
         try {
             throw 7;  // not a std::exception
         } catch (...) {
-            second = std::source_location::current();
+            second = CodeSite::Here();
             Swallowed();
         }
     }
@@ -34,7 +33,7 @@ struct Flaky : Behaviour {
 struct Swallowing : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     // The site a catch block at `where` reports from: Swallowed() is one line below the mark.
-    static ErrorCounts::Site SiteBelow(const std::source_location& where) {
+    static ErrorCounts::Site SiteBelow(CodeSite where) {
         ErrorCounts::Site s = ErrorCounts::Site::Of(where);
         ++s.line;
         return s;
