@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -20,6 +24,9 @@ float Normalise360(float deg) {
 static_assert(sizeof(TransformTable::Placement) == 48);
 static_assert(sizeof(Transform) == 128, "two cache lines");
 
+// A released record reads as freed memory to the address sanitizer until its handle is given
+// again, as a pooled object's block does. The array grows only when no handle is free, so it never
+// moves a poisoned record.
 std::uint32_t TransformTable::Acquire() {
     if (free_.empty()) {
         placements_.emplace_back();
@@ -27,11 +34,23 @@ std::uint32_t TransformTable::Acquire() {
     }
     std::uint32_t h = free_.back();
     free_.pop_back();
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(&placements_[h], sizeof(Placement));
+#endif
     placements_[h] = Placement{};
     return h;
 }
 
-void TransformTable::Release(std::uint32_t handle) { free_.push_back(handle); }
+void TransformTable::Release(std::uint32_t handle) {
+    try {
+        free_.push_back(handle);
+    } catch (...) {
+        return;  // out of memory: the record stays unused until the table goes
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(&placements_[handle], sizeof(Placement));
+#endif
+}
 
 Transform::~Transform() {
     if (table_) table_->Release(handle_);
