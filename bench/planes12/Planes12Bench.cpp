@@ -21,8 +21,10 @@
 namespace {
 
 constexpr int kSteps = 3000;  // 60 s of game time
-// CPU microseconds a frame before the object-model work, scenarios 0 and 1 (docs/PERFORMANCE.md).
+// CPU microseconds a frame before the object-model work, scenarios 0 and 1, and before its third
+// step (lookups by class id, frame passes by class), from docs/PERFORMANCE.md (its machine).
 constexpr double kBeforeUs[] = {240, 246};
+constexpr double kBeforeStep3Us[] = {99, 78};
 
 // sssy5 at the bottom at power level 5 under the wave.
 struct FullWave : bench::StageBattle {
@@ -69,6 +71,7 @@ void BM_Sssy5FullPower(benchmark::State& state) {
     state.counters["most_in_flight"] = most;
     state.counters["enemy_bullets"] = bullets / n;
     state.counters["before_us"] = kBeforeUs[quiet ? 1 : 0];
+    state.counters["before_step3_us"] = kBeforeStep3Us[quiet ? 1 : 0];
 }
 BENCHMARK(BM_Sssy5FullPower)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 

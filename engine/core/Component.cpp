@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// The flags share Object's last word; a behaviour with 8 bytes of its own is one cache line.
+static_assert(sizeof(Component) == 48);
+static_assert(sizeof(Behaviour) == 56);
+
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : "Component"; }
 void Component::SetEnabled(bool on) { World::Current().SetEnabled(*this, on); }
 bool Component::CompareTag(std::string_view tag) const { return owner_->tag == tag; }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeId.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
+class World;
 class Collider2D;
 struct Collision2D;
-struct TypeInfo;
 
 // A part of a GameObject. Engine components (colliders, renderers) hook the first four callbacks.
 class Component : public Object {
@@ -30,6 +36,25 @@ public:
 
     bool CompareTag(std::string_view tag) const;
 
+    // This component as a T, or null: what dynamic_cast gives, without walking the class tree
+    // for a component class (its own class is one compare, a base class is asked once per class).
+    template <class T>
+    T* As() {
+        using U = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<U, Component>) {
+            return this;
+        } else if constexpr (std::is_base_of_v<Component, U>) {
+            if (type_->id == TypeIdOf<U>()) return static_cast<T*>(this);
+            if constexpr (std::is_final_v<U>) return nullptr;
+            else return type_->Derives(TypeIdOf<U>(), [this] { return dynamic_cast<U*>(this) != nullptr; })
+                       ? static_cast<T*>(this) : nullptr;
+        } else {
+            return dynamic_cast<T*>(this);
+        }
+    }
+    template <class T>
+    const T* As() const { return const_cast<Component*>(this)->As<const T>(); }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -45,13 +70,19 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    GameObject* owner_ = nullptr;
-    Transform* transform_ = nullptr;  // owner_'s, which never changes
-    const TypeInfo* type_ = nullptr;
+    friend class Behaviour;
+    // The flags first: they fill the tail of Object's last word, so a component is 48 bytes and a
+    // behaviour with two fields of its own one cache line.
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
     bool waiting_ = false;  // a behaviour yet to start, off the start passes until it is live
+    bool behaviour_ = false;
+    bool started_ = false;        // a behaviour's
+    std::uint8_t callbacks_ = 0;  // a behaviour's CallbackMask
+    GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // owner_'s, which never changes
+    const TypeInfo* type_ = nullptr;
 };
 
 // Which callbacks a behaviour class overrides; only those are put on the frame's call lists.
@@ -96,8 +127,6 @@ public:
 private:
     friend class World;
     std::uint64_t startOrder_ = 0;  // when it was added: Start runs in this order
-    bool started_ = false;
-    std::uint8_t callbacks_ = 0;
 };
 
 template <class T>
@@ -114,6 +143,72 @@ constexpr std::uint8_t CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Behaviour::*)(const Collision2D&)>)
         m |= kCollisionEnter;
     return m;
+}
+
+struct FrameEntry;
+// Runs one callback of one class for list[i] and the entries after it of the same class (up to n),
+// each guarded; returns the index after the last. The loop knows the class, so the callback is a
+// direct call (often inlined) instead of a virtual one per behaviour.
+using FrameCall = std::size_t (*)(World& world, const std::vector<FrameEntry>& list, std::size_t i,
+                                  std::size_t n, const char* what);
+// A behaviour on a frame callback's list.
+struct FrameEntry {
+    Behaviour* behaviour;
+    FrameCall call;
+};
+
+namespace detail {
+void CallbackFailed(World& world, const Component& c, const char* what, const char* message);
+
+template <class T, std::uint8_t Callback>
+std::size_t RunCallbacks(World& world, const std::vector<FrameEntry>& list, std::size_t i, std::size_t n,
+                         const char* what) {
+    const FrameCall self = list[i].call;
+    do {
+        Behaviour* b = list[i].behaviour;  // the list may grow (and move) in a callback
+        if (b->isActiveAndEnabled() && b->hasStarted()) {
+            try {
+                // Qualified: T is the object's own class, so this is the final overrider, called
+                // directly (a member pointer would still dispatch).
+                T& t = static_cast<T&>(*b);
+                if constexpr (Callback == kFixedUpdate) t.T::FixedUpdate();
+                else if constexpr (Callback == kUpdate) t.T::Update();
+                else t.T::LateUpdate();
+            } catch (const std::exception& e) {
+                CallbackFailed(world, *b, what, e.what());
+            } catch (...) {
+                CallbackFailed(world, *b, what, "unknown error");
+            }
+        }
+    } while (++i < n && list[i].call == self);
+    return i;
+}
+}  // namespace detail
+
+// What the object model knows of a component class, made at compile time by AddComponent.
+struct ComponentClass {
+    TypeId id;
+    const std::type_info& type;
+    bool behaviour;
+    std::uint8_t callbacks;  // CallbackMask
+    FrameCall fixedUpdate, update, lateUpdate;  // null where the class keeps Behaviour's
+};
+
+template <class T>
+const ComponentClass& ClassOf() {
+    static constexpr ComponentClass c = [] {
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            constexpr std::uint8_t m = CallbacksOf<T>();
+            FrameCall fixed = nullptr, update = nullptr, late = nullptr;
+            if constexpr ((m & kFixedUpdate) != 0) fixed = &detail::RunCallbacks<T, kFixedUpdate>;
+            if constexpr ((m & kUpdate) != 0) update = &detail::RunCallbacks<T, kUpdate>;
+            if constexpr ((m & kLateUpdate) != 0) late = &detail::RunCallbacks<T, kLateUpdate>;
+            return ComponentClass{TypeIdOf<T>(), typeid(T), true, m, fixed, update, late};
+        } else {
+            return ComponentClass{TypeIdOf<T>(), typeid(T), false, 0, nullptr, nullptr, nullptr};
+        }
+    }();
+    return c;
 }
 
 }  // namespace engine

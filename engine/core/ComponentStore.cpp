@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,7 +31,9 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
 // another in memory, in the order the frame walks them. A chunk lives as long as the store.
 struct ComponentStore::FreeList {
     static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kLine = 64;  // chunks start on a cache line
 
+    std::type_index type = typeid(void);
     std::size_t size = 0;
     std::size_t align = 0;
     std::vector<void*> blocks;  // given back, waiting for their next component
@@ -43,11 +46,11 @@ struct ComponentStore::FreeList {
     char* end = nullptr;
     std::size_t chunkBlocks = 4;  // doubles up to a chunk of kChunkBytes
 
-    bool overAligned() const { return align > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
+    std::align_val_t chunkAlign() const { return std::align_val_t(std::max(align, kLine)); }
     void* Allocate() {
         if (next == end) {
             std::size_t bytes = size * chunkBlocks;  // a size is a multiple of its alignment
-            Chunk chunk{overAligned() ? ::operator new(bytes, std::align_val_t(align)) : ::operator new(bytes), bytes};
+            Chunk chunk{::operator new(bytes, chunkAlign()), bytes};
             try {
                 chunks.push_back(chunk);
             } catch (...) {
@@ -66,8 +69,7 @@ struct ComponentStore::FreeList {
     }
     void Free(const Chunk& chunk) const noexcept {
         Unpoison(chunk.memory, chunk.bytes);
-        if (overAligned()) ::operator delete(chunk.memory, std::align_val_t(align));
-        else ::operator delete(chunk.memory);
+        ::operator delete(chunk.memory, chunkAlign());
     }
     ~FreeList() {
         for (const Chunk& chunk : chunks) Free(chunk);
@@ -78,16 +80,18 @@ ComponentStore::ComponentStore() = default;
 ComponentStore::~ComponentStore() = default;
 
 void ComponentStore::Deleter::operator()(Object* o) const noexcept {
+    if (!list) return;
     void* block = dynamic_cast<void*>(o);  // the whole object, wherever Object sits in it
     o->~Object();
     Give(*list, block);
 }
 
-ComponentStore::FreeList& ComponentStore::ListOf(const std::type_info& type, std::size_t size,
+ComponentStore::FreeList& ComponentStore::ListOf(TypeId id, const std::type_info& type, std::size_t size,
                                                  std::size_t align) {
-    std::unique_ptr<FreeList>& list = lists_[std::type_index(type)];
+    std::unique_ptr<FreeList>& list = lists_[id];
     if (!list) {
         list = std::make_unique<FreeList>();
+        list->type = type;
         list->size = size;
         list->align = align;
     }
@@ -112,8 +116,9 @@ void ComponentStore::Give(FreeList& list, void* block) noexcept {
 }
 
 std::size_t ComponentStore::kept(const std::type_info& type) const {
-    auto it = lists_.find(std::type_index(type));
-    return it == lists_.end() ? 0 : it->second->blocks.size();
+    for (const auto& [id, list] : lists_)
+        if (list->type == std::type_index(type)) return list->blocks.size();
+    return 0;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/TypeId.h"
+
 namespace engine {
 
 class Component;
@@ -18,7 +20,8 @@ class Object;
 class ComponentStore {
 public:
     struct FreeList;
-    // Runs the destructor and gives the block back to its class's list.
+    // Runs the destructor and gives the block back to its class's list; without a list (a part of
+    // a larger block, as an object's transform) it does nothing.
     struct Deleter {
         FreeList* list = nullptr;
         void operator()(Object* o) const noexcept;
@@ -33,7 +36,7 @@ public:
 
     template <class T>
     Ptr<T> Make() {
-        FreeList& list = ListOf(typeid(T), sizeof(T), alignof(T));
+        FreeList& list = ListOf(TypeIdOf<T>(), typeid(T), sizeof(T), alignof(T));
         void* block = Take(list);
         T* made = nullptr;
         try {
@@ -49,11 +52,11 @@ public:
     std::size_t kept(const std::type_info& type) const;
 
 private:
-    FreeList& ListOf(const std::type_info& type, std::size_t size, std::size_t align);
+    FreeList& ListOf(TypeId id, const std::type_info& type, std::size_t size, std::size_t align);
     static void* Take(FreeList& list);
     static void Give(FreeList& list, void* block) noexcept;
 
-    std::unordered_map<std::type_index, std::unique_ptr<FreeList>> lists_;
+    std::unordered_map<TypeId, std::unique_ptr<FreeList>> lists_;
 };
 
 using ComponentPtr = ComponentStore::Ptr<Component>;

@@ -4,12 +4,14 @@
 
 namespace engine {
 
+static_assert(sizeof(GameObject) == 256, "an object and its transform: four cache lines");
+
 void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
 
 ComponentStore& GameObject::Store() { return World::Current().componentStore(); }
 
-void GameObject::Attach(ComponentPtr c, const std::type_info& type, std::uint8_t callbacks) {
-    World::Current().Attach(*this, std::move(c), type, callbacks);
+void GameObject::Attach(ComponentPtr c, const ComponentClass& kind) {
+    World::Current().Attach(*this, std::move(c), kind);
 }
 
 GameObject* GameObject::Find(std::string_view path) { return World::Current().Find(path); }

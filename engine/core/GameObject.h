@@ -16,11 +16,15 @@ namespace engine {
 
 class GameObject : public Object {
 public:
+    GameObject() = default;
+    // The other components go first: they may still reach their transform as they go.
+    ~GameObject() override { components_.clear(); }
+
     std::string name;
     std::string tag;
     int layer = 0;
 
-    Transform& transform() const { return *transform_; }
+    Transform& transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
@@ -30,9 +34,7 @@ public:
     T& AddComponent() {
         ComponentStore::Ptr<T> c = Store().Make<T>();
         T& ref = *c;
-        std::uint8_t callbacks = 0;
-        if constexpr (std::is_base_of_v<Behaviour, T>) callbacks = CallbacksOf<T>();
-        Attach(std::move(c), typeid(T), callbacks);
+        Attach(std::move(c), ClassOf<T>());
         return ref;
     }
 
@@ -40,7 +42,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = c->template As<T>()) return t;
         return nullptr;
     }
     // The component a behaviour cannot work without; throws MissingObject naming the object.
@@ -54,7 +56,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = c->template As<T>()) out.push_back(t);
         return out;
     }
     // Calls fn for each live component of type T, without building a list.
@@ -62,14 +64,14 @@ public:
     void ForEachComponent(F&& fn) const {
         for (std::size_t i = 0; i < components_.size(); ++i)
             if (components_[i]->IsAlive())
-                if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+                if (T* t = components_[i]->template As<T>()) fn(*t);
     }
     // This object first, then its descendants depth-first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
-        for (Transform* ch : transform_->children())
+        for (Transform* ch : transform_.children())
             if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -81,7 +83,7 @@ public:
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const Transform* t = transform_; t; t = t->parent())
+        for (const Transform* t = &transform_; t; t = t->parent())
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
     }
@@ -98,20 +100,21 @@ public:
 private:
     friend class World;
     static ComponentStore& Store();
-    void Attach(ComponentPtr c, const std::type_info& type, std::uint8_t callbacks);
+    void Attach(ComponentPtr c, const ComponentClass& kind);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* ch : transform_->children())
+        for (Transform* ch : transform_.children())
             ch->gameObject().CollectInChildren(out, includeInactive);
     }
 
     std::uint32_t componentsVersion_ = 0;  // beside layer: physics reads both every step
-    Transform* transform_ = nullptr;
-    std::vector<ComponentPtr> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    std::vector<ComponentPtr> components_;  // the transform first, not owned through its entry
+    // Made with the object, in its block (last: the block is four cache lines).
+    mutable Transform transform_;
 };
 
 template <class T>

@@ -5,6 +5,7 @@ namespace engine {
 TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
     TypeInfo& ref = *info;
     byType_[ref.type] = &ref;
+    byId_[ref.id] = &ref;
     byName_[ref.name] = std::move(info);
     return ref;
 }
@@ -14,16 +15,27 @@ const TypeInfo* Registry::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
-const TypeInfo& Registry::ForType(std::type_index type, const std::type_info& info) {
+TypeInfo& Registry::Lookup(std::type_index type, const std::type_info& info) {
     auto it = byType_.find(type);
     if (it != byType_.end()) return *it->second;
     auto bare = std::make_unique<TypeInfo>();
     bare->name = ShortTypeName(info);
     bare->type = type;
-    const TypeInfo& ref = *bare;
+    TypeInfo& ref = *bare;
     byType_[type] = &ref;
     bare_.push_back(std::move(bare));
     return ref;
+}
+
+const TypeInfo& Registry::ForType(std::type_index type, const std::type_info& info) { return Lookup(type, info); }
+
+const TypeInfo& Registry::ForType(TypeId id, const std::type_info& info) {
+    auto it = byId_.find(id);
+    if (it != byId_.end()) return *it->second;
+    TypeInfo& found = Lookup(std::type_index(info), info);
+    found.id = id;  // a bare one first met as a run-time type learns its id here
+    byId_[id] = &found;
+    return found;
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
         info->type = typeid(T);
+        info->id = TypeIdOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->create = [](GameObject& go) -> Component& { return go.AddComponent<T>(); };
         if constexpr (Reflectable<T>) {
@@ -40,11 +41,15 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     // The registered info of a class, or a bare one (name only) for classes never registered.
     const TypeInfo& ForType(std::type_index type, const std::type_info& info);
+    // The same for a class known at compile time, found without hashing its name.
+    const TypeInfo& ForType(TypeId id, const std::type_info& info);
 
 private:
     TypeInfo& Store(std::unique_ptr<TypeInfo> info);
+    TypeInfo& Lookup(std::type_index type, const std::type_info& info);
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
-    std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::unordered_map<TypeId, TypeInfo*> byId_;
     std::vector<std::unique_ptr<TypeInfo>> bare_;
 };
 

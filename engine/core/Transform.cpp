@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -17,22 +21,68 @@ float Normalise360(float deg) {
 }
 }  // namespace
 
+static_assert(sizeof(TransformTable::Placement) == 48);
+static_assert(sizeof(Transform) == 128, "two cache lines");
+
+// A released record reads as freed memory to the address sanitizer until its handle is given
+// again, as a pooled object's block does. The array grows only when no handle is free, so it never
+// moves a poisoned record.
+std::uint32_t TransformTable::Acquire() {
+    if (free_.empty()) {
+        placements_.emplace_back();
+        return std::uint32_t(placements_.size() - 1);
+    }
+    std::uint32_t h = free_.back();
+    free_.pop_back();
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(&placements_[h], sizeof(Placement));
+#endif
+    placements_[h] = Placement{};
+    return h;
+}
+
+void TransformTable::Release(std::uint32_t handle) {
+    try {
+        free_.push_back(handle);
+    } catch (...) {
+        return;  // out of memory: the record stays unused until the table goes
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(&placements_[handle], sizeof(Placement));
+#endif
+}
+
+Transform::~Transform() {
+    if (table_) table_->Release(handle_);
+}
+
+void Transform::Bind(TransformTable& table) {
+    handle_ = table.Acquire();
+    table_ = &table;
+}
+
+void Transform::AddChild(Transform& child) {
+    child.parent_ = this;
+    children_.push_back(&child);
+    hasChildren_ = true;
+}
+
 void Transform::MarkChildrenDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
-const Transform::Affine& Transform::world() const {
-    if (!dirty_) return world_;
-    float r = localRot_ * Mathf::Deg2Rad;
+const Transform::Placement& Transform::Place() const {
+    const Local& loc = local_;
+    float r = loc.rotation * Mathf::Deg2Rad;
     float cs = std::cos(r), sn = std::sin(r);
-    Affine l;
-    l.a = cs * localScale_.x; l.b = sn * localScale_.x;
-    l.c = -sn * localScale_.y; l.d = cs * localScale_.y;
-    l.tx = localPos_.x; l.ty = localPos_.y; l.z = localPos_.z;
-    l.rot = localRot_; l.sx = localScale_.x; l.sy = localScale_.y; l.sz = localScale_.z;
+    Placement l;
+    l.a = cs * loc.scale.x; l.b = sn * loc.scale.x;
+    l.c = -sn * loc.scale.y; l.d = cs * loc.scale.y;
+    l.tx = loc.position.x; l.ty = loc.position.y; l.z = loc.position.z;
+    l.rot = loc.rotation; l.sx = loc.scale.x; l.sy = loc.scale.y; l.sz = loc.scale.z;
+    Placement w = l;
     if (parent_) {
-        const Affine& p = parent_->world();
-        Affine w;
+        const Placement& p = parent_->world();
         w.a = p.a * l.a + p.c * l.b;
         w.b = p.b * l.a + p.d * l.b;
         w.c = p.a * l.c + p.c * l.d;
@@ -42,17 +92,15 @@ const Transform::Affine& Transform::world() const {
         w.z = p.z + l.z * p.sz;
         w.rot = p.rot + l.rot;
         w.sx = p.sx * l.sx; w.sy = p.sy * l.sy; w.sz = p.sz * l.sz;
-        world_ = w;
-    } else {
-        world_ = l;
     }
-    dirty_ = false;
-    return world_;
+    Placement& cached = table_->placement(handle_);
+    cached = w;
+    cached.version = loc.version;
+    return cached;
 }
 
-
 Vector3 Transform::position() const {
-    const Affine& w = world();
+    const Placement& w = world();
     return {w.tx, w.ty, w.z};
 }
 
@@ -63,14 +111,14 @@ void Transform::SetPosition(Vector3 p) {
 
 float Transform::rotation() const { return world().rot; }
 float Transform::eulerZ() const { return Normalise360(world().rot); }
-float Transform::localEulerZ() const { return Normalise360(localRot_); }
+float Transform::localEulerZ() const { return Normalise360(local_.rotation); }
 
 void Transform::SetRotation(float degrees) {
     SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
 }
 
 Vector3 Transform::lossyScale() const {
-    const Affine& w = world();
+    const Placement& w = world();
     return {w.sx, w.sy, w.sz};
 }
 
@@ -103,7 +151,7 @@ void Transform::Translate(Vector3 delta, Space space) {
     SetPosition(position() + delta);
 }
 
-void Transform::Rotate(float degrees) { SetLocalRotation(localRot_ + degrees); }
+void Transform::Rotate(float degrees) { SetLocalRotation(local_.rotation + degrees); }
 
 void Transform::RotateAround(Vector3 point, float degrees) {
     float r = degrees * Mathf::Deg2Rad;
@@ -114,12 +162,12 @@ void Transform::RotateAround(Vector3 point, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
-    const Affine& w = world();
+    const Placement& w = world();
     return {w.a * v.x + w.c * v.y + w.tx, w.b * v.x + w.d * v.y + w.ty, w.z + v.z * w.sz};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    const Affine& w = world();
+    const Placement& w = world();
     float det = w.a * w.d - w.b * w.c;
     if (det == 0.0f) return {};
     float x = p.x - w.tx, y = p.y - w.ty;
@@ -131,6 +179,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
+    parent_->hasChildren_ = !sib.empty();
     parent_ = nullptr;
 }
 
@@ -142,21 +191,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float wr = rotation();
     Vector3 ws = lossyScale();
     DetachFromParent();
-    if (parent) {
-        parent_ = parent;
-        parent->children_.push_back(this);
-    }
+    if (parent) parent->AddChild(*this);
     if (worldPositionStays) {
+        Local& loc = local_;
         if (parent_) {
             Vector3 ps = parent_->lossyScale();
             auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-            localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
-            localRot_ = wr - parent_->rotation();
-            localPos_ = parent_->InverseTransformPoint(wp);
+            loc.scale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+            loc.rotation = wr - parent_->rotation();
+            loc.position = parent_->InverseTransformPoint(wp);
         } else {
-            localScale_ = ws;
-            localRot_ = wr;
-            localPos_ = wp;
+            loc.scale = ws;
+            loc.rotation = wr;
+            loc.position = wp;
         }
     }
     MarkDirty();

@@ -11,16 +11,45 @@ namespace engine {
 
 enum class Space { Self, World };
 
-// Position, z rotation (degrees, counter-clockwise) and scale, relative to the parent.
-// World values are derived lazily and cached until this or an ancestor changes.
-class Transform : public Component {
+// The world placement of every transform of a world, derived lazily, in one packed array indexed by
+// the transform's handle: code that reads where many objects are (physics) walks an array.
+class TransformTable {
 public:
-    Vector3 localPosition() const { return localPos_; }
-    void SetLocalPosition(Vector3 p) { localPos_ = p; MarkDirty(); }
-    float localRotation() const { return localRot_; }
-    void SetLocalRotation(float degrees) { localRot_ = degrees; MarkDirty(); }
-    Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
+    struct Placement {  // 48 bytes
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // columns (a,b) and (c,d)
+        float z = 0, rot = 0, sx = 1, sy = 1, sz = 1;
+        std::uint32_t version = ~0u;  // the transform's version it was derived at
+    };
+
+    TransformTable() = default;
+    TransformTable(const TransformTable&) = delete;
+    TransformTable& operator=(const TransformTable&) = delete;
+
+    std::uint32_t Acquire();
+    void Release(std::uint32_t handle);
+    Placement& placement(std::uint32_t handle) { return placements_[handle]; }
+    std::size_t size() const { return placements_.size() - free_.size(); }
+
+private:
+    std::vector<Placement> placements_;
+    std::vector<std::uint32_t> free_;
+};
+
+// Position, z rotation (degrees, counter-clockwise) and scale, relative to the parent.
+// World values are derived lazily and cached until this or an ancestor changes, in the world's
+// TransformTable. The transform is part of its object's block: two cache lines, the second holding
+// all that a move reads and writes (the local values, the version, whether there are children).
+class alignas(64) Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 localPosition() const { return local_.position; }
+    void SetLocalPosition(Vector3 p) { local_.position = p; MarkDirty(); }
+    float localRotation() const { return local_.rotation; }
+    void SetLocalRotation(float degrees) { local_.rotation = degrees; MarkDirty(); }
+    Vector3 localScale() const { return local_.scale; }
+    void SetLocalScale(Vector3 s) { local_.scale = s; MarkDirty(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -54,31 +83,41 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
 
     // Bumps whenever the world placement of this transform may have changed.
-    std::uint32_t version() const { return version_; }
+    std::uint32_t version() const { return local_.version; }
+    // Its records' index in the world's TransformTable, for code that walks many transforms.
+    std::uint32_t handle() const { return handle_; }
 
 private:
     friend class World;
-    struct Affine {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // columns (a,b) and (c,d)
-        float z = 0, rot = 0, sx = 1, sy = 1, sz = 1;
+    using Placement = TransformTable::Placement;
+    struct Local {  // 32 bytes
+        Vector3 position{};
+        float rotation = 0;
+        Vector3 scale{1, 1, 1};
+        std::uint32_t version = 0;
     };
     void MarkDirty() {
-        ++version_;
-        dirty_ = true;
-        if (!children_.empty()) MarkChildrenDirty();
+        ++local_.version;
+        if (hasChildren_) MarkChildrenDirty();
     }
     void MarkChildrenDirty();
-    const Affine& world() const;
+    const Placement& world() const {
+        const Placement& w = table_->placement(handle_);
+        return w.version == local_.version ? w : Place();
+    }
+    const Placement& Place() const;
+    void Bind(TransformTable& table);
+    void AddChild(Transform& child);
     void DetachFromParent();
 
-    Vector3 localPos_{};
-    float localRot_ = 0;
-    Vector3 localScale_{1, 1, 1};
+    // First line, after the component: what only a change of the tree or a world read needs.
     Transform* parent_ = nullptr;
+    TransformTable* table_ = nullptr;
+    // Second line.
+    alignas(64) Local local_;
+    std::uint32_t handle_ = 0;
+    bool hasChildren_ = false;
     std::vector<Transform*> children_;
-    mutable Affine world_{};
-    mutable bool dirty_ = true;
-    std::uint32_t version_ = 0;
 };
 
 }  // namespace engine

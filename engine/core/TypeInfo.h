@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
+
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -35,6 +38,7 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    TypeId id = nullptr;
     std::function<Component&(GameObject&)> create;  // empty for classes not made from data
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -50,6 +54,20 @@ struct TypeInfo {
             if (m.name == n) return &m;
         return nullptr;
     }
+
+    // Whether this class derives from `base`, as learnt by asking once (probe() is the dynamic_cast
+    // of one of its components); a class is asked about few bases, so a short list is the fastest.
+    template <class Probe>
+    bool Derives(TypeId base, Probe&& probe) const {
+        for (const auto& [b, yes] : bases)
+            if (b == base) return yes;
+        bool yes = probe();
+        bases.emplace_back(base, yes);
+        return yes;
+    }
+
+private:
+    mutable std::vector<std::pair<TypeId, bool>> bases;
 };
 
 std::string ShortTypeName(const std::type_info& t);  // "game::GameManager" -> "GameManager"

@@ -60,34 +60,33 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     ref.name = std::move(name);
     objects_.push_back(std::move(go));
     ++liveObjects_;
-    ComponentStore::Ptr<Transform> t = store_.Make<Transform>();
-    ref.transform_ = t.get();
-    Attach(ref, std::move(t), typeid(Transform), 0);
+    ref.transform_.Bind(transforms_);
+    Attach(ref, ComponentPtr(&ref.transform_, ComponentStore::Deleter{}), ClassOf<Transform>());
     if (parent) {
-        ref.transform_->parent_ = parent;
-        parent->children_.push_back(ref.transform_);
+        parent->AddChild(ref.transform_);
         ref.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     }
     return ref;
 }
 
-void World::Attach(GameObject& go, ComponentPtr c, const std::type_info& type,
-                   std::uint8_t callbacks) {
+void World::Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind) {
     if (!go.IsAlive()) throw MissingObject("AddComponent on a destroyed object");
     Component& comp = *c;
     comp.owner_ = &go;
-    comp.transform_ = go.transform_;
-    comp.type_ = &registry_.ForType(type, type);
+    comp.transform_ = &go.transform_;
+    comp.type_ = &registry_.ForType(kind.id, kind.type);
+    comp.behaviour_ = kind.behaviour;
     Register(comp);
     go.components_.push_back(std::move(c));
     ++go.componentsVersion_;
-    if (auto* b = dynamic_cast<Behaviour*>(&comp)) {
-        b->callbacks_ = callbacks;
+    if (kind.behaviour) {
+        auto* b = static_cast<Behaviour*>(&comp);
+        b->callbacks_ = kind.callbacks;
         b->startOrder_ = NextOrder();
         PushStart(*b);
-        if (callbacks & kFixedUpdate) fixed_.push_back(b);
-        if (callbacks & kUpdate) update_.push_back(b);
-        if (callbacks & kLateUpdate) late_.push_back(b);
+        if (kind.fixedUpdate) fixed_.push_back({b, kind.fixedUpdate});
+        if (kind.update) update_.push_back({b, kind.update});
+        if (kind.lateUpdate) late_.push_back({b, kind.lateUpdate});
     }
     if (building_ == 0) Refresh(comp);
 }
@@ -111,8 +110,7 @@ void World::Refresh(Component& c) {
         Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     } else {
         Guard(&c, "OnDisable", [&] { c.OnDisable(); });
-        if (!go.activeInHierarchy_)
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutines(*b);
+        if (!go.activeInHierarchy_ && c.behaviour_) StopRoutines(static_cast<Behaviour&>(c));
     }
 }
 
@@ -121,7 +119,7 @@ void World::Propagate(GameObject& go, bool active) {
     go.activeInHierarchy_ = active;
     if (building_ == 0)
         for (std::size_t i = 0; i < go.components_.size(); ++i) Refresh(*go.components_[i]);
-    const auto& kids = go.transform_->children_;
+    const auto& kids = go.transform_.children_;
     for (std::size_t i = 0; i < kids.size(); ++i) {
         GameObject& child = kids[i]->gameObject();
         if (child.activeSelf_) Propagate(child, go.activeInHierarchy_);
@@ -131,7 +129,7 @@ void World::Propagate(GameObject& go, bool active) {
 void World::SetActive(GameObject& go, bool active) {
     if (!go.IsAlive() || go.activeSelf_ == active) return;
     go.activeSelf_ = active;
-    Transform* p = go.transform_->parent_;
+    Transform* p = go.transform_.parent_;
     bool parentActive = !p || p->gameObject().activeInHierarchy_;
     Propagate(go, active && parentActive);
 }
@@ -143,7 +141,7 @@ void World::SetEnabled(Component& c, bool enabled) {
 }
 
 void World::OnParentChanged(GameObject& go) {
-    Transform* p = go.transform_->parent_;
+    Transform* p = go.transform_.parent_;
     bool parentActive = !p || p->gameObject().activeInHierarchy_;
     Propagate(go, go.activeSelf_ && parentActive);
 }
@@ -151,7 +149,7 @@ void World::OnParentChanged(GameObject& go) {
 int World::RootIndexOf(const GameObject& go) const {
     int i = 0;
     for (const auto& o : objects_) {
-        if (!o || !o->IsAlive() || o->transform_->parent_) continue;
+        if (!o || !o->IsAlive() || o->transform_.parent_) continue;
         if (o.get() == &go) return i;
         ++i;
     }
@@ -175,12 +173,12 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         c->live_ = false;
         Retire(*c);
     }
-    for (Transform* ch : go.transform_->children_) MarkDestroyed(ch->gameObject(), wasLive);
+    for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
 
 void World::Destroy(GameObject& go) {
     if (!go.IsAlive()) return;
-    go.transform_->DetachFromParent();
+    go.transform_.DetachFromParent();
     PendingDestroy p;
     p.object = &go;
     p.first = pending_.wasLive.size();
@@ -193,7 +191,7 @@ void World::Destroy(GameObject& go) {
 
 void World::Destroy(Component& c) {
     if (!c.IsAlive()) return;
-    if (dynamic_cast<Transform*>(&c)) throw std::invalid_argument("a Transform cannot be removed");
+    if (&c == &c.owner_->transform_) throw std::invalid_argument("a Transform cannot be removed");
     PendingDestroy p;
     p.component = &c;
     p.first = pending_.wasLive.size();
@@ -222,7 +220,7 @@ void World::FlushDestroyed() {
             for (std::size_t i = p.first; i < p.last; ++i) {
                 Component* c = flushing_.wasLive[i];
                 Guard(c, "OnDisable", [&] { c->OnDisable(); });
-                if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(*b);
+                if (c->behaviour_) StopRoutines(static_cast<Behaviour&>(*c));
             }
             dying_.clear();
             if (p.object) CollectAwoken(*p.object, dying_);
@@ -244,8 +242,10 @@ void World::FlushDestroyed() {
 void World::Compact() {
     needsCompact_ = false;
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
-    for (auto* list : {&starts_, &fixed_, &update_, &late_})
-        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    starts_.erase(std::remove_if(starts_.begin(), starts_.end(), dead), starts_.end());
+    auto deadEntry = [](const FrameEntry& e) { return !e.behaviour->IsAlive(); };
+    for (auto* list : {&fixed_, &update_, &late_})
+        list->erase(std::remove_if(list->begin(), list->end(), deadEntry), list->end());
     std::make_heap(starts_.begin(), starts_.end(), StartsLater);
     // Only the objects that lost a component, and the object list only when an object went.
     for (GameObject* go : thinned_) {
@@ -266,14 +266,14 @@ void World::Compact() {
 
 void World::DestroyAll() {
     for (auto& go : objects_)
-        if (go->IsAlive() && !go->transform_->parent_) Destroy(*go);
+        if (go->IsAlive() && !go->transform_.parent_) Destroy(*go);
     FlushDestroyed();
 }
 
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
     for (const auto& go : objects_)
-        if (go->IsAlive() && !go->transform_->parent_) out.push_back(go.get());
+        if (go->IsAlive() && !go->transform_.parent_) out.push_back(go.get());
     return out;
 }
 
@@ -286,8 +286,8 @@ GameObject* World::Find(std::string_view path) const {
             if (go->name == path) return go.get();
             continue;
         }
-        if (go->transform_->parent_ || go->name != head) continue;
-        Transform* t = go->transform_->Find(path.substr(slash + 1));
+        if (go->transform_.parent_ || go->name != head) continue;
+        Transform* t = go->transform_.Find(path.substr(slash + 1));
         if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
     }
     return nullptr;
@@ -337,26 +337,19 @@ void World::RunStarts() {
     startsKeep_.clear();
 }
 
-void World::RunFixedUpdates() {
-    for (std::size_t i = 0, n = fixed_.size(); i < n; ++i) {
-        Behaviour* b = fixed_[i];
-        if (b->live_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-    }
+// A callback may add behaviours (the lists may move); their entries wait for the next pass. Runs of
+// one class go to one call of its class's loop.
+void World::RunPass(const std::vector<FrameEntry>& list, const char* what) {
+    for (std::size_t i = 0, n = list.size(); i < n;) i = list[i].call(*this, list, i, n, what);
 }
 
-void World::RunUpdates() {
-    for (std::size_t i = 0, n = update_.size(); i < n; ++i) {
-        Behaviour* b = update_[i];
-        if (b->live_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
-    }
+void detail::CallbackFailed(World& world, const Component& c, const char* what, const char* message) {
+    world.LogFailure(&c, what, message);
 }
 
-void World::RunLateUpdates() {
-    for (std::size_t i = 0, n = late_.size(); i < n; ++i) {
-        Behaviour* b = late_[i];
-        if (b->live_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
-}
+void World::RunFixedUpdates() { RunPass(fixed_, "FixedUpdate"); }
+void World::RunUpdates() { RunPass(update_, "Update"); }
+void World::RunLateUpdates() { RunPass(late_, "LateUpdate"); }
 
 void World::LogFailure(const Component* c, std::string_view what, std::string_view message) {
     std::string line = "Error in ";

@@ -73,7 +73,7 @@ public:
     // else the first active one found, cached until it is destroyed.
     template <class T>
     T* Instance() {
-        ObjectRef<Component>& ref = instances_[std::type_index(typeid(T))];
+        ObjectRef<Component>& ref = instances_[TypeIdOf<T>()];
         if (Component* c = ref.get()) return static_cast<T*>(c);
         T* found = FindObjectOfType<T>();
         ref = found;
@@ -81,12 +81,12 @@ public:
     }
     template <class T>
     T* CachedInstance() const {
-        auto it = instances_.find(std::type_index(typeid(T)));
+        auto it = instances_.find(TypeIdOf<T>());
         return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
     void SetInstance(T* instance) {
-        instances_[std::type_index(typeid(T))] = static_cast<Component*>(instance);
+        instances_[TypeIdOf<T>()] = static_cast<Component*>(instance);
     }
     std::vector<GameObject*> RootObjects() const;
     std::size_t objectCount() const { return liveObjects_; }
@@ -130,8 +130,9 @@ public:
 
     // Hooks the object model calls.
     ComponentStore& componentStore() { return store_; }
-    void Attach(GameObject& go, ComponentPtr c, const std::type_info& type,
-                std::uint8_t callbacks);
+    // The placement of every transform, by Transform::handle().
+    TransformTable& transforms() { return transforms_; }
+    void Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind);
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Component& c, bool enabled);
     void OnParentChanged(GameObject& go);
@@ -150,6 +151,7 @@ protected:
     void DestroyAll();  // every object, with callbacks, at once
 
     ComponentStore store_;  // before objects_: it outlives every component
+    TransformTable transforms_;  // and so does this, every transform
     std::vector<ComponentStore::Ptr<GameObject>> objects_;
 
 private:
@@ -160,6 +162,7 @@ private:
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
     void PushStart(Behaviour& b);
+    void RunPass(const std::vector<FrameEntry>& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
 
     // One Destroy call; the components it took out of play are wasLive[first, last) of its batch.
@@ -179,7 +182,7 @@ private:
     };
 
     World* previous_ = nullptr;
-    std::unordered_map<std::type_index, ObjectRef<Component>> instances_;
+    std::unordered_map<TypeId, ObjectRef<Component>> instances_;
     Registry registry_;
     Log log_;
     ErrorCounts errorCounts_;
@@ -188,7 +191,8 @@ private:
     std::vector<std::uint32_t> gens_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Behaviour*> starts_;  // a heap, the earliest added on top
-    std::vector<Behaviour*> startsKeep_, fixed_, update_, late_;
+    std::vector<Behaviour*> startsKeep_;
+    std::vector<FrameEntry> fixed_, update_, late_;
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
     bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;
