@@ -4,16 +4,15 @@
 
 namespace engine {
 
-void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach) {
+void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale) {
     count_ = std::uint32_t(boxes.size());
     oversize_.clear();
     if (count_ == 0) return;
 
-    // Cells half the size of a typical widened box: few boxes per cell, few cells per box.
     double sum = 0;
     for (const Bounds2D& b : boxes)
         sum += std::max(b.max.x - b.min.x + 2 * reach.x, b.max.y - b.min.y + 2 * reach.y);
-    float cell = float(sum / count_) * 0.25f;
+    float cell = float(sum / count_) * cellScale;
     cell_ = std::isfinite(cell) && cell > 1e-4f ? cell : 1.0f;
     inv_ = 1.0f / cell_;
 

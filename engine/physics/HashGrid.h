@@ -16,8 +16,9 @@ namespace engine {
 // builds, so a warm grid allocates nothing.
 class HashGrid {
 public:
-    // Boxes must be finite.
-    void Build(std::span<const Bounds2D> boxes, Vector2 reach);
+    // Boxes must be finite. Cells are `cellScale` times a typical widened box: small cells keep the
+    // cell under a centre short, large ones file each box in fewer cells.
+    void Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale);
 
     // The boxes filed in the cell under p, each once; the oversized ones come on top of these.
     // Asked once per member of the larger group in every step: kept in line.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -50,8 +51,11 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         return;
     }
     if (c.id_ == 0) c.id_ = ++nextId_;
+    // The lowest free slot: after a burst (pools filled at load) the live ones gather at the front
+    // again, and the step walks only up to the last of them.
     std::uint32_t slot;
     if (!freeProxies_.empty()) {
+        std::pop_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
         slot = freeProxies_.back();
         freeProxies_.pop_back();
     } else {
@@ -60,6 +64,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         heads_.push_back(kNone);
         degrees_.push_back(0);
     }
+    used_ = std::max(used_, slot + 1);
     Proxy& p = proxies_[slot];
     p = Proxy{};
     p.collider = &c;
@@ -102,6 +107,8 @@ void PhysicsWorld::Release(std::uint32_t slot) {
     heads_[slot] = kNone;
     degrees_[slot] = 0;
     freeProxies_.push_back(slot);
+    std::push_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
+    while (used_ > 0 && !proxies_[used_ - 1].collider) --used_;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& b) {
@@ -227,7 +234,7 @@ void PhysicsWorld::Refresh(float dt) {
     deferred_.clear();
     bool layered = !matrix_.allTouch();
     std::size_t integrated = 0;
-    for (std::uint32_t slot = 0, n = std::uint32_t(proxies_.size()); slot < n; ++slot) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
         Collider2D& c = *p.collider;
@@ -345,11 +352,11 @@ void PhysicsWorld::Collide() {
     candidateCount_ = 0;
 }
 
-HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow) {
+HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale) {
     bool same = valid && reach == reachNow && boxes.size() == current.size() &&
                 std::memcmp(boxes.data(), current.data(), current.size() * sizeof(Bounds2D)) == 0;
     if (!same) {
-        grid.Build(current, reachNow);
+        grid.Build(current, reachNow, cellScale);
         boxes = current;
         reach = reachNow;
         valid = true;
@@ -359,7 +366,9 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
 
 void PhysicsWorld::PairsWithin(Group& g) {
     Vector2 reach = g.Reach();
-    HashGrid& grid = g.self.For(g.boxes, reach);
+    // Cells the size of a typical widened box: each box is filed in about four, so a grid rebuilt in
+    // every step (its members move) costs little, and a cell holds a handful.
+    HashGrid& grid = g.self.For(g.boxes, reach, 1.0f);
     for (std::uint32_t i = 0, n = std::uint32_t(g.boxes.size()); i < n; ++i) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
@@ -381,7 +390,8 @@ void PhysicsWorld::PairsWithin(Group& g) {
 // left go on to the narrow phase.
 void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     Vector2 reach = large.Reach();
-    HashGrid& grid = small.cross.For(small.boxes, reach);
+    // Small cells: the grid is asked once per member of the larger group, and kept while it holds still.
+    HashGrid& grid = small.cross.For(small.boxes, reach, 0.25f);
     const Bounds2D* boxes = small.boxes.data();
     for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
         const Bounds2D& q = large.boxes[i];
@@ -476,8 +486,8 @@ void PhysicsWorld::SortFresh() {
 }
 
 void PhysicsWorld::Relink() {
-    std::fill(heads_.begin(), heads_.end(), kNone);
-    std::fill(degrees_.begin(), degrees_.end(), 0u);
+    std::fill_n(heads_.begin(), used_, kNone);
+    std::fill_n(degrees_.begin(), used_, 0u);
     for (std::uint32_t k = 0, n = std::uint32_t(contacts_.size()); k < n; ++k) {
         Contact& c = contacts_[k];
         c.nextA = heads_[c.a];
@@ -531,7 +541,8 @@ RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float dist
     if (!Finite(origin) || !Finite(direction) || !(len > 0)) return best;
     Vector2 d = direction / len;
     float maxD = distance >= 0 ? distance : 0;  // NaN too
-    for (Proxy& p : proxies_) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
+        Proxy& p = proxies_[slot];
         if (!Queryable(p, layerMask)) continue;
         float t = 0;
         Vector2 n;
@@ -555,7 +566,8 @@ RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float dist
 Collider2D* PhysicsWorld::FindOverlap(const Shape2D& probe, int layerMask) {
     Collider2D* found = nullptr;
     if (!Finite(probe.center) || !std::isfinite(probe.radius)) return found;
-    for (Proxy& p : proxies_) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
+        Proxy& p = proxies_[slot];
         if (!Queryable(p, layerMask) || !Shape2D::Overlap(p.shape, probe)) continue;
         if (!found || p.id < found->colliderId()) found = p.collider;
     }

@@ -100,7 +100,7 @@ private:
         std::vector<Bounds2D> boxes;
         Vector2 reach{};
         bool valid = false;
-        HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow);
+        HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale);
     };
     // What the narrow phase reads of a placed collider, packed beside its group's boxes.
     struct Member {
@@ -186,7 +186,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> heads_;    // per proxy: its first contact, linked through the contacts
     std::vector<std::uint32_t> degrees_;  // per proxy: how many contacts it has
-    std::vector<std::uint32_t> freeProxies_;
+    std::vector<std::uint32_t> freeProxies_;  // a heap, lowest slot on top
+    std::uint32_t used_ = 0;                 // slots from here on are all free
     std::vector<std::uint32_t> deferred_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Contact> contacts_;
