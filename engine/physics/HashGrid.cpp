@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/Room.h"
+
 namespace engine {
 
 void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale) {
@@ -16,6 +18,9 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
     cell_ = std::isfinite(cell) && cell > 1e-4f ? cell : 1.0f;
     inv_ = 1.0f / cell_;
 
+    Room(ranges_, count_);
+    Room(oversized_, count_);
+    Room(oversize_, count_);
     ranges_.resize(count_);
     oversized_.assign(count_, 0);
     std::size_t entries = 0;
@@ -49,6 +54,9 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
         while (size < entries * 2) size *= 2;
         mask_ = size - 1;
     }
+    Room(start_, size + 1);
+    Room(items_, entries);
+    Room(stamp_, count_);
     start_.assign(size + 1, 0);
     items_.resize(entries);
     if (stamp_.size() < count_) stamp_.resize(count_, 0);

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Room.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Texts.h"
 
@@ -29,6 +30,11 @@ std::uintptr_t ChainOf(const Transform& t) {
     return h;
 }
 
+// Either part is not zero (of either sign), or NaN: the same as comparing with 0, in fewer steps.
+bool NonZero(Vector2 v) {
+    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -37,6 +43,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     if (std::filesystem::exists(file, ec))
         matrix_ = LayerCollisionMatrix::FromJson(engine.assets().ReadJson(PhysicsTexts::kSettingsFile), file.string());
     groups_.resize(LayerCollisionMatrix::kLayers);
+    usedGroups_.reserve(LayerCollisionMatrix::kLayers);
 }
 
 // ---- membership -------------------------------------------------------------------------------
@@ -136,7 +143,58 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
 
 // ---- the step ---------------------------------------------------------------------------------
 
+[[gnu::always_inline]] inline bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
+    if (!isActiveAndEnabled()) return true;  // destroyed during this frame
+    Transform& t = transform();
+    if (!synced_ || t.version() != syncedVersion_) Sync();
+    Vector2 force = force_;
+    force_ = {};
+    if (bodyType == RigidbodyType2D::Static) return true;
+
+    Vector2 v = velocity;
+    float w = angularVelocity;
+    if (bodyType == RigidbodyType2D::Dynamic) {
+        Vector2 a = gravity * gravityScale;
+        if (NonZero(force)) a += force / SafeMass();  // + 0 / m adds nothing
+        v += a * dt;
+        if (drag > 0) v *= 1.0f / (1.0f + dt * drag);
+    }
+    if (constraints != RigidbodyConstraints2D::None) {
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+    }
+    velocity = v;
+    angularVelocity = w;
+
+    if (NonZero(v)) {
+        position_ += v * dt;
+        if (!t.parent()) t.SetLocalPosition({position_.x, position_.y, t.localPosition().z});
+        else t.SetPosition({position_.x, position_.y, t.position().z});
+    }
+    bool turned = w != 0;
+    if (turned) {
+        rotation_ += w * dt;
+        t.SetRotation(rotation_);
+    }
+    syncedVersion_ = t.version();
+    return !turned;
+}
+
+
 void PhysicsWorld::Step(float dt) {
+    // A new high of colliders: room in the step's lists for as many contacts and more, so the
+    // lists do not grow one high of shots in flight at a time.
+    if (proxies_.size() > roomFor_) {
+        roomFor_ = proxies_.size();
+        Room(contacts_, roomFor_);
+        Room(fresh_, roomFor_);
+        Room(freshSpare_, roomFor_);
+        Room(exits_, roomFor_);
+        Room(collisions_, roomFor_);
+        Room(candidates_, 2 * roomFor_);
+        if (candidates_.size() < candidates_.capacity()) candidates_.resize(candidates_.capacity());
+    }
     ++step_;
     ++pass_;
     Refresh(dt);
@@ -276,7 +334,7 @@ void PhysicsWorld::Refresh(float dt) {
     for (std::uint32_t slot : deferred_) Place(slot, layered, false);
 }
 
-void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
+[[gnu::always_inline]] inline void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
     Proxy& p = proxies_[slot];
     p.trigger = p.collider->isTrigger;
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
@@ -293,7 +351,11 @@ void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
         }
     }
     Group& g = groups_[std::size_t(group)];
-    if (g.members.empty()) usedGroups_.push_back(std::uint32_t(group));
+    if (g.members.empty()) {
+        usedGroups_.push_back(std::uint32_t(group));
+        Room(g.members, used_);
+        Room(g.boxes, used_);
+    }
     g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
@@ -357,6 +419,7 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
                 std::memcmp(boxes.data(), current.data(), current.size() * sizeof(Bounds2D)) == 0;
     if (!same) {
         grid.Build(current, reachNow, cellScale);
+        Room(boxes, current.size());
         boxes = current;
         reach = reachNow;
         valid = true;

@@ -204,6 +204,7 @@ private:
     };
     std::vector<Candidate> candidates_;
     std::size_t candidateCount_ = 0;
+    std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;
     std::uint32_t step_ = 0;
     std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each
