@@ -9,6 +9,7 @@ namespace engine {
 void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale) {
     count_ = std::uint32_t(boxes.size());
     oversize_.clear();
+    fullest_ = 0;
     if (count_ == 0) return;
 
     double sum = 0;
@@ -70,7 +71,11 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
             for (int x = r.x0; x <= r.x1; ++x)
                 if (Bucket(x, y, b)) ++start_[b];
     }
-    for (std::uint32_t h = 1; h < size; ++h) start_[h] += start_[h - 1];
+    fullest_ = start_[0];
+    for (std::uint32_t h = 1; h < size; ++h) {
+        fullest_ = std::max(fullest_, start_[h]);
+        start_[h] += start_[h - 1];
+    }
     start_[size] = std::uint32_t(entries);
     for (std::uint32_t i = count_; i-- > 0;) {
         if (oversized_[i]) continue;

@@ -28,6 +28,8 @@ public:
         return {items_.data() + start_[b], items_.data() + start_[b + 1]};
     }
     std::span<const std::uint32_t> oversize() const { return oversize_; }
+    // The most boxes filed in any one cell.
+    std::uint32_t fullestCell() const { return fullest_; }
 
     // Calls visit(index) once for every box filed in the cells the query box touches.
     template <class F>
@@ -88,7 +90,7 @@ private:
     bool dense_ = false;
     int x0_ = 0, y0_ = 0;
     std::int64_t nx_ = 0, ny_ = 0;
-    std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0;
+    std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0, fullest_ = 0;
     std::vector<std::uint32_t> start_, items_, stamp_, oversize_;
     std::vector<std::uint8_t> oversized_;
     std::vector<Range> ranges_;

@@ -68,8 +68,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     } else {
         slot = std::uint32_t(proxies_.size());
         proxies_.emplace_back();
-        heads_.push_back(kNone);
-        degrees_.push_back(0);
+        links_.emplace_back();
     }
     used_ = std::max(used_, slot + 1);
     Proxy& p = proxies_[slot];
@@ -93,7 +92,7 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
     std::uint32_t slot = c.proxy_;
     if (slot == kNone) return;
     std::vector<Exit> exits;
-    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+    for (std::uint32_t k = links_[slot].head; k != kNone;) {
         Contact& ct = contacts_[k];
         bool isA = ct.a == slot;
         if (!ct.dead && !ct.ending) {
@@ -111,8 +110,7 @@ void PhysicsWorld::Release(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     p.collider->proxy_ = kNone;
     p = Proxy{};
-    heads_[slot] = kNone;
-    degrees_[slot] = 0;
+    links_[slot] = {};
     freeProxies_.push_back(slot);
     std::push_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
     while (used_ > 0 && !proxies_[used_ - 1].collider) --used_;
@@ -203,7 +201,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::EndContacts(std::uint32_t slot) {
-    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+    for (std::uint32_t k = links_[slot].head; k != kNone;) {
         Contact& ct = contacts_[k];
         ct.ending = true;
         k = ct.a == slot ? ct.nextA : ct.nextB;
@@ -371,9 +369,9 @@ Vector2 PhysicsWorld::Group::Reach() const {
 }
 
 inline std::uint32_t PhysicsWorld::FindContact(std::uint32_t p, std::uint32_t q) const {
-    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
+    std::uint32_t s = links_[p].degree <= links_[q].degree ? p : q;
     std::uint32_t other = s == p ? q : p;
-    for (std::uint32_t k = heads_[s]; k != kNone;) {
+    for (std::uint32_t k = links_[s].head; k != kNone;) {
         const Contact& c = contacts_[k];
         bool isA = c.a == s;
         if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
@@ -456,7 +454,29 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     // Small cells: the grid is asked once per member of the larger group, and kept while it holds still.
     HashGrid& grid = small.cross.For(small.boxes, reach, 0.25f);
     const Bounds2D* boxes = small.boxes.data();
-    for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
+    const Member* targets = small.members.data();
+    std::size_t n = large.boxes.size();
+    // The largest member within reach, hence all (the same halves), and no oversized box: each member
+    // looks in one cell only, and room for the fullest cell for every member is made up front.
+    std::size_t most = candidateCount_ + n * grid.fullestCell();
+    if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
+        most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
+        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
+        Candidate* out = candidates_.data();
+        std::size_t kept = candidateCount_;
+        const Bounds2D* qs = large.boxes.data();
+        const Member* ms = large.members.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Bounds2D q = qs[i];
+            for (std::uint32_t j : grid.CellAt(q.center())) {
+                out[kept] = {&ms[i], &targets[j]};
+                kept += q.Intersects(boxes[j]);
+            }
+        }
+        candidateCount_ = kept;
+        return;
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
         const Bounds2D& q = large.boxes[i];
         Vector2 half = q.extents();
         if (half.x > reach.x || half.y > reach.y) {
@@ -549,16 +569,17 @@ void PhysicsWorld::SortFresh() {
 }
 
 void PhysicsWorld::Relink() {
-    std::fill_n(heads_.begin(), used_, kNone);
-    std::fill_n(degrees_.begin(), used_, 0u);
+    std::fill_n(links_.begin(), used_, Links{});
     for (std::uint32_t k = 0, n = std::uint32_t(contacts_.size()); k < n; ++k) {
         Contact& c = contacts_[k];
-        c.nextA = heads_[c.a];
-        heads_[c.a] = k;
-        ++degrees_[c.a];
-        c.nextB = heads_[c.b];
-        heads_[c.b] = k;
-        ++degrees_[c.b];
+        Links& la = links_[c.a];
+        c.nextA = la.head;
+        la.head = k;
+        ++la.degree;
+        Links& lb = links_[c.b];
+        c.nextB = lb.head;
+        lb.head = k;
+        ++lb.degree;
     }
 }
 

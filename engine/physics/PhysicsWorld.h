@@ -184,8 +184,12 @@ private:
     Engine& engine_;
     LayerCollisionMatrix matrix_;
     std::vector<Proxy> proxies_;
-    std::vector<std::uint32_t> heads_;    // per proxy: its first contact, linked through the contacts
-    std::vector<std::uint32_t> degrees_;  // per proxy: how many contacts it has
+    // Per proxy: its first contact, linked through the contacts, and how many it has (side by side:
+    // finding a contact reads both).
+    struct Links {
+        std::uint32_t head = kNone, degree = 0;
+    };
+    std::vector<Links> links_;
     std::vector<std::uint32_t> freeProxies_;  // a heap, lowest slot on top
     std::uint32_t used_ = 0;                 // slots from here on are all free
     std::vector<std::uint32_t> deferred_;

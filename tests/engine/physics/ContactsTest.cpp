@@ -312,5 +312,24 @@ TEST_F(PhysicsTest, DestroyingBothSidesCallsNobody) {
     EXPECT_EQ(Step(), "");
 }
 
+// Colliders come and go in bursts (pools filled at load, volleys): the ones left after a burst,
+// and the ones added into the room it left, meet, stay and answer queries as any others.
+TEST_F(PhysicsTest, CollidersLeftAfterABurstAndAddedIntoItsRoomStillMeet) {
+    std::vector<GameObject*> burst;
+    for (int i = 0; i < 8; ++i) burst.push_back(&BoxAt("B" + std::to_string(i), {10.0f * float(i), 0}));
+    BoxAt("P", {70.4f, 0});
+    EXPECT_EQ(Step(), "B7+P P+B7");
+    for (int i = 0; i < 7; ++i) burst[std::size_t(i)]->SetActive(false);
+    EXPECT_EQ(Step(), "B7=P P=B7");
+    EXPECT_EQ(Physics2D::OverlapPoint({70.8f, 0}), engine.Find("P")->GetComponent<BoxCollider2D>());
+    BoxAt("Q", {70.8f, 0.2f});
+    burst[3]->transform().SetPosition({70, 0.4f, 0});
+    burst[3]->SetActive(true);
+    EXPECT_EQ(Step(), "B7=P P=B7 B3+B7 B7+B3 B3+P P+B3 B3+Q Q+B3 B7+Q Q+B7 P+Q Q+P");
+    burst[7]->SetActive(false);
+    EXPECT_EQ(Step(), "P-B7 B3-B7 Q-B7 B3=P P=B3 B3=Q Q=B3 P=Q Q=P");
+    EXPECT_EQ(Physics2D::Get().contactCount(), 3u);
+}
+
 }  // namespace
 }  // namespace physicstest
