@@ -425,7 +425,39 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
     return grid;
 }
 
+// Boxes by their lower edge; each one scans up the list while the next ones start below its top.
+// Few boxes meet that test in a battle (shots spread up the screen), so this costs a sort and a
+// short scan a box. A group whose boxes share one band (a row of thousands) would scan far: past a
+// budget of scans the pairs are found on the grid instead.
+bool PhysicsWorld::SweepWithin(Group& g) {
+    const std::size_t n = g.boxes.size(), start = candidateCount_;
+    const Bounds2D* boxes = g.boxes.data();
+    Room(sweep_, n);
+    sweep_.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = {boxes[i].min.y, i};
+    std::sort(sweep_.begin(), sweep_.end(), [](const Edge& x, const Edge& y) {
+        return x.y < y.y || (x.y == y.y && x.index < y.index);
+    });
+    std::size_t budget = 32 * n + 1024;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::uint32_t i = sweep_[a].index;
+        const Bounds2D& bi = boxes[i];
+        for (std::size_t b = a + 1; b < n && sweep_[b].y <= bi.max.y; ++b) {
+            if (--budget == 0) {
+                candidateCount_ = start;
+                return false;
+            }
+            const std::uint32_t j = sweep_[b].index;
+            const Bounds2D& bj = boxes[j];
+            if ((bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x))
+                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+        }
+    }
+    return true;
+}
+
 void PhysicsWorld::PairsWithin(Group& g) {
+    if (SweepWithin(g)) return;
     Vector2 reach = g.Reach();
     // Cells the size of a typical widened box: each box is filed in about four, so a grid rebuilt in
     // every step (its members move) costs little, and a cell holds a handful.

@@ -161,6 +161,7 @@ private:
     void Place(std::uint32_t slot, bool layered, bool slid);
     void Collide();
     void PairsWithin(Group& g);
+    bool SweepWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
     void AddCandidate(const Member& p, const Member& q) {
         if (candidateCount_ == candidates_.size()) candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
@@ -207,6 +208,11 @@ private:
         const Member* q;
     };
     std::vector<Candidate> candidates_;
+    struct Edge {
+        float y;
+        std::uint32_t index;
+    };
+    std::vector<Edge> sweep_;  // a group's boxes by their lower edge
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;

@@ -58,7 +58,7 @@ void FieldCodec<RigidbodyConstraints2D>::Read(const nlohmann::json& j, Rigidbody
 
 void Rigidbody2D::OnEnable() {
     synced_ = false;
-    world_ = &Physics2D::Get().world();
+    if (!world_) world_ = &Physics2D::Get().world();  // lives as long as the engine
     world_->AddBody(*this);
 }
 

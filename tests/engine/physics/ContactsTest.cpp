@@ -331,5 +331,28 @@ TEST_F(PhysicsTest, CollidersLeftAfterABurstAndAddedIntoItsRoomStillMeet) {
     EXPECT_EQ(Physics2D::Get().contactCount(), 3u);
 }
 
+// Boxes of one layer meet whatever their arrangement: spread up the screen, or all in one band
+// (a row that a scan along the other axis would cross box by box).
+TEST_F(PhysicsTest, EveryOverlappingPairOfALatticeMeetsWhateverItsShape) {
+    struct Case {
+        int columns, rows, pairs;
+    };
+    // Unit boxes 0.9 apart: each meets its eight neighbours.
+    const Case cases[] = {{200, 1, 199}, {1, 200, 199}, {20, 10, 19 * 10 + 20 * 9 + 2 * 19 * 9}};
+    for (const Case& c : cases) {
+        std::vector<GameObject*> lattice;
+        for (int i = 0; i < c.columns; ++i)
+            for (int j = 0; j < c.rows; ++j) {
+                lattice.push_back(&Object("L", {0.9f * float(i), 0.9f * float(j)}));
+                Box(*lattice.back(), {1, 1});
+            }
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), std::size_t(c.pairs)) << c.columns << " x " << c.rows;
+        for (GameObject* go : lattice) go->SetActive(false);
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace physicstest
