@@ -285,6 +285,7 @@ void PhysicsWorld::Refresh(float dt) {
         grp.members.clear();
         grp.boxes.clear();
         grp.sumHalf = grp.maxHalf = {};
+        grp.moving = 0;
     }
     usedGroups_.clear();
     deferred_.clear();
@@ -358,6 +359,7 @@ void PhysicsWorld::Refresh(float dt) {
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;
+    g.moving += !p.staticBody;
     g.maxHalf = {std::max(g.maxHalf.x, half.x), std::max(g.maxHalf.y, half.y)};
 }
 
@@ -404,6 +406,7 @@ void PhysicsWorld::Collide() {
             if (!matrix_.Collides(a, b)) continue;
             Group& ga = groups_[std::size_t(a)];
             Group& gb = groups_[std::size_t(b)];
+            if (ga.moving == 0 && gb.moving == 0) continue;  // static against static never meets
             if (a == b) PairsWithin(ga);
             else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
             else PairsBetween(gb, ga);

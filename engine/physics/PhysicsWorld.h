@@ -114,6 +114,7 @@ private:
         std::vector<Member> members;
         std::vector<Bounds2D> boxes;
         Vector2 sumHalf{}, maxHalf{};
+        std::uint32_t moving = 0;  // members not on a static body
         CachedGrid self, cross;
         // Members up to this half size look only in the grid cell under their centre.
         Vector2 Reach() const;

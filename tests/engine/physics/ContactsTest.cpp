@@ -153,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                          s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                      },
                      nullptr, {"", ""}},
+        SequenceCase{"StaticBodyMadeKinematicMeetsTheOtherStaticOne",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) {
+                         s.a->GetComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+                     }),
+                     {"", kEnter, kStay}},
         SequenceCase{"StaticBodyMeetsColliderWithoutBody",
                      [](PhysicsTest& t, Scene& s) {
                          s.b = &t.CircleAt("B", {0, 0});
