@@ -11,7 +11,8 @@
 namespace engine {
 
 void Collider2D::OnEnable() {
-    world_ = &Physics2D::Get().world();
+    // The engine's physics lives as long as the engine: looked up once.
+    if (!world_) world_ = &Physics2D::Get().world();
     world_->AddCollider(*this);
 }
 

@@ -2,21 +2,26 @@
 
 #include <cmath>
 
+#include "engine/physics/Room.h"
+
 namespace engine {
 
-void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach) {
+void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale) {
     count_ = std::uint32_t(boxes.size());
     oversize_.clear();
+    fullest_ = 0;
     if (count_ == 0) return;
 
-    // Cells half the size of a typical widened box: few boxes per cell, few cells per box.
     double sum = 0;
     for (const Bounds2D& b : boxes)
         sum += std::max(b.max.x - b.min.x + 2 * reach.x, b.max.y - b.min.y + 2 * reach.y);
-    float cell = float(sum / count_) * 0.25f;
+    float cell = float(sum / count_) * cellScale;
     cell_ = std::isfinite(cell) && cell > 1e-4f ? cell : 1.0f;
     inv_ = 1.0f / cell_;
 
+    Room(ranges_, count_);
+    Room(oversized_, count_);
+    Room(oversize_, count_);
     ranges_.resize(count_);
     oversized_.assign(count_, 0);
     std::size_t entries = 0;
@@ -50,6 +55,9 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach) {
         while (size < entries * 2) size *= 2;
         mask_ = size - 1;
     }
+    Room(start_, size + 1);
+    Room(items_, entries);
+    Room(stamp_, count_);
     start_.assign(size + 1, 0);
     items_.resize(entries);
     if (stamp_.size() < count_) stamp_.resize(count_, 0);
@@ -63,7 +71,11 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach) {
             for (int x = r.x0; x <= r.x1; ++x)
                 if (Bucket(x, y, b)) ++start_[b];
     }
-    for (std::uint32_t h = 1; h < size; ++h) start_[h] += start_[h - 1];
+    fullest_ = start_[0];
+    for (std::uint32_t h = 1; h < size; ++h) {
+        fullest_ = std::max(fullest_, start_[h]);
+        start_[h] += start_[h - 1];
+    }
     start_[size] = std::uint32_t(entries);
     for (std::uint32_t i = count_; i-- > 0;) {
         if (oversized_[i]) continue;

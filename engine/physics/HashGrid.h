@@ -16,8 +16,9 @@ namespace engine {
 // builds, so a warm grid allocates nothing.
 class HashGrid {
 public:
-    // Boxes must be finite.
-    void Build(std::span<const Bounds2D> boxes, Vector2 reach);
+    // Boxes must be finite. Cells are `cellScale` times a typical widened box: small cells keep the
+    // cell under a centre short, large ones file each box in fewer cells.
+    void Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellScale);
 
     // The boxes filed in the cell under p, each once; the oversized ones come on top of these.
     // Asked once per member of the larger group in every step: kept in line.
@@ -27,6 +28,8 @@ public:
         return {items_.data() + start_[b], items_.data() + start_[b + 1]};
     }
     std::span<const std::uint32_t> oversize() const { return oversize_; }
+    // The most boxes filed in any one cell.
+    std::uint32_t fullestCell() const { return fullest_; }
 
     // Calls visit(index) once for every box filed in the cells the query box touches.
     template <class F>
@@ -87,7 +90,7 @@ private:
     bool dense_ = false;
     int x0_ = 0, y0_ = 0;
     std::int64_t nx_ = 0, ny_ = 0;
-    std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0;
+    std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0, fullest_ = 0;
     std::vector<std::uint32_t> start_, items_, stamp_, oversize_;
     std::vector<std::uint8_t> oversized_;
     std::vector<Range> ranges_;

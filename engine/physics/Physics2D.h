@@ -40,7 +40,8 @@ class Registry;
 //   stands now. A ray starting inside a collider hits it at distance 0.
 // - Broad phase: colliders are grouped by layer; for each pair of groups that may touch, the smaller
 //   is put on a grid (kept while it does not move) and each member of the larger looks in the cell
-//   under its centre. Nothing is allocated in a step once the lists have grown to size.
+//   under its centre; a group that touches itself is swept along y. Nothing is allocated in a step
+//   once the lists have grown to size.
 //
 // The packed records behind all this live in PhysicsWorld (engine/physics only).
 class Physics2D : public Service {

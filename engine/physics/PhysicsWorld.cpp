@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Room.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Texts.h"
 
@@ -28,6 +30,11 @@ std::uintptr_t ChainOf(const Transform& t) {
     return h;
 }
 
+// Either part is not zero (of either sign), or NaN: the same as comparing with 0, in fewer steps.
+bool NonZero(Vector2 v) {
+    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -36,6 +43,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     if (std::filesystem::exists(file, ec))
         matrix_ = LayerCollisionMatrix::FromJson(engine.assets().ReadJson(PhysicsTexts::kSettingsFile), file.string());
     groups_.resize(LayerCollisionMatrix::kLayers);
+    usedGroups_.reserve(LayerCollisionMatrix::kLayers);
 }
 
 // ---- membership -------------------------------------------------------------------------------
@@ -50,16 +58,19 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         return;
     }
     if (c.id_ == 0) c.id_ = ++nextId_;
+    // The lowest free slot: after a burst (pools filled at load) the live ones gather at the front
+    // again, and the step walks only up to the last of them.
     std::uint32_t slot;
     if (!freeProxies_.empty()) {
+        std::pop_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
         slot = freeProxies_.back();
         freeProxies_.pop_back();
     } else {
         slot = std::uint32_t(proxies_.size());
         proxies_.emplace_back();
-        heads_.push_back(kNone);
-        degrees_.push_back(0);
+        links_.emplace_back();
     }
+    used_ = std::max(used_, slot + 1);
     Proxy& p = proxies_[slot];
     p = Proxy{};
     p.collider = &c;
@@ -81,7 +92,7 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
     std::uint32_t slot = c.proxy_;
     if (slot == kNone) return;
     std::vector<Exit> exits;
-    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+    for (std::uint32_t k = links_[slot].head; k != kNone;) {
         Contact& ct = contacts_[k];
         bool isA = ct.a == slot;
         if (!ct.dead && !ct.ending) {
@@ -99,9 +110,10 @@ void PhysicsWorld::Release(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
     p.collider->proxy_ = kNone;
     p = Proxy{};
-    heads_[slot] = kNone;
-    degrees_[slot] = 0;
+    links_[slot] = {};
     freeProxies_.push_back(slot);
+    std::push_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
+    while (used_ > 0 && !proxies_[used_ - 1].collider) --used_;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& b) {
@@ -129,7 +141,58 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
 
 // ---- the step ---------------------------------------------------------------------------------
 
+[[gnu::always_inline]] inline bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
+    if (!isActiveAndEnabled()) return true;  // destroyed during this frame
+    Transform& t = transform();
+    if (!synced_ || t.version() != syncedVersion_) Sync();
+    Vector2 force = force_;
+    force_ = {};
+    if (bodyType == RigidbodyType2D::Static) return true;
+
+    Vector2 v = velocity;
+    float w = angularVelocity;
+    if (bodyType == RigidbodyType2D::Dynamic) {
+        Vector2 a = gravity * gravityScale;
+        if (NonZero(force)) a += force / SafeMass();  // + 0 / m adds nothing
+        v += a * dt;
+        if (drag > 0) v *= 1.0f / (1.0f + dt * drag);
+    }
+    if (constraints != RigidbodyConstraints2D::None) {
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+    }
+    velocity = v;
+    angularVelocity = w;
+
+    if (NonZero(v)) {
+        position_ += v * dt;
+        if (!t.parent()) t.SetLocalPosition({position_.x, position_.y, t.localPosition().z});
+        else t.SetPosition({position_.x, position_.y, t.position().z});
+    }
+    bool turned = w != 0;
+    if (turned) {
+        rotation_ += w * dt;
+        t.SetRotation(rotation_);
+    }
+    syncedVersion_ = t.version();
+    return !turned;
+}
+
+
 void PhysicsWorld::Step(float dt) {
+    // A new high of colliders: room in the step's lists for as many contacts and more, so the
+    // lists do not grow one high of shots in flight at a time.
+    if (proxies_.size() > roomFor_) {
+        roomFor_ = proxies_.size();
+        Room(contacts_, roomFor_);
+        Room(fresh_, roomFor_);
+        Room(freshSpare_, roomFor_);
+        Room(exits_, roomFor_);
+        Room(collisions_, roomFor_);
+        Room(candidates_, 2 * roomFor_);
+        if (candidates_.size() < candidates_.capacity()) candidates_.resize(candidates_.capacity());
+    }
     ++step_;
     ++pass_;
     Refresh(dt);
@@ -138,7 +201,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::EndContacts(std::uint32_t slot) {
-    for (std::uint32_t k = heads_[slot]; k != kNone;) {
+    for (std::uint32_t k = links_[slot].head; k != kNone;) {
         Contact& ct = contacts_[k];
         ct.ending = true;
         k = ct.a == slot ? ct.nextA : ct.nextB;
@@ -222,12 +285,13 @@ void PhysicsWorld::Refresh(float dt) {
         grp.members.clear();
         grp.boxes.clear();
         grp.sumHalf = grp.maxHalf = {};
+        grp.moving = 0;
     }
     usedGroups_.clear();
     deferred_.clear();
     bool layered = !matrix_.allTouch();
     std::size_t integrated = 0;
-    for (std::uint32_t slot = 0, n = std::uint32_t(proxies_.size()); slot < n; ++slot) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
         Collider2D& c = *p.collider;
@@ -269,7 +333,7 @@ void PhysicsWorld::Refresh(float dt) {
     for (std::uint32_t slot : deferred_) Place(slot, layered, false);
 }
 
-void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
+[[gnu::always_inline]] inline void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
     Proxy& p = proxies_[slot];
     p.trigger = p.collider->isTrigger;
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
@@ -286,11 +350,16 @@ void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
         }
     }
     Group& g = groups_[std::size_t(group)];
-    if (g.members.empty()) usedGroups_.push_back(std::uint32_t(group));
+    if (g.members.empty()) {
+        usedGroups_.push_back(std::uint32_t(group));
+        Room(g.members, used_);
+        Room(g.boxes, used_);
+    }
     g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;
+    g.moving += !p.staticBody;
     g.maxHalf = {std::max(g.maxHalf.x, half.x), std::max(g.maxHalf.y, half.y)};
 }
 
@@ -302,9 +371,9 @@ Vector2 PhysicsWorld::Group::Reach() const {
 }
 
 inline std::uint32_t PhysicsWorld::FindContact(std::uint32_t p, std::uint32_t q) const {
-    std::uint32_t s = degrees_[p] <= degrees_[q] ? p : q;
+    std::uint32_t s = links_[p].degree <= links_[q].degree ? p : q;
     std::uint32_t other = s == p ? q : p;
-    for (std::uint32_t k = heads_[s]; k != kNone;) {
+    for (std::uint32_t k = links_[s].head; k != kNone;) {
         const Contact& c = contacts_[k];
         bool isA = c.a == s;
         if (!c.dead && !c.ending && (isA ? c.b : c.a) == other) return k;
@@ -337,6 +406,7 @@ void PhysicsWorld::Collide() {
             if (!matrix_.Collides(a, b)) continue;
             Group& ga = groups_[std::size_t(a)];
             Group& gb = groups_[std::size_t(b)];
+            if (ga.moving == 0 && gb.moving == 0) continue;  // static against static never meets
             if (a == b) PairsWithin(ga);
             else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
             else PairsBetween(gb, ga);
@@ -345,11 +415,12 @@ void PhysicsWorld::Collide() {
     candidateCount_ = 0;
 }
 
-HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow) {
+HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale) {
     bool same = valid && reach == reachNow && boxes.size() == current.size() &&
                 std::memcmp(boxes.data(), current.data(), current.size() * sizeof(Bounds2D)) == 0;
     if (!same) {
-        grid.Build(current, reachNow);
+        grid.Build(current, reachNow, cellScale);
+        Room(boxes, current.size());
         boxes = current;
         reach = reachNow;
         valid = true;
@@ -357,9 +428,43 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
     return grid;
 }
 
+// Boxes by their lower edge; each one scans up the list while the next ones start below its top.
+// Few boxes meet that test in a battle (shots spread up the screen), so this costs a sort and a
+// short scan a box. A group whose boxes share one band (a row of thousands) would scan far: past a
+// budget of scans the pairs are found on the grid instead.
+bool PhysicsWorld::SweepWithin(Group& g) {
+    const std::size_t n = g.boxes.size(), start = candidateCount_;
+    const Bounds2D* boxes = g.boxes.data();
+    Room(sweep_, n);
+    sweep_.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = {boxes[i].min.y, i};
+    std::sort(sweep_.begin(), sweep_.end(), [](const Edge& x, const Edge& y) {
+        return x.y < y.y || (x.y == y.y && x.index < y.index);
+    });
+    std::size_t budget = 32 * n + 1024;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::uint32_t i = sweep_[a].index;
+        const Bounds2D& bi = boxes[i];
+        for (std::size_t b = a + 1; b < n && sweep_[b].y <= bi.max.y; ++b) {
+            if (--budget == 0) {
+                candidateCount_ = start;
+                return false;
+            }
+            const std::uint32_t j = sweep_[b].index;
+            const Bounds2D& bj = boxes[j];
+            if ((bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x))
+                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+        }
+    }
+    return true;
+}
+
 void PhysicsWorld::PairsWithin(Group& g) {
+    if (SweepWithin(g)) return;
     Vector2 reach = g.Reach();
-    HashGrid& grid = g.self.For(g.boxes, reach);
+    // Cells the size of a typical widened box: each box is filed in about four, so a grid rebuilt in
+    // every step (its members move) costs little, and a cell holds a handful.
+    HashGrid& grid = g.self.For(g.boxes, reach, 1.0f);
     for (std::uint32_t i = 0, n = std::uint32_t(g.boxes.size()); i < n; ++i) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
@@ -381,9 +486,32 @@ void PhysicsWorld::PairsWithin(Group& g) {
 // left go on to the narrow phase.
 void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     Vector2 reach = large.Reach();
-    HashGrid& grid = small.cross.For(small.boxes, reach);
+    // Small cells: the grid is asked once per member of the larger group, and kept while it holds still.
+    HashGrid& grid = small.cross.For(small.boxes, reach, 0.25f);
     const Bounds2D* boxes = small.boxes.data();
-    for (std::uint32_t i = 0, n = std::uint32_t(large.boxes.size()); i < n; ++i) {
+    const Member* targets = small.members.data();
+    std::size_t n = large.boxes.size();
+    // The largest member within reach, hence all (the same halves), and no oversized box: each member
+    // looks in one cell only, and room for the fullest cell for every member is made up front.
+    std::size_t most = candidateCount_ + n * grid.fullestCell();
+    if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
+        most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
+        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
+        Candidate* out = candidates_.data();
+        std::size_t kept = candidateCount_;
+        const Bounds2D* qs = large.boxes.data();
+        const Member* ms = large.members.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Bounds2D q = qs[i];
+            for (std::uint32_t j : grid.CellAt(q.center())) {
+                out[kept] = {&ms[i], &targets[j]};
+                kept += q.Intersects(boxes[j]);
+            }
+        }
+        candidateCount_ = kept;
+        return;
+    }
+    for (std::uint32_t i = 0; i < n; ++i) {
         const Bounds2D& q = large.boxes[i];
         Vector2 half = q.extents();
         if (half.x > reach.x || half.y > reach.y) {
@@ -476,16 +604,17 @@ void PhysicsWorld::SortFresh() {
 }
 
 void PhysicsWorld::Relink() {
-    std::fill(heads_.begin(), heads_.end(), kNone);
-    std::fill(degrees_.begin(), degrees_.end(), 0u);
+    std::fill_n(links_.begin(), used_, Links{});
     for (std::uint32_t k = 0, n = std::uint32_t(contacts_.size()); k < n; ++k) {
         Contact& c = contacts_[k];
-        c.nextA = heads_[c.a];
-        heads_[c.a] = k;
-        ++degrees_[c.a];
-        c.nextB = heads_[c.b];
-        heads_[c.b] = k;
-        ++degrees_[c.b];
+        Links& la = links_[c.a];
+        c.nextA = la.head;
+        la.head = k;
+        ++la.degree;
+        Links& lb = links_[c.b];
+        c.nextB = lb.head;
+        lb.head = k;
+        ++lb.degree;
     }
 }
 
@@ -531,7 +660,8 @@ RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float dist
     if (!Finite(origin) || !Finite(direction) || !(len > 0)) return best;
     Vector2 d = direction / len;
     float maxD = distance >= 0 ? distance : 0;  // NaN too
-    for (Proxy& p : proxies_) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
+        Proxy& p = proxies_[slot];
         if (!Queryable(p, layerMask)) continue;
         float t = 0;
         Vector2 n;
@@ -555,7 +685,8 @@ RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float dist
 Collider2D* PhysicsWorld::FindOverlap(const Shape2D& probe, int layerMask) {
     Collider2D* found = nullptr;
     if (!Finite(probe.center) || !std::isfinite(probe.radius)) return found;
-    for (Proxy& p : proxies_) {
+    for (std::uint32_t slot = 0; slot < used_; ++slot) {
+        Proxy& p = proxies_[slot];
         if (!Queryable(p, layerMask) || !Shape2D::Overlap(p.shape, probe)) continue;
         if (!found || p.id < found->colliderId()) found = p.collider;
     }

@@ -100,7 +100,7 @@ private:
         std::vector<Bounds2D> boxes;
         Vector2 reach{};
         bool valid = false;
-        HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow);
+        HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale);
     };
     // What the narrow phase reads of a placed collider, packed beside its group's boxes.
     struct Member {
@@ -114,6 +114,7 @@ private:
         std::vector<Member> members;
         std::vector<Bounds2D> boxes;
         Vector2 sumHalf{}, maxHalf{};
+        std::uint32_t moving = 0;  // members not on a static body
         CachedGrid self, cross;
         // Members up to this half size look only in the grid cell under their centre.
         Vector2 Reach() const;
@@ -161,6 +162,7 @@ private:
     void Place(std::uint32_t slot, bool layered, bool slid);
     void Collide();
     void PairsWithin(Group& g);
+    bool SweepWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
     void AddCandidate(const Member& p, const Member& q) {
         if (candidateCount_ == candidates_.size()) candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
@@ -184,9 +186,14 @@ private:
     Engine& engine_;
     LayerCollisionMatrix matrix_;
     std::vector<Proxy> proxies_;
-    std::vector<std::uint32_t> heads_;    // per proxy: its first contact, linked through the contacts
-    std::vector<std::uint32_t> degrees_;  // per proxy: how many contacts it has
-    std::vector<std::uint32_t> freeProxies_;
+    // Per proxy: its first contact, linked through the contacts, and how many it has (side by side:
+    // finding a contact reads both).
+    struct Links {
+        std::uint32_t head = kNone, degree = 0;
+    };
+    std::vector<Links> links_;
+    std::vector<std::uint32_t> freeProxies_;  // a heap, lowest slot on top
+    std::uint32_t used_ = 0;                 // slots from here on are all free
     std::vector<std::uint32_t> deferred_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Contact> contacts_;
@@ -202,7 +209,13 @@ private:
         const Member* q;
     };
     std::vector<Candidate> candidates_;
+    struct Edge {
+        float y;
+        std::uint32_t index;
+    };
+    std::vector<Edge> sweep_;  // a group's boxes by their lower edge
     std::size_t candidateCount_ = 0;
+    std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;
     std::uint32_t step_ = 0;
     std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each

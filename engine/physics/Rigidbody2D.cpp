@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,15 +13,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float kMinMass = 0.0001f;
-
-float SafeMass(float m) { return m >= kMinMass ? m : kMinMass; }
-
-// Either part is not zero (of either sign), or NaN: the same as comparing with 0, in fewer steps.
-bool NonZero(Vector2 v) {
-    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
-}
 
 struct Named {
     const char* name;
@@ -68,7 +58,7 @@ void FieldCodec<RigidbodyConstraints2D>::Read(const nlohmann::json& j, Rigidbody
 
 void Rigidbody2D::OnEnable() {
     synced_ = false;
-    world_ = &Physics2D::Get().world();
+    if (!world_) world_ = &Physics2D::Get().world();  // lives as long as the engine
     world_->AddBody(*this);
 }
 
@@ -111,46 +101,8 @@ void Rigidbody2D::SetRotation(float degrees) { transform().SetRotation(degrees);
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) velocity += force / SafeMass(mass);
+    if (mode == ForceMode2D::Impulse) velocity += force / SafeMass();
     else force_ += force;
-}
-
-bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
-    if (!isActiveAndEnabled()) return true;  // destroyed during this frame
-    Transform& t = transform();
-    if (!synced_ || t.version() != syncedVersion_) Sync();
-    Vector2 force = force_;
-    force_ = {};
-    if (bodyType == RigidbodyType2D::Static) return true;
-
-    Vector2 v = velocity;
-    float w = angularVelocity;
-    if (bodyType == RigidbodyType2D::Dynamic) {
-        Vector2 a = gravity * gravityScale;
-        if (NonZero(force)) a += force / SafeMass(mass);  // + 0 / m adds nothing
-        v += a * dt;
-        if (drag > 0) v *= 1.0f / (1.0f + dt * drag);
-    }
-    if (constraints != RigidbodyConstraints2D::None) {
-        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
-        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
-        if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
-    }
-    velocity = v;
-    angularVelocity = w;
-
-    if (NonZero(v)) {
-        position_ += v * dt;
-        if (!t.parent()) t.SetLocalPosition({position_.x, position_.y, t.localPosition().z});
-        else t.SetPosition({position_.x, position_.y, t.position().z});
-    }
-    bool turned = w != 0;
-    if (turned) {
-        rotation_ += w * dt;
-        t.SetRotation(rotation_);
-    }
-    syncedVersion_ = t.version();
-    return !turned;
 }
 
 }  // namespace engine

@@ -83,8 +83,10 @@ private:
     friend class PhysicsWorld;
     static constexpr std::uint32_t kNoIndex = 0xffffffffu;
 
-    // False when it turned the transform; otherwise at most its position changed.
+    // False when it turned the transform; otherwise at most its position changed. Defined beside
+    // the step, which calls it for every body and wants it inlined.
     bool Integrate(float dt, Vector2 gravity);
+    float SafeMass() const { return mass >= 0.0001f ? mass : 0.0001f; }
     void Sync();
 
     PhysicsWorld* world_ = nullptr;

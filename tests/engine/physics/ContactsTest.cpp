@@ -153,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                          s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                      },
                      nullptr, {"", ""}},
+        SequenceCase{"StaticBodyMadeKinematicMeetsTheOtherStaticOne",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.b = &t.CircleAt("B", {0, 0});
+                         s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                         s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) {
+                         s.a->GetComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+                     }),
+                     {"", kEnter, kStay}},
         SequenceCase{"StaticBodyMeetsColliderWithoutBody",
                      [](PhysicsTest& t, Scene& s) {
                          s.b = &t.CircleAt("B", {0, 0});
@@ -310,6 +320,48 @@ TEST_F(PhysicsTest, DestroyingBothSidesCallsNobody) {
     engine.Destroy(*engine.Find("A"));
     engine.Destroy(*engine.Find("B"));
     EXPECT_EQ(Step(), "");
+}
+
+// Colliders come and go in bursts (pools filled at load, volleys): the ones left after a burst,
+// and the ones added into the room it left, meet, stay and answer queries as any others.
+TEST_F(PhysicsTest, CollidersLeftAfterABurstAndAddedIntoItsRoomStillMeet) {
+    std::vector<GameObject*> burst;
+    for (int i = 0; i < 8; ++i) burst.push_back(&BoxAt("B" + std::to_string(i), {10.0f * float(i), 0}));
+    BoxAt("P", {70.4f, 0});
+    EXPECT_EQ(Step(), "B7+P P+B7");
+    for (int i = 0; i < 7; ++i) burst[std::size_t(i)]->SetActive(false);
+    EXPECT_EQ(Step(), "B7=P P=B7");
+    EXPECT_EQ(Physics2D::OverlapPoint({70.8f, 0}), engine.Find("P")->GetComponent<BoxCollider2D>());
+    BoxAt("Q", {70.8f, 0.2f});
+    burst[3]->transform().SetPosition({70, 0.4f, 0});
+    burst[3]->SetActive(true);
+    EXPECT_EQ(Step(), "B7=P P=B7 B3+B7 B7+B3 B3+P P+B3 B3+Q Q+B3 B7+Q Q+B7 P+Q Q+P");
+    burst[7]->SetActive(false);
+    EXPECT_EQ(Step(), "P-B7 B3-B7 Q-B7 B3=P P=B3 B3=Q Q=B3 P=Q Q=P");
+    EXPECT_EQ(Physics2D::Get().contactCount(), 3u);
+}
+
+// Boxes of one layer meet whatever their arrangement: spread up the screen, or all in one band
+// (a row that a scan along the other axis would cross box by box).
+TEST_F(PhysicsTest, EveryOverlappingPairOfALatticeMeetsWhateverItsShape) {
+    struct Case {
+        int columns, rows, pairs;
+    };
+    // Unit boxes 0.9 apart: each meets its eight neighbours.
+    const Case cases[] = {{200, 1, 199}, {1, 200, 199}, {20, 10, 19 * 10 + 20 * 9 + 2 * 19 * 9}};
+    for (const Case& c : cases) {
+        std::vector<GameObject*> lattice;
+        for (int i = 0; i < c.columns; ++i)
+            for (int j = 0; j < c.rows; ++j) {
+                lattice.push_back(&Object("L", {0.9f * float(i), 0.9f * float(j)}));
+                Box(*lattice.back(), {1, 1});
+            }
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), std::size_t(c.pairs)) << c.columns << " x " << c.rows;
+        for (GameObject* go : lattice) go->SetActive(false);
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), 0u);
+    }
 }
 
 }  // namespace
