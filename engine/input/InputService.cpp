@@ -162,7 +162,7 @@ void InputService::SendPointerCallbacks() {
     Engine& e = Engine::Current();
     auto send = [&](GameObject& go, void (Behaviour::*fn)(), const char* what) {
         for (size_t i = 0; i < go.components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go.components()[i].get());
+            auto* b = go.components()[i]->As<Behaviour>();
             if (b && b->isActiveAndEnabled()) e.Guard(b, what, [&] { (b->*fn)(); });
         }
     };

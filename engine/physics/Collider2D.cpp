@@ -30,7 +30,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
             if (c->IsAlive() && c->IsEnabled())
-                if (auto* b = dynamic_cast<Rigidbody2D*>(c.get())) return b;
+                if (auto* b = c->As<Rigidbody2D>()) return b;
     return nullptr;
 }
 
@@ -50,7 +50,7 @@ void Collider2D::Relist() {
     handled_ = 0;
     for (const auto& c : cs)
         if (c->IsAlive())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->As<Behaviour>()) {
                 listeners_.push_back(b);
                 for (std::uint8_t bit : {kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter})
                     if (b->Handles(bit)) handled_ |= bit;

@@ -123,7 +123,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
     // Colliders here and below may now belong to this body.
     auto mark = [this](auto& self, GameObject& go) -> void {
         for (const auto& comp : go.components())
-            if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->proxy_ != kNone)
+            if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone)
                 proxies_[c->proxy_].attachDirty = true;
         for (Transform* ch : go.transform().children()) self(self, ch->gameObject());
     };
@@ -270,7 +270,7 @@ void PhysicsWorld::Reattach(Proxy& p) {
         if (p.body)
             for (Transform* t = p.body->transform().parent(); t && !p.nestedBody; t = t->parent())
                 for (const auto& comp : t->gameObject().components())
-                    if (comp->IsAlive() && comp->IsEnabled() && dynamic_cast<Rigidbody2D*>(comp.get())) p.nestedBody = true;
+                    if (comp->IsAlive() && comp->IsEnabled() && comp->As<Rigidbody2D>()) p.nestedBody = true;
         p.chain = ChainOf(*p.transform);
     }
     p.staticBody = p.body && p.body->bodyType == RigidbodyType2D::Static;
