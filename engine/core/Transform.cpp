@@ -122,12 +122,26 @@ Vector3 Transform::lossyScale() const {
     return {w.sx, w.sy, w.sz};
 }
 
+// A root's placement already holds the cosine and sine of its angle, times its x scale: at scale 1
+// they are the very values a fresh sin and cos would give.
+bool Transform::TurnOf(float& cs, float& sn) const {
+    const Placement& w = world();
+    if (parent_ || w.sx != 1.0f) return false;
+    cs = w.a;
+    sn = w.b;
+    return true;
+}
+
 Vector2 Transform::up() const {
+    float cs, sn;
+    if (TurnOf(cs, sn)) return {-sn, cs};
     float r = rotation() * Mathf::Deg2Rad;
     return {-std::sin(r), std::cos(r)};
 }
 
 Vector2 Transform::right() const {
+    float cs, sn;
+    if (TurnOf(cs, sn)) return {cs, sn};
     float r = rotation() * Mathf::Deg2Rad;
     return {std::cos(r), std::sin(r)};
 }
@@ -138,8 +152,12 @@ void Transform::SetUp(Vector2 d) {
 }
 
 Vector2 Transform::TransformDirection(Vector2 v) const {
-    float r = rotation() * Mathf::Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    float cs, sn;
+    if (!TurnOf(cs, sn)) {
+        float r = rotation() * Mathf::Deg2Rad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * v.x - sn * v.y, sn * v.x + cs * v.y};
 }
 

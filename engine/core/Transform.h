@@ -106,6 +106,7 @@ private:
         return w.version == local_.version ? w : Place();
     }
     const Placement& Place() const;
+    bool TurnOf(float& cs, float& sn) const;
     void Bind(TransformTable& table);
     void AddChild(Transform& child);
     void DetachFromParent();

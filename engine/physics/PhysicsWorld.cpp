@@ -437,20 +437,20 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const Bounds2D* boxes = g.boxes.data();
     Room(sweep_, n);
     sweep_.resize(n);
-    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = {boxes[i].min.y, i};
-    std::sort(sweep_.begin(), sweep_.end(), [](const Edge& x, const Edge& y) {
-        return x.y < y.y || (x.y == y.y && x.index < y.index);
-    });
+    // Edge and index in one integer: one comparison orders by edge, then index.
+    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
+    std::sort(sweep_.begin(), sweep_.end());
     std::size_t budget = 32 * n + 1024;
     for (std::size_t a = 0; a < n; ++a) {
-        const std::uint32_t i = sweep_[a].index;
+        const std::uint32_t i = std::uint32_t(sweep_[a]);
         const Bounds2D& bi = boxes[i];
-        for (std::size_t b = a + 1; b < n && sweep_[b].y <= bi.max.y; ++b) {
+        const std::uint64_t top = std::uint64_t(EdgeKey(bi.max.y)) << 32 | 0xffffffffu;
+        for (std::size_t b = a + 1; b < n && sweep_[b] <= top; ++b) {
             if (--budget == 0) {
                 candidateCount_ = start;
                 return false;
             }
-            const std::uint32_t j = sweep_[b].index;
+            const std::uint32_t j = std::uint32_t(sweep_[b]);
             const Bounds2D& bj = boxes[j];
             if ((bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x))
                 AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);

@@ -209,11 +209,12 @@ private:
         const Member* q;
     };
     std::vector<Candidate> candidates_;
-    struct Edge {
-        float y;
-        std::uint32_t index;
-    };
-    std::vector<Edge> sweep_;  // a group's boxes by their lower edge
+    // Ordered as the finite floats are (both zeros the same); the boxes in a group are finite.
+    static std::uint32_t EdgeKey(float y) {
+        std::uint32_t u = std::bit_cast<std::uint32_t>(y + 0.0f);
+        return (u & 0x80000000u) ? ~u : u | 0x80000000u;
+    }
+    std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;

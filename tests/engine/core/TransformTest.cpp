@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/time/Engine.h"
@@ -61,6 +63,32 @@ TEST_F(TransformTest, TranslateRotateAroundAndUp) {
     EXPECT_NEAR(t.eulerZ(), 330, 1e-4f);
     t.SetUp({1, 0});
     ExpectNear(Vector3(t.up()), {1, 0, 0});
+}
+
+// The direction reads give exactly the sine and cosine of the world angle, whatever the scale and
+// whether the placement they may reuse is fresh or cached.
+TEST_F(TransformTest, DirectionsAreTheWorldAngleAtAnyScale) {
+    struct Case { float rotation; Vector3 scale; bool parented; };
+    const Case cases[] = {
+        {0, {1, 1, 1}, false},    {37.5f, {1, 1, 1}, false}, {-123, {1, 3, 1}, false},
+        {37.5f, {2, 1, 1}, false}, {210, {-1, 1, 1}, false}, {60, {0, 1, 1}, false},
+        {37.5f, {1, 1, 1}, true},
+    };
+    Transform& p = engine.CreateGameObject("p").transform();
+    p.SetLocalRotation(20);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rotation);
+        Transform& t = engine.CreateGameObject("t", k.parented ? &p : nullptr).transform();
+        t.SetLocalRotation(k.rotation);
+        t.SetLocalScale(k.scale);
+        for (int read = 0; read < 2; ++read) {
+            float r = t.rotation() * Mathf::Deg2Rad;
+            float cs = std::cos(r), sn = std::sin(r);
+            EXPECT_EQ(t.up(), Vector2(-sn, cs));
+            EXPECT_EQ(t.right(), Vector2(cs, sn));
+            EXPECT_EQ(t.TransformDirection({2, 3}), Vector2(cs * 2 - sn * 3, sn * 2 + cs * 3));
+        }
+    }
 }
 
 TEST_F(TransformTest, VersionMovesWhenAnAncestorMoves) {
