@@ -435,26 +435,40 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
 bool PhysicsWorld::SweepWithin(Group& g) {
     const std::size_t n = g.boxes.size(), start = candidateCount_;
     const Bounds2D* boxes = g.boxes.data();
-    Room(sweep_, n);
+    Room(sweep_, n + 1);
     sweep_.resize(n);
     // Edge and index in one integer: one comparison orders by edge, then index.
     for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
     std::sort(sweep_.begin(), sweep_.end());
-    std::size_t budget = 32 * n + 1024;
+    // Above every finite edge's key: a scan up the keys needs no bound check.
+    sweep_.push_back(~std::uint64_t(0));
+    // The x spans in sweep order: the scan reads them in a row instead of each box by its index.
+    Room(spans_, n);
+    spans_.resize(n);
     for (std::size_t a = 0; a < n; ++a) {
-        const std::uint32_t i = std::uint32_t(sweep_[a]);
-        const Bounds2D& bi = boxes[i];
-        const std::uint64_t top = std::uint64_t(EdgeKey(bi.max.y)) << 32 | 0xffffffffu;
-        for (std::size_t b = a + 1; b < n && sweep_[b] <= top; ++b) {
-            if (--budget == 0) {
-                candidateCount_ = start;
-                return false;
-            }
-            const std::uint32_t j = std::uint32_t(sweep_[b]);
-            const Bounds2D& bj = boxes[j];
-            if ((bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x))
-                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+        const Bounds2D& b = boxes[std::uint32_t(sweep_[a])];
+        spans_[a] = {b.min.x, b.max.x};
+    }
+    const std::uint64_t* keys = sweep_.data();
+    const Vector2* spans = spans_.data();
+    const std::size_t budget = 32 * n + 1024;
+    std::size_t scans = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::uint32_t i = std::uint32_t(keys[a]);
+        const std::uint64_t top = std::uint64_t(EdgeKey(boxes[i].max.y)) << 32 | 0xffffffffu;
+        std::size_t end = a + 1;
+        while (keys[end] <= top) ++end;
+        scans += end - a - 1;
+        if (scans >= budget) {
+            candidateCount_ = start;
+            return false;
         }
+        const Vector2 si = spans[a];
+        for (std::size_t b = a + 1; b < end; ++b)
+            if ((si.x <= spans[b].y) & (spans[b].x <= si.y)) {
+                const std::uint32_t j = std::uint32_t(keys[b]);
+                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+            }
     }
     return true;
 }
