@@ -597,17 +597,28 @@ void PhysicsWorld::Report() {
     dispatching_ = false;
 }
 
-// By key, least significant byte first; only the bytes that ids can fill are sorted.
+// By key, least significant byte first. A byte no key sets needs no pass, nor does the lower half
+// when the pairs came in its order (a stable pass over sorted keys keeps them as they are): the
+// larger layer's members ask in slot order, so the lower half is often sorted already.
 void PhysicsWorld::SortFresh() {
     if (fresh_.size() < 1024) {
         std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
         return;
     }
-    int idBytes = 1;
-    while (idBytes < 4 && (nextId_ >> (8 * idBytes)) != 0) ++idBytes;
+    std::uint32_t loBits = 0, hiBits = 0, last = 0;
+    bool lowSorted = true;
+    for (const Fresh& f : fresh_) {
+        std::uint32_t low = std::uint32_t(f.key);
+        hiBits |= std::uint32_t(f.key >> 32);
+        loBits |= low;
+        lowSorted &= low >= last;
+        last = low;
+    }
+    if (lowSorted) loBits = 0;
     freshSpare_.resize(fresh_.size());
     for (int half = 0; half < 2; ++half)
-        for (int byte = 0; byte < idBytes; ++byte) {
+        for (int byte = 0; byte < 4; ++byte) {
+            if ((((half ? hiBits : loBits) >> (8 * byte)) & 0xff) == 0) continue;
             int shift = 32 * half + 8 * byte;
             std::uint32_t count[257] = {};
             for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];
