@@ -120,14 +120,15 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
     if (b.index_ != Rigidbody2D::kNoIndex) return;
     b.index_ = std::uint32_t(bodies_.size());
     bodies_.push_back(&b);
-    // Colliders here and below may now belong to this body.
-    auto mark = [this](auto& self, GameObject& go) -> void {
-        for (const auto& comp : go.components())
-            if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone)
-                proxies_[c->proxy_].attachDirty = true;
-        for (Transform* ch : go.transform().children()) self(self, ch->gameObject());
-    };
-    mark(mark, b.gameObject());
+    MarkAttachments(b.gameObject());
+}
+
+// Colliders here and below may belong to another body now. Marked on the way out too, while the body
+// still exists: a collider then never reads a body that has gone.
+void PhysicsWorld::MarkAttachments(GameObject& go) {
+    for (const auto& comp : go.components())
+        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) proxies_[c->proxy_].attachDirty = true;
+    for (Transform* ch : go.transform().children()) MarkAttachments(ch->gameObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
@@ -137,6 +138,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
     last->index_ = i;
     bodies_.pop_back();
     b.index_ = Rigidbody2D::kNoIndex;
+    MarkAttachments(b.gameObject());
 }
 
 // ---- the step ---------------------------------------------------------------------------------

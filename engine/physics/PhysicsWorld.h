@@ -121,6 +121,7 @@ private:
     };
 
     void Release(std::uint32_t slot);
+    void MarkAttachments(GameObject& go);
     void EndContacts(std::uint32_t slot);
     // x - x is 0 for a finite x and NaN otherwise, and NaN spreads through the sum.
     static bool FiniteBox(const Bounds2D& b) {
@@ -150,8 +151,9 @@ private:
         return p.finite;
     }
     void UpdateAttachment(Proxy& p) {
-        // Most colliders keep the body on their own object, which nothing nearer can replace.
-        if (!p.attachDirty && p.bodyOnSelf && engine_.IsLive(p.bodySlot, p.bodyGen) && p.body->IsEnabled()) {
+        // Most colliders keep the body on their own object, which nothing nearer can replace. A body
+        // leaving marks its colliders first, so an unmarked one's body is still there to read.
+        if (!p.attachDirty && p.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
             p.staticBody = p.body->bodyType == RigidbodyType2D::Static;
             return;
         }
