@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -123,9 +124,14 @@ private:
     void Release(std::uint32_t slot);
     void MarkAttachments(GameObject& go);
     void EndContacts(std::uint32_t slot);
-    // x - x is 0 for a finite x and NaN otherwise, and NaN spreads through the sum.
+    // x - x is 0 for a finite x and NaN otherwise: the four at once, in one vector register.
     static bool FiniteBox(const Bounds2D& b) {
-        return (b.min.x - b.min.x) + (b.min.y - b.min.y) + (b.max.x - b.max.x) + (b.max.y - b.max.y) == 0;
+        using Four = float __attribute__((vector_size(16)));
+        Four v;
+        std::memcpy(&v, &b, sizeof v);
+        using Halves = std::uint64_t __attribute__((vector_size(16)));
+        Halves zero = Halves((v - v) == Four{});
+        return (zero[0] & zero[1]) == ~std::uint64_t(0);
     }
     // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
     static bool Same(Vector2 a, Vector2 b) {
