@@ -217,41 +217,46 @@ bool PhysicsWorld::Reshape(Proxy& p) {
     Vector2 pos, scale;
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
-    Shape2D& s = p.shape;
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims))) {
-        if (!p.shapeValid || rot != p.rot) {
-            float r = rot * Mathf::Deg2Rad;
-            p.cs = std::cos(r);
-            p.sn = std::sin(r);
-        }
-        float cs = p.cs, sn = p.sn;
-        float ox = off.x * scale.x, oy = off.y * scale.y;
-        p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
-        s.kind = c.kind_;
-        if (c.kind_ == Shape2D::Kind::Box) {
-            float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
-            s.axis = {cs, sn};
-            s.half = {hx, hy};
-            float ac = std::fabs(cs), as = std::fabs(sn);
-            p.ext = {ac * hx + as * hy, as * hx + ac * hy};
-        } else {
-            float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
-            s.radius = r;
-            p.ext = {r, r};
-        }
-        p.rot = rot;
-        p.scale = scale;
-        p.offset = off;
-        p.dims = dims;
-        p.shapeValid = true;
-    }
+    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims)))
+        Resize(p, off, dims, rot, scale);
     Vector2 centre = pos + p.rel;
-    s.center = centre;
+    p.shape.center = centre;
     p.box = {centre - p.ext, centre + p.ext};
     p.finite = FiniteBox(p.box);
     p.version = t.version();
     return p.finite;
+}
+
+// Out of line: most reshapes are of roots that only moved, which then save no registers for calls.
+[[gnu::noinline]] void PhysicsWorld::Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale) {
+    const Collider2D& c = *p.collider;
+    Shape2D& s = p.shape;
+    if (!p.shapeValid || rot != p.rot) {
+        float r = rot * Mathf::Deg2Rad;
+        p.cs = std::cos(r);
+        p.sn = std::sin(r);
+    }
+    float cs = p.cs, sn = p.sn;
+    float ox = off.x * scale.x, oy = off.y * scale.y;
+    p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
+    s.kind = c.kind_;
+    if (c.kind_ == Shape2D::Kind::Box) {
+        float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
+        s.axis = {cs, sn};
+        s.half = {hx, hy};
+        float ac = std::fabs(cs), as = std::fabs(sn);
+        p.ext = {ac * hx + as * hy, as * hx + ac * hy};
+    } else {
+        float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+        s.radius = r;
+        p.ext = {r, r};
+    }
+    p.rot = rot;
+    p.scale = scale;
+    p.offset = off;
+    p.dims = dims;
+    p.shapeValid = true;
 }
 
 void PhysicsWorld::Reattach(Proxy& p) {

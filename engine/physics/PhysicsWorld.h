@@ -144,6 +144,7 @@ private:
         return same ? p.finite : Reshape(p);
     }
     bool Reshape(Proxy& p);
+    static void Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale);
     // A root whose transform has only been moved since its shape was placed: the shape moves with it.
     bool Slide(Proxy& p) {
         const Collider2D& c = *p.collider;
