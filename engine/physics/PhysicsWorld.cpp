@@ -210,7 +210,7 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     }
 }
 
-bool PhysicsWorld::Reshape(Proxy& p) {
+[[gnu::always_inline]] inline bool PhysicsWorld::Reshape(Proxy& p) {
     const Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     Vector2 off = c.offset, dims = c.dimensions();
@@ -227,6 +227,8 @@ bool PhysicsWorld::Reshape(Proxy& p) {
     p.version = t.version();
     return p.finite;
 }
+
+[[gnu::noinline]] bool PhysicsWorld::ReshapeOutOfLine(Proxy& p) { return Reshape(p); }
 
 // Out of line: most reshapes are of roots that only moved, which then save no registers for calls.
 [[gnu::noinline]] void PhysicsWorld::Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale) {

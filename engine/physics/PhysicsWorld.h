@@ -143,12 +143,15 @@ private:
                     Same(c.dimensions(), p.dims);
         return same ? p.finite : Reshape(p);
     }
+    // Inline where colliders moved by other code are placed (most of the game's, in every step);
+    // out of line where it is rare, and would only crowd the loop around it.
     bool Reshape(Proxy& p);
+    bool ReshapeOutOfLine(Proxy& p);
     static void Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale);
     // A root whose transform has only been moved since its shape was placed: the shape moves with it.
     bool Slide(Proxy& p) {
         const Collider2D& c = *p.collider;
-        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return Reshape(p);
+        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return ReshapeOutOfLine(p);
         const Transform& t = *p.transform;
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;
