@@ -472,12 +472,19 @@ bool PhysicsWorld::SweepWithin(Group& g) {
             candidateCount_ = start;
             return false;
         }
+        // Room for the whole run first: the scan then writes without a call that would spill it.
+        const std::size_t most = candidateCount_ + (end - a - 1);
+        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
+        Candidate* out = candidates_.data();
+        const Member* members = g.members.data();
+        std::size_t kept = candidateCount_;
         const Vector2 si = spans[a];
         for (std::size_t b = a + 1; b < end; ++b)
             if ((si.x <= spans[b].y) & (spans[b].x <= si.y)) {
                 const std::uint32_t j = std::uint32_t(keys[b]);
-                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+                out[kept++] = {&members[std::min(i, j)], &members[std::max(i, j)]};
             }
+        candidateCount_ = kept;
     }
     return true;
 }
