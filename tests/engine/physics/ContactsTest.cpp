@@ -55,6 +55,14 @@ void DriftingBeside(PhysicsTest& t, Scene& s, Vector2 offset) {
     rb.velocity = {0, 0.5f};
 }
 
+// B: a circle on a child of A, A given a body the two share.
+void SharingABody(PhysicsTest& t, Scene& s) {
+    s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
+    s.b = &t.Object("B", {0, 0}, &s.a->transform());
+    t.Circle(*s.b, 0.25f);
+    t.Record(*s.b);
+}
+
 const std::string kEnter = "A+B B+A", kStay = "A=B B=A", kExit = "A-B B-A";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,12 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                      // Leaving the static parent makes it a collider without a body.
                      At(2, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(nullptr); }), {"", "", kEnter}},
         SequenceCase{"CollidersSharingABodyNeverMeet",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
-                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
-                     },
+                     SharingABody,
                      nullptr, {"", ""}},
         SequenceCase{"BodyAddedLaterJoinsItsChildren",
                      [](PhysicsTest& t, Scene& s) {
@@ -198,21 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {kEnter, kExit, ""}},
         // The shared body gone: its colliders meet in that frame's step and after it is freed.
         SequenceCase{"CollidersMeetOnceTheirBodyIsDestroyed",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
-                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
-                     },
+                     SharingABody,
                      At(1, [](PhysicsTest&, Scene& s) { Destroy(*s.a->GetComponent<Rigidbody2D>()); }),
                      {"", kEnter, kStay, kStay}},
         SequenceCase{"CollidersMeetWhileTheirBodyIsDisabled",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
-                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
-                     },
+                     SharingABody,
                      [](PhysicsTest&, Scene& s, int i) {
                          if (i == 1 || i == 3) s.a->GetComponent<Rigidbody2D>()->SetEnabled(i == 3);
                      },
