@@ -42,6 +42,13 @@ Shape2D Collider2D::worldShape() const {
     return Shape2D::Place(kind_, offset, dimensions(), p, std::cos(r), std::sin(r), s);
 }
 
+[[gnu::noinline]] void Collider2D::ReadWorldPlacement(const Transform& t, Vector2& position, float& rotation,
+                                                     Vector2& scale) {
+    position = t.position().xy();
+    rotation = t.rotation();
+    scale = t.lossyScale().xy();
+}
+
 Bounds2D Collider2D::bounds() const { return worldShape().bounds(); }
 
 void Collider2D::Relist() {

@@ -76,11 +76,11 @@ private:
             rotation = t.localRotation();
             scale = t.localScale().xy();
         } else {
-            position = t.position().xy();
-            rotation = t.rotation();
-            scale = t.lossyScale().xy();
+            ReadWorldPlacement(t, position, rotation, scale);
         }
     }
+    // Out of line: a caller placing roots keeps no registers for its calls.
+    static void ReadWorldPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale);
     // Box: full size; circle: radius in x.
     Vector2 dimensions() const { return kind_ == Shape2D::Kind::Box ? Vector2{dims_[0], dims_[1]} : Vector2{dims_[0], 0}; }
 

@@ -120,14 +120,15 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
     if (b.index_ != Rigidbody2D::kNoIndex) return;
     b.index_ = std::uint32_t(bodies_.size());
     bodies_.push_back(&b);
-    // Colliders here and below may now belong to this body.
-    auto mark = [this](auto& self, GameObject& go) -> void {
-        for (const auto& comp : go.components())
-            if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone)
-                proxies_[c->proxy_].attachDirty = true;
-        for (Transform* ch : go.transform().children()) self(self, ch->gameObject());
-    };
-    mark(mark, b.gameObject());
+    MarkAttachments(b.gameObject());
+}
+
+// Colliders here and below may belong to another body now. Marked on the way out too, while the body
+// still exists: a collider then never reads a body that has gone.
+void PhysicsWorld::MarkAttachments(GameObject& go) {
+    for (const auto& comp : go.components())
+        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) proxies_[c->proxy_].attachDirty = true;
+    for (Transform* ch : go.transform().children()) MarkAttachments(ch->gameObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
@@ -137,6 +138,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
     last->index_ = i;
     bodies_.pop_back();
     b.index_ = Rigidbody2D::kNoIndex;
+    MarkAttachments(b.gameObject());
 }
 
 // ---- the step ---------------------------------------------------------------------------------
@@ -208,48 +210,55 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     }
 }
 
-bool PhysicsWorld::Reshape(Proxy& p) {
+[[gnu::always_inline]] inline bool PhysicsWorld::Reshape(Proxy& p) {
     const Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     Vector2 off = c.offset, dims = c.dimensions();
     Vector2 pos, scale;
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
-    Shape2D& s = p.shape;
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims))) {
-        if (!p.shapeValid || rot != p.rot) {
-            float r = rot * Mathf::Deg2Rad;
-            p.cs = std::cos(r);
-            p.sn = std::sin(r);
-        }
-        float cs = p.cs, sn = p.sn;
-        float ox = off.x * scale.x, oy = off.y * scale.y;
-        p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
-        s.kind = c.kind_;
-        if (c.kind_ == Shape2D::Kind::Box) {
-            float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
-            s.axis = {cs, sn};
-            s.half = {hx, hy};
-            float ac = std::fabs(cs), as = std::fabs(sn);
-            p.ext = {ac * hx + as * hy, as * hx + ac * hy};
-        } else {
-            float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
-            s.radius = r;
-            p.ext = {r, r};
-        }
-        p.rot = rot;
-        p.scale = scale;
-        p.offset = off;
-        p.dims = dims;
-        p.shapeValid = true;
-    }
+    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims)))
+        Resize(p, off, dims, rot, scale);
     Vector2 centre = pos + p.rel;
-    s.center = centre;
+    p.shape.center = centre;
     p.box = {centre - p.ext, centre + p.ext};
     p.finite = FiniteBox(p.box);
     p.version = t.version();
     return p.finite;
+}
+
+[[gnu::noinline]] bool PhysicsWorld::ReshapeOutOfLine(Proxy& p) { return Reshape(p); }
+
+// Out of line: most reshapes are of roots that only moved, which then save no registers for calls.
+[[gnu::noinline]] void PhysicsWorld::Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale) {
+    const Collider2D& c = *p.collider;
+    Shape2D& s = p.shape;
+    if (!p.shapeValid || rot != p.rot) {
+        float r = rot * Mathf::Deg2Rad;
+        p.cs = std::cos(r);
+        p.sn = std::sin(r);
+    }
+    float cs = p.cs, sn = p.sn;
+    float ox = off.x * scale.x, oy = off.y * scale.y;
+    p.rel = {cs * ox - sn * oy, sn * ox + cs * oy};
+    s.kind = c.kind_;
+    if (c.kind_ == Shape2D::Kind::Box) {
+        float hx = std::fabs(dims.x * scale.x) * 0.5f, hy = std::fabs(dims.y * scale.y) * 0.5f;
+        s.axis = {cs, sn};
+        s.half = {hx, hy};
+        float ac = std::fabs(cs), as = std::fabs(sn);
+        p.ext = {ac * hx + as * hy, as * hx + ac * hy};
+    } else {
+        float r = std::fabs(dims.x) * std::fmax(std::fabs(scale.x), std::fabs(scale.y));
+        s.radius = r;
+        p.ext = {r, r};
+    }
+    p.rot = rot;
+    p.scale = scale;
+    p.offset = off;
+    p.dims = dims;
+    p.shapeValid = true;
 }
 
 void PhysicsWorld::Reattach(Proxy& p) {
@@ -435,26 +444,47 @@ HashGrid& PhysicsWorld::CachedGrid::For(const std::vector<Bounds2D>& current, Ve
 bool PhysicsWorld::SweepWithin(Group& g) {
     const std::size_t n = g.boxes.size(), start = candidateCount_;
     const Bounds2D* boxes = g.boxes.data();
-    Room(sweep_, n);
+    Room(sweep_, n + 1);
     sweep_.resize(n);
     // Edge and index in one integer: one comparison orders by edge, then index.
     for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
     std::sort(sweep_.begin(), sweep_.end());
-    std::size_t budget = 32 * n + 1024;
+    // Above every finite edge's key: a scan up the keys needs no bound check.
+    sweep_.push_back(~std::uint64_t(0));
+    // The x spans in sweep order: the scan reads them in a row instead of each box by its index.
+    Room(spans_, n);
+    spans_.resize(n);
     for (std::size_t a = 0; a < n; ++a) {
-        const std::uint32_t i = std::uint32_t(sweep_[a]);
-        const Bounds2D& bi = boxes[i];
-        const std::uint64_t top = std::uint64_t(EdgeKey(bi.max.y)) << 32 | 0xffffffffu;
-        for (std::size_t b = a + 1; b < n && sweep_[b] <= top; ++b) {
-            if (--budget == 0) {
-                candidateCount_ = start;
-                return false;
-            }
-            const std::uint32_t j = std::uint32_t(sweep_[b]);
-            const Bounds2D& bj = boxes[j];
-            if ((bi.min.x <= bj.max.x) & (bj.min.x <= bi.max.x))
-                AddCandidate(g.members[std::min(i, j)], g.members[std::max(i, j)]);
+        const Bounds2D& b = boxes[std::uint32_t(sweep_[a])];
+        spans_[a] = {b.min.x, b.max.x};
+    }
+    const std::uint64_t* keys = sweep_.data();
+    const Vector2* spans = spans_.data();
+    const std::size_t budget = 32 * n + 1024;
+    std::size_t scans = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::uint32_t i = std::uint32_t(keys[a]);
+        const std::uint64_t top = std::uint64_t(EdgeKey(boxes[i].max.y)) << 32 | 0xffffffffu;
+        std::size_t end = a + 1;
+        while (keys[end] <= top) ++end;
+        scans += end - a - 1;
+        if (scans >= budget) {
+            candidateCount_ = start;
+            return false;
         }
+        // Room for the whole run first: the scan then writes without a call that would spill it.
+        const std::size_t most = candidateCount_ + (end - a - 1);
+        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
+        Candidate* out = candidates_.data();
+        const Member* members = g.members.data();
+        std::size_t kept = candidateCount_;
+        const Vector2 si = spans[a];
+        for (std::size_t b = a + 1; b < end; ++b)
+            if ((si.x <= spans[b].y) & (spans[b].x <= si.y)) {
+                const std::uint32_t j = std::uint32_t(keys[b]);
+                out[kept++] = {&members[std::min(i, j)], &members[std::max(i, j)]};
+            }
+        candidateCount_ = kept;
     }
     return true;
 }
@@ -583,17 +613,28 @@ void PhysicsWorld::Report() {
     dispatching_ = false;
 }
 
-// By key, least significant byte first; only the bytes that ids can fill are sorted.
+// By key, least significant byte first. A byte no key sets needs no pass, nor does the lower half
+// when the pairs came in its order (a stable pass over sorted keys keeps them as they are): the
+// larger layer's members ask in slot order, so the lower half is often sorted already.
 void PhysicsWorld::SortFresh() {
     if (fresh_.size() < 1024) {
         std::sort(fresh_.begin(), fresh_.end(), [](const Fresh& x, const Fresh& y) { return x.key < y.key; });
         return;
     }
-    int idBytes = 1;
-    while (idBytes < 4 && (nextId_ >> (8 * idBytes)) != 0) ++idBytes;
+    std::uint32_t loBits = 0, hiBits = 0, last = 0;
+    bool lowSorted = true;
+    for (const Fresh& f : fresh_) {
+        std::uint32_t low = std::uint32_t(f.key);
+        hiBits |= std::uint32_t(f.key >> 32);
+        loBits |= low;
+        lowSorted &= low >= last;
+        last = low;
+    }
+    if (lowSorted) loBits = 0;
     freshSpare_.resize(fresh_.size());
     for (int half = 0; half < 2; ++half)
-        for (int byte = 0; byte < idBytes; ++byte) {
+        for (int byte = 0; byte < 4; ++byte) {
+            if ((((half ? hiBits : loBits) >> (8 * byte)) & 0xff) == 0) continue;
             int shift = 32 * half + 8 * byte;
             std::uint32_t count[257] = {};
             for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];

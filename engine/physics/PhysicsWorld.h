@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -121,10 +122,16 @@ private:
     };
 
     void Release(std::uint32_t slot);
+    void MarkAttachments(GameObject& go);
     void EndContacts(std::uint32_t slot);
-    // x - x is 0 for a finite x and NaN otherwise, and NaN spreads through the sum.
+    // x - x is 0 for a finite x and NaN otherwise: the four at once, in one vector register.
     static bool FiniteBox(const Bounds2D& b) {
-        return (b.min.x - b.min.x) + (b.min.y - b.min.y) + (b.max.x - b.max.x) + (b.max.y - b.max.y) == 0;
+        using Four = float __attribute__((vector_size(16)));
+        Four v;
+        std::memcpy(&v, &b, sizeof v);
+        using Halves = std::uint64_t __attribute__((vector_size(16)));
+        Halves zero = Halves((v - v) == Four{});
+        return (zero[0] & zero[1]) == ~std::uint64_t(0);
     }
     // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
     static bool Same(Vector2 a, Vector2 b) {
@@ -136,11 +143,15 @@ private:
                     Same(c.dimensions(), p.dims);
         return same ? p.finite : Reshape(p);
     }
+    // Inline where colliders moved by other code are placed (most of the game's, in every step);
+    // out of line where it is rare, and would only crowd the loop around it.
     bool Reshape(Proxy& p);
+    bool ReshapeOutOfLine(Proxy& p);
+    static void Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale);
     // A root whose transform has only been moved since its shape was placed: the shape moves with it.
     bool Slide(Proxy& p) {
         const Collider2D& c = *p.collider;
-        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return Reshape(p);
+        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return ReshapeOutOfLine(p);
         const Transform& t = *p.transform;
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;
@@ -150,8 +161,9 @@ private:
         return p.finite;
     }
     void UpdateAttachment(Proxy& p) {
-        // Most colliders keep the body on their own object, which nothing nearer can replace.
-        if (!p.attachDirty && p.bodyOnSelf && engine_.IsLive(p.bodySlot, p.bodyGen) && p.body->IsEnabled()) {
+        // Most colliders keep the body on their own object, which nothing nearer can replace. A body
+        // leaving marks its colliders first, so an unmarked one's body is still there to read.
+        if (!p.attachDirty && p.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
             p.staticBody = p.body->bodyType == RigidbodyType2D::Static;
             return;
         }
@@ -215,6 +227,7 @@ private:
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
     std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
+    std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;

@@ -55,6 +55,14 @@ void DriftingBeside(PhysicsTest& t, Scene& s, Vector2 offset) {
     rb.velocity = {0, 0.5f};
 }
 
+// B: a circle on a child of A, A given a body the two share.
+void SharingABody(PhysicsTest& t, Scene& s) {
+    s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
+    s.b = &t.Object("B", {0, 0}, &s.a->transform());
+    t.Circle(*s.b, 0.25f);
+    t.Record(*s.b);
+}
+
 const std::string kEnter = "A+B B+A", kStay = "A=B B=A", kExit = "A-B B-A";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,12 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                      // Leaving the static parent makes it a collider without a body.
                      At(2, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(nullptr); }), {"", "", kEnter}},
         SequenceCase{"CollidersSharingABodyNeverMeet",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
-                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
-                     },
+                     SharingABody,
                      nullptr, {"", ""}},
         SequenceCase{"BodyAddedLaterJoinsItsChildren",
                      [](PhysicsTest& t, Scene& s) {
@@ -195,7 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Record(*s.b);
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.a->AddComponent<Rigidbody2D>().gravityScale = 0; }),
-                     {kEnter, kExit, ""}}),
+                     {kEnter, kExit, ""}},
+        // The shared body gone: its colliders meet in that frame's step and after it is freed.
+        SequenceCase{"CollidersMeetOnceTheirBodyIsDestroyed",
+                     SharingABody,
+                     At(1, [](PhysicsTest&, Scene& s) { Destroy(*s.a->GetComponent<Rigidbody2D>()); }),
+                     {"", kEnter, kStay, kStay}},
+        SequenceCase{"CollidersMeetWhileTheirBodyIsDisabled",
+                     SharingABody,
+                     [](PhysicsTest&, Scene& s, int i) {
+                         if (i == 1 || i == 3) s.a->GetComponent<Rigidbody2D>()->SetEnabled(i == 3);
+                     },
+                     {"", kEnter, kStay, kExit, ""}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TwoCollidersOnOneObjectNeverMeet) {
@@ -270,6 +284,22 @@ TEST_F(PhysicsTest, DestroyedInTheFirstOfTwoStepsExitsInTheSecond) {
         if (kind == '+') Destroy(b);
     };
     EXPECT_EQ(Step(0.04f), "A+B A-B");
+}
+
+// A body destroyed in the first of two steps of a frame no longer holds its colliders together in
+// the second.
+TEST_F(PhysicsTest, BodyDestroyedInTheFirstOfTwoStepsLetsItsCollidersMeetInTheSecond) {
+    GameObject& a = BoxAt("A", {0, 0});
+    a.AddComponent<Rigidbody2D>().gravityScale = 0;
+    GameObject& b = Object("B", {0, 0}, &a.transform());
+    Circle(b, 0.25f);
+    Record(b);
+    GameObject& c = CircleAt("C", {0.5f, 0});
+    c.GetComponent<Recorder>()->onContact = [&](char kind, Collider2D& other) {
+        if (kind == '+' && &other.gameObject() == &a) Destroy(*a.GetComponent<Rigidbody2D>());
+    };
+    EXPECT_EQ(Step(0.04f), "A+C C+A B+C C+B A=C C=A B=C C=B A+B B+A");
+    EXPECT_EQ(Step(), "A=C C=A B=C C=B A=B B=A");
 }
 
 TEST_F(PhysicsTest, SolidPairsReportOneCollisionWithPointAndNormals) {

@@ -120,5 +120,59 @@ TEST_F(Layers, AListenerAddedDuringTheCallbacksHearsFromTheNextStep) {
     }
 }
 
+// A burst of contacts beginning in one step (more than a thousand) still enters by collider ids,
+// lower id first, whichever layer was made first and in whatever order the pairs are found: shots
+// against a grid of the targets (layers kept apart) or all swept together, the shots of a row at
+// heights out of the order they were made in.
+TEST_F(Layers, ABurstOfEntersComesByColliderIdsHoweverThePairsAreFound) {
+    constexpr int kRows = 40, kColumns = 30;
+    struct Case {
+        const char* ignored;
+        bool targetsFirst, byColumn;
+    };
+    const Case cases[] = {
+        {"[[8, 8], [9, 9]]", true, false}, {"[[8, 8], [9, 9]]", true, true}, {"[[8, 8], [9, 9]]", false, true},
+        {"[]", true, false},               {"[]", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ignored << ", targets first " << c.targetsFirst << ", by column "
+                                        << c.byColumn);
+        assets.Write("physics.json", std::string(R"({"ignoreLayerCollisions": )") + c.ignored + "}");
+        Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> enters;
+        auto make = [&](int layer, Vector2 pos, Vector2 size) {
+            GameObject& go = e.CreateGameObject("X");
+            go.layer = layer;
+            go.transform().SetPosition({pos.x, pos.y, 0});
+            auto& box = go.AddComponent<BoxCollider2D>();
+            box.size = size;
+            box.isTrigger = true;
+            go.AddComponent<Recorder>().onContact = [&enters, &box](char kind, Collider2D& other) {
+                if (kind == '+') enters.emplace_back(box.colliderId(), other.colliderId());
+            };
+        };
+        // A wide target a row; each row's shots apart from one another.
+        auto targets = [&] {
+            for (int r = 0; r < kRows; ++r) make(9, {7.5f, 2.0f * float(r)}, {16, 0.5f});
+        };
+        if (c.targetsFirst) targets();
+        for (int i = 0; i < kRows * kColumns; ++i) {
+            int r = c.byColumn ? i % kRows : i / kColumns, col = c.byColumn ? i / kRows : i % kColumns;
+            float jitter = 0.05f * float((col * 7) % 5 - 2);
+            make(8, {0.5f * float(col), 2.0f * float(r) + jitter}, {0.2f, 0.2f});
+        }
+        if (!c.targetsFirst) targets();
+        e.Tick(0.02f);
+        ASSERT_EQ(enters.size(), 2u * kRows * kColumns);
+        for (std::size_t k = 0; k < enters.size(); k += 2) {
+            EXPECT_LT(enters[k].first, enters[k].second) << k;
+            EXPECT_EQ(enters[k + 1], std::make_pair(enters[k].second, enters[k].first)) << k;
+            if (k > 0) {
+                EXPECT_LT(enters[k - 2], enters[k]) << k;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace physicstest
