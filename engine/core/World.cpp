@@ -172,6 +172,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         if (c->live_) wasLive.push_back(c.get());
         c->live_ = false;
         Retire(*c);
+        NoteGone(*c);
     }
     for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
@@ -199,6 +200,7 @@ void World::Destroy(Component& c) {
     p.last = pending_.wasLive.size();
     c.live_ = false;
     Retire(c);
+    NoteGone(c);
     pending_.calls.push_back(p);
     thinned_.push_back(c.owner_);
     needsCompact_ = true;
@@ -239,13 +241,30 @@ void World::FlushDestroyed() {
     if (needsCompact_) Compact();
 }
 
+// A list holds its behaviours in the order they were added, so compaction sifts it only from the
+// earliest one that went: the pools' idle copies at its head are not read.
+void World::NoteGone(const Component& c) {
+    if (!c.behaviour_) return;
+    const auto& b = static_cast<const Behaviour&>(c);
+    const std::uint8_t on[] = {kFixedUpdate, kUpdate, kLateUpdate};
+    for (std::size_t k = 0; k < std::size(on); ++k)
+        if (b.callbacks_ & on[k]) goneFrom_[k] = std::min(goneFrom_[k], b.startOrder_);
+}
+
 void World::Compact() {
     needsCompact_ = false;
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     starts_.erase(std::remove_if(starts_.begin(), starts_.end(), dead), starts_.end());
     auto deadEntry = [](const FrameEntry& e) { return !e.behaviour->IsAlive(); };
-    for (auto* list : {&fixed_, &update_, &late_})
-        list->erase(std::remove_if(list->begin(), list->end(), deadEntry), list->end());
+    std::vector<FrameEntry>* lists[] = {&fixed_, &update_, &late_};
+    for (std::size_t k = 0; k < std::size(lists); ++k) {
+        if (goneFrom_[k] == kNoneGone) continue;
+        auto& list = *lists[k];
+        auto before = [at = goneFrom_[k]](const FrameEntry& e) { return e.behaviour->startOrder_ < at; };
+        list.erase(std::remove_if(std::partition_point(list.begin(), list.end(), before), list.end(), deadEntry),
+                   list.end());
+        goneFrom_[k] = kNoneGone;
+    }
     std::make_heap(starts_.begin(), starts_.end(), StartsLater);
     // Only the objects that lost a component, and the object list only when an object went.
     for (GameObject* go : thinned_) {

@@ -161,6 +161,7 @@ private:
     void Propagate(GameObject& go, bool active);
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
+    void NoteGone(const Component& c);
     void PushStart(Behaviour& b);
     void RunPass(const std::vector<FrameEntry>& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
@@ -193,6 +194,9 @@ private:
     std::vector<Behaviour*> starts_;  // a heap, the earliest added on top
     std::vector<Behaviour*> startsKeep_;
     std::vector<FrameEntry> fixed_, update_, late_;
+    // Per list (fixed_, update_, late_): the add order of the earliest behaviour that went.
+    static constexpr std::uint64_t kNoneGone = ~std::uint64_t(0);
+    std::uint64_t goneFrom_[3] = {kNoneGone, kNoneGone, kNoneGone};
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
     bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;
