@@ -4,13 +4,11 @@
 
 namespace engine {
 
-namespace {
-thread_local World* g_current = nullptr;
-}
-
 namespace detail {
+thread_local constinit World* currentWorld = nullptr;
+void ThrowNoWorld() { throw std::logic_error("no engine is running"); }
 bool IsLive(std::uint32_t slot, std::uint32_t gen) {
-    World* w = g_current;
+    World* w = currentWorld;
     return w && w->IsLive(slot, gen);
 }
 double CurrentGameTime() { return World::Current().clock().time; }
@@ -21,18 +19,13 @@ void AsyncSignal::MarkReady() {
     if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
 }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(detail::currentWorld) { detail::currentWorld = this; }
 
 World::~World() {
-    if (g_current == this) g_current = previous_;
+    if (detail::currentWorld == this) detail::currentWorld = previous_;
 }
 
-World& World::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-World* World::CurrentOrNull() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+void World::MakeCurrent() { detail::currentWorld = this; }
 
 void World::Register(Object& o) {
     std::uint32_t slot;

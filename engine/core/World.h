@@ -33,6 +33,14 @@ struct Clock {
     bool inFixedStep = false;
 };
 
+class World;
+namespace detail {
+// The current world of this thread: read inline, as the static-style calls (Time::deltaTime and
+// their kin) ask for it hundreds of thousands of times a run.
+extern thread_local constinit World* currentWorld;
+[[noreturn]] void ThrowNoWorld();
+}  // namespace detail
+
 // The objects of the running scene and their lifecycle. The engine (engine/time) derives from it
 // and adds the frame, calls by name and routines. One world is current at a time.
 class World {
@@ -42,8 +50,11 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();           // throws if none
-    static World* CurrentOrNull();
+    static World& Current() {  // throws if none
+        if (World* w = detail::currentWorld) return *w;
+        detail::ThrowNoWorld();
+    }
+    static World* CurrentOrNull() { return detail::currentWorld; }
     void MakeCurrent();
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
