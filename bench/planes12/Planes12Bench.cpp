@@ -25,6 +25,9 @@ constexpr int kSteps = 3000;  // 60 s of game time
 // step (lookups by class id, frame passes by class), from docs/PERFORMANCE.md (its machine).
 constexpr double kBeforeUs[] = {240, 246};
 constexpr double kBeforeStep3Us[] = {99, 78};
+// Wall microseconds a fixed step before the fifth round (the frame's game side), median of five
+// runs beside the round's own, same machine.
+constexpr double kBeforeRound5Us[] = {54.9, 41.0};
 
 // sssy5 at the bottom at power level 5 under the wave.
 struct FullWave : bench::StageBattle {
@@ -72,6 +75,7 @@ void BM_Sssy5FullPower(benchmark::State& state) {
     state.counters["enemy_bullets"] = bullets / n;
     state.counters["before_us"] = kBeforeUs[quiet ? 1 : 0];
     state.counters["before_step3_us"] = kBeforeStep3Us[quiet ? 1 : 0];
+    state.counters["before_round5_us"] = kBeforeRound5Us[quiet ? 1 : 0];
 }
 BENCHMARK(BM_Sssy5FullPower)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 

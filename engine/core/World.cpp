@@ -4,13 +4,11 @@
 
 namespace engine {
 
-namespace {
-thread_local World* g_current = nullptr;
-}
-
 namespace detail {
+thread_local constinit World* currentWorld = nullptr;
+void ThrowNoWorld() { throw std::logic_error("no engine is running"); }
 bool IsLive(std::uint32_t slot, std::uint32_t gen) {
-    World* w = g_current;
+    World* w = currentWorld;
     return w && w->IsLive(slot, gen);
 }
 double CurrentGameTime() { return World::Current().clock().time; }
@@ -21,18 +19,13 @@ void AsyncSignal::MarkReady() {
     if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
 }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(detail::currentWorld) { detail::currentWorld = this; }
 
 World::~World() {
-    if (g_current == this) g_current = previous_;
+    if (detail::currentWorld == this) detail::currentWorld = previous_;
 }
 
-World& World::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-World* World::CurrentOrNull() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+void World::MakeCurrent() { detail::currentWorld = this; }
 
 void World::Register(Object& o) {
     std::uint32_t slot;
@@ -172,6 +165,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         if (c->live_) wasLive.push_back(c.get());
         c->live_ = false;
         Retire(*c);
+        NoteGone(*c);
     }
     for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
@@ -199,6 +193,7 @@ void World::Destroy(Component& c) {
     p.last = pending_.wasLive.size();
     c.live_ = false;
     Retire(c);
+    NoteGone(c);
     pending_.calls.push_back(p);
     thinned_.push_back(c.owner_);
     needsCompact_ = true;
@@ -239,13 +234,30 @@ void World::FlushDestroyed() {
     if (needsCompact_) Compact();
 }
 
+// A list holds its behaviours in the order they were added, so compaction sifts it only from the
+// earliest one that went: the pools' idle copies at its head are not read.
+void World::NoteGone(const Component& c) {
+    if (!c.behaviour_) return;
+    const auto& b = static_cast<const Behaviour&>(c);
+    const std::uint8_t on[] = {kFixedUpdate, kUpdate, kLateUpdate};
+    for (std::size_t k = 0; k < std::size(on); ++k)
+        if (b.callbacks_ & on[k]) goneFrom_[k] = std::min(goneFrom_[k], b.startOrder_);
+}
+
 void World::Compact() {
     needsCompact_ = false;
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     starts_.erase(std::remove_if(starts_.begin(), starts_.end(), dead), starts_.end());
     auto deadEntry = [](const FrameEntry& e) { return !e.behaviour->IsAlive(); };
-    for (auto* list : {&fixed_, &update_, &late_})
-        list->erase(std::remove_if(list->begin(), list->end(), deadEntry), list->end());
+    std::vector<FrameEntry>* lists[] = {&fixed_, &update_, &late_};
+    for (std::size_t k = 0; k < std::size(lists); ++k) {
+        if (goneFrom_[k] == kNoneGone) continue;
+        auto& list = *lists[k];
+        auto before = [at = goneFrom_[k]](const FrameEntry& e) { return e.behaviour->startOrder_ < at; };
+        list.erase(std::remove_if(std::partition_point(list.begin(), list.end(), before), list.end(), deadEntry),
+                   list.end());
+        goneFrom_[k] = kNoneGone;
+    }
     std::make_heap(starts_.begin(), starts_.end(), StartsLater);
     // Only the objects that lost a component, and the object list only when an object went.
     for (GameObject* go : thinned_) {

@@ -33,6 +33,14 @@ struct Clock {
     bool inFixedStep = false;
 };
 
+class World;
+namespace detail {
+// The current world of this thread: read inline, as the static-style calls (Time::deltaTime and
+// their kin) ask for it hundreds of thousands of times a run.
+extern thread_local constinit World* currentWorld;
+[[noreturn]] void ThrowNoWorld();
+}  // namespace detail
+
 // The objects of the running scene and their lifecycle. The engine (engine/time) derives from it
 // and adds the frame, calls by name and routines. One world is current at a time.
 class World {
@@ -42,8 +50,11 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();           // throws if none
-    static World* CurrentOrNull();
+    static World& Current() {  // throws if none
+        if (World* w = detail::currentWorld) return *w;
+        detail::ThrowNoWorld();
+    }
+    static World* CurrentOrNull() { return detail::currentWorld; }
     void MakeCurrent();
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -161,6 +172,7 @@ private:
     void Propagate(GameObject& go, bool active);
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
+    void NoteGone(const Component& c);
     void PushStart(Behaviour& b);
     void RunPass(const std::vector<FrameEntry>& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
@@ -193,6 +205,9 @@ private:
     std::vector<Behaviour*> starts_;  // a heap, the earliest added on top
     std::vector<Behaviour*> startsKeep_;
     std::vector<FrameEntry> fixed_, update_, late_;
+    // Per list (fixed_, update_, late_): the add order of the earliest behaviour that went.
+    static constexpr std::uint64_t kNoneGone = ~std::uint64_t(0);
+    std::uint64_t goneFrom_[3] = {kNoneGone, kNoneGone, kNoneGone};
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
     bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;

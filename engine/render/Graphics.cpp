@@ -49,6 +49,7 @@ void Graphics::Register(Renderer& r) {
     r.index_ = renderers_.size();
     r.sequence_ = ++sequence_;
     renderers_.push_back(&r);
+    if (r.animates_) ++animating_;
 }
 
 void Graphics::Unregister(Renderer& r) {
@@ -58,6 +59,7 @@ void Graphics::Unregister(Renderer& r) {
     last->index_ = r.index_;
     renderers_.pop_back();
     r.graphics_ = nullptr;
+    if (r.animates_) --animating_;
 }
 
 void Graphics::Register(ScreenLayer& s) {
@@ -90,9 +92,10 @@ void Graphics::Unregister(Camera& c) {
 }
 
 void Graphics::OnAnimate(float dt) {
+    if (animating_ == 0) return;
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
-        engine_.Guard(r, "Animate", [&] { r->Animate(dt); });
+        if (r->animates_) engine_.Guard(r, "Animate", [&] { r->Animate(dt); });
     }
 }
 

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::vector<Renderer*> renderers_;
+    std::size_t animating_ = 0;  // of renderers_, those whose class animates
     std::vector<ScreenLayer*> layers_;
     std::vector<Camera*> cameras_;  // enabled, in the order they were enabled
     std::uint64_t sequence_ = 0;

@@ -14,6 +14,8 @@ struct Sprite;
 // straight, and fade out over their lifetime. They live in world space and advance in game time.
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() { animates_ = true; }
+
     struct MainModule {
         float duration = 5;
         bool looping = true;

@@ -24,6 +24,8 @@ public:
     void OnDisable() override;
 
     virtual void Draw(DrawContext& ctx) = 0;
+    // A class that overrides Animate sets animates_ when it is made: the animate pass calls only
+    // those (most renderers are sprites, which do nothing there).
     virtual void Animate(float /*dt*/) {}
 
     static void Reflect(Reflection<Renderer>& r) {
@@ -31,6 +33,9 @@ public:
             .field("sortingOrder", &Renderer::sortingOrder)
             .field("material", &Renderer::material);
     }
+
+protected:
+    bool animates_ = false;
 
 private:
     friend class Graphics;

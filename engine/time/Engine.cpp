@@ -26,6 +26,12 @@ Engine::~Engine() {
     DestroyAll();
     routines_.Clear();
     objects_.clear();
+    // One at a time, forgetting the found ones first: a service's destructor may ask for another.
+    for (auto& s : services_) {
+        found_.clear();
+        s.reset();
+    }
+    found_.clear();
     services_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeId.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/time/Routines.h"
@@ -55,13 +56,21 @@ public:
     T& AddService(std::unique_ptr<T> s) {
         T& ref = *s;
         services_.push_back(std::move(s));
+        found_.clear();
         return ref;
     }
+    // The first service that is a T, as dynamic_cast finds it; the answer is kept per asked class
+    // (services are asked for many times a frame, added a few times a run).
     template <class T>
     T* GetService() const {
+        const TypeId asked = TypeIdOf<T>();
+        for (const FoundService& f : found_)
+            if (f.asked == asked) return static_cast<T*>(f.service);
+        T* found = nullptr;
         for (const auto& s : services_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        found_.push_back({asked, found});
+        return found;
     }
 
     void DestroyAfter(Object& object, float delay) override;
@@ -89,6 +98,11 @@ private:
     Scheduler scheduler_;
     Routines routines_;
     std::vector<std::unique_ptr<Service>> services_;
+    struct FoundService {
+        TypeId asked;
+        void* service;  // the T* of the asked class, or null
+    };
+    mutable std::vector<FoundService> found_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::string activeScene_;
     std::string pendingScene_;

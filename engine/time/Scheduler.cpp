@@ -13,7 +13,7 @@ constexpr double kDueSlack = 1e-5;
 
 void Scheduler::Push(const Entry& e) {
     heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 void Scheduler::Add(Behaviour& target, const MethodInfo& method, double due, double rate, int frame) {
@@ -28,7 +28,7 @@ bool Scheduler::Of(const Entry& e, const Behaviour& target, std::optional<std::s
 void Scheduler::Cancel(const Behaviour& target, std::optional<std::string_view> method) {
     auto gone = [&](const Entry& e) { return Of(e, target, method); };
     heap_.erase(std::remove_if(heap_.begin(), heap_.end(), gone), heap_.end());
-    std::make_heap(heap_.begin(), heap_.end(), Later);
+    std::make_heap(heap_.begin(), heap_.end(), Later{});
     held_.erase(std::remove_if(held_.begin(), held_.end(), gone), held_.end());
 }
 
@@ -40,7 +40,7 @@ bool Scheduler::Has(const Behaviour& target, std::optional<std::string_view> met
 
 void Scheduler::Run(World& world, double now, int frame) {
     while (!heap_.empty() && heap_.front().due <= now + kDueSlack) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later);
+        std::pop_heap(heap_.begin(), heap_.end(), Later{});
         Entry e = heap_.back();
         heap_.pop_back();
         if (!world.IsLive(e.slot, e.gen)) continue;

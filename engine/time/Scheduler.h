@@ -32,9 +32,12 @@ private:
         std::uint32_t slot, gen;
         const MethodInfo* method;
     };
-    static bool Later(const Entry& a, const Entry& b) {
-        return a.due > b.due || (a.due == b.due && a.seq > b.seq);
-    }
+    // A function object rather than a function, whose address the heap calls through.
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+        }
+    };
     void Push(const Entry& e);
     // By slot and generation: a component made in a destroyed one's memory owns none of its calls.
     static bool Of(const Entry& e, const Behaviour& target, std::optional<std::string_view> method);

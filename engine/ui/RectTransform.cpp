@@ -12,15 +12,17 @@ const RectTransform* ParentRect(const Component& c) {
     if (!p || p->gameObject().GetComponent<Canvas>()) return nullptr;
     return p->gameObject().GetComponent<RectTransform>();
 }
-}  // namespace
 
-Vector2 RectTransform::ParentSize() const {
-    if (const RectTransform* p = ParentRect(*this)) {
-        Rect r = p->rect();
+Vector2 SizeUnder(const RectTransform* parent) {
+    if (parent) {
+        RectTransform::Rect r = parent->rect();
         return {r.width, r.height};
     }
     return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
 }
+}  // namespace
+
+Vector2 RectTransform::ParentSize() const { return SizeUnder(ParentRect(*this)); }
 
 RectTransform::Rect RectTransform::rect() const {
     Vector2 ps = ParentSize();
@@ -29,10 +31,11 @@ RectTransform::Rect RectTransform::rect() const {
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
+// The parent is looked up once: every canvas lays out its tree every frame.
 Vector2 RectTransform::AnchorPoint() const {
-    Vector2 ps = ParentSize();
-    Vector2 parentPivot{0.5f, 0.5f};
-    if (const RectTransform* p = ParentRect(*this)) parentPivot = p->pivot;
+    const RectTransform* p = ParentRect(*this);
+    Vector2 ps = SizeUnder(p);
+    Vector2 parentPivot = p ? p->pivot : Vector2{0.5f, 0.5f};
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {(ax - parentPivot.x) * ps.x, (ay - parentPivot.y) * ps.y};

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// The damage of a player shot and whether it pierces.
-class planehit : public engine::Behaviour {
+// The damage of a player shot and whether it pierces. Final: enemies look it up on every
+// contact, and a final class is found by its class id alone.
+class planehit final : public engine::Behaviour {
 public:
     int hit = 0;
     bool chuantou = false;

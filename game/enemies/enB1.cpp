@@ -27,10 +27,13 @@ void enB1::Start() {
 void enB1::FixedUpdate() {
     engine::Transform& t = transform();
     engine::Vector3 p = t.position();
-    if (p.y < -kAreaHalfHeight || p.y > kAreaHalfHeight || p.x < -kAreaHalfWidth || p.x > kAreaHalfWidth) die();
+    if (p.y < -kAreaHalfHeight || p.y > kAreaHalfHeight || p.x < -kAreaHalfWidth || p.x > kAreaHalfWidth) {
+        die();
+        p = t.position();  // going back to the pool may have moved it
+    }
     engine::Vector2 down = -t.up();
     float d = speed * engine::Time::deltaTime();
-    t.SetPosition(t.position() + engine::Vector3(down * d));
+    t.SetPosition(p + engine::Vector3(down * d));
 }
 
 void enB1::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,15 +30,24 @@ struct HullVariant {
     bool logMaxEnd = false;
     bool keepsManager = true;  // false: the battle manager is looked up at every use
 
-    // Destroys every component of type T on a shot, without building a list (a destroyed
-    // component stays in the object's list until the frame ends).
-    template <class T>
+    // Destroys every component of the listed classes on a shot, class by class in the listed
+    // order, without building a list (a destroyed component stays in the object's list until the
+    // frame ends). One walk first finds which of them the shot carries: mostly one, often none.
+    template <class... Shots>
     static void StripAll(engine::GameObject& shot) {
-        shot.ForEachComponent<T>([](T& c) { engine::Destroy(c); });
+        static_assert(sizeof...(Shots) <= 32);
+        std::uint32_t carried = 0;
+        shot.ForEachComponent<engine::Component>([&](engine::Component& c) {
+            std::uint32_t bit = 1;
+            ((carried |= c.As<Shots>() ? bit : 0, bit <<= 1), ...);
+        });
+        std::uint32_t bit = 1;
+        ((carried & bit ? shot.ForEachComponent<Shots>([](Shots& c) { engine::Destroy(c); }) : void(), bit <<= 1),
+         ...);
     }
     template <class... Shots>
     static std::vector<StripFn> Strip() {
-        return {&StripAll<Shots>...};
+        return {&StripAll<Shots...>};
     }
 };
 

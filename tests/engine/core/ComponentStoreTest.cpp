@@ -94,6 +94,27 @@ TEST_F(Reused, ComponentInAFreedBlockIsANewComponent) {
     }
 }
 
+// Behaviours gone from the middle and the end of the callback lists in one frame, then from the
+// head in the next, while a new one takes a freed block: the rest keep their order and the new
+// one joins once, at the end.
+TEST_F(Reused, LossesAnywhereInTheCallbackListsLeaveTheRestInOrder) {
+    GameObject& go = engine.CreateGameObject("host");
+    std::vector<Probe*> probes;
+    for (const char* id : {"a", "b", "c", "d", "e"}) probes.push_back(&Add(go, id));
+    engine.Tick(0.02f);
+    engine.Destroy(*probes[1]);
+    engine.Destroy(*probes[4]);
+    engine.Tick(0.02f);
+    engine.Destroy(*probes[0]);
+    Add(go, "f");
+    engine.Tick(0.02f);
+    journal.Take();
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"c.FixedUpdate", "d.FixedUpdate", "f.FixedUpdate",
+                                                        "c.Update", "d.Update", "f.Update", "c.LateUpdate",
+                                                        "d.LateUpdate", "f.LateUpdate"}));
+}
+
 TEST_F(Reused, ComponentAddedToAnInactiveObjectWakesOnActivation) {
     GameObject& go = engine.CreateGameObject("pooled");
     Add(go, "old");
