@@ -48,12 +48,15 @@ public:
     static void Reflect(Reflection<Counter>& r) { r.method("Tick", &Counter::Tick); }
 };
 
-// Nanoseconds a behaviour before the object-model work, and before its third step (frame passes
-// by class, packed placements), from docs/PERFORMANCE.md (its machine).
+// Nanoseconds a behaviour before the object-model work, before its third step (frame passes by
+// class, packed placements) and before the fifth round (the movers), from docs/PERFORMANCE.md
+// (its machine).
 template <class B>
 constexpr double kBeforeNs = std::is_same_v<B, Mover> ? 15.5 : 4.3;
 template <class B>
 constexpr double kBeforeStep3Ns = std::is_same_v<B, Mover> ? 6.8 : 2.6;
+template <class B>
+constexpr double kBeforeMoversNs = std::is_same_v<B, Mover> ? 5.44 : 1.81;
 
 template <class B>
 void BM_Frame(benchmark::State& state) {
@@ -76,6 +79,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
     state.counters["before_ns_per_behaviour"] = kBeforeNs<B>;
     state.counters["before_step3_ns_per_behaviour"] = kBeforeStep3Ns<B>;
+    state.counters["before_movers_ns_per_behaviour"] = kBeforeMoversNs<B>;
 }
 BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -71,10 +72,22 @@ void Transform::MarkChildrenDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+// A root whose angle has not changed since it was last placed at x scale 1 takes the cosine and
+// sine from that placement: the same values, without computing them again.
 const Transform::Placement& Transform::Place() const {
     const Local& loc = local_;
-    float r = loc.rotation * Mathf::Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    Placement& cached = table_->placement(handle_);
+    float cs, sn;
+    const bool sameAngle = std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(loc.rotation);
+    if (!parent_ && turnKept_ && sameAngle) {
+        cs = cached.a;
+        sn = cached.b;
+    } else {
+        float r = loc.rotation * Mathf::Deg2Rad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
+    turnKept_ = !parent_ && loc.scale.x == 1.0f;
     Placement l;
     l.a = cs * loc.scale.x; l.b = sn * loc.scale.x;
     l.c = -sn * loc.scale.y; l.d = cs * loc.scale.y;
@@ -93,7 +106,6 @@ const Transform::Placement& Transform::Place() const {
         w.rot = p.rot + l.rot;
         w.sx = p.sx * l.sx; w.sy = p.sy * l.sy; w.sz = p.sz * l.sz;
     }
-    Placement& cached = table_->placement(handle_);
     cached = w;
     cached.version = loc.version;
     return cached;
@@ -124,26 +136,27 @@ Vector3 Transform::lossyScale() const {
 
 // A root's placement already holds the cosine and sine of its angle, times its x scale: at scale 1
 // they are the very values a fresh sin and cos would give.
-bool Transform::TurnOf(float& cs, float& sn) const {
-    const Placement& w = world();
-    if (parent_ || w.sx != 1.0f) return false;
-    cs = w.a;
-    sn = w.b;
-    return true;
+void Transform::TurnOf(const Placement& w, float& cs, float& sn) const {
+    if (!parent_ && w.sx == 1.0f) {
+        cs = w.a;
+        sn = w.b;
+        return;
+    }
+    float r = w.rot * Mathf::Deg2Rad;
+    cs = std::cos(r);
+    sn = std::sin(r);
 }
 
 Vector2 Transform::up() const {
     float cs, sn;
-    if (TurnOf(cs, sn)) return {-sn, cs};
-    float r = rotation() * Mathf::Deg2Rad;
-    return {-std::sin(r), std::cos(r)};
+    TurnOf(world(), cs, sn);
+    return {-sn, cs};
 }
 
 Vector2 Transform::right() const {
     float cs, sn;
-    if (TurnOf(cs, sn)) return {cs, sn};
-    float r = rotation() * Mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
+    TurnOf(world(), cs, sn);
+    return {cs, sn};
 }
 
 void Transform::SetUp(Vector2 d) {
@@ -151,22 +164,26 @@ void Transform::SetUp(Vector2 d) {
     SetRotation(std::atan2(-d.x, d.y) * Mathf::Rad2Deg);
 }
 
+namespace {
+Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
+}  // namespace
+
 Vector2 Transform::TransformDirection(Vector2 v) const {
     float cs, sn;
-    if (!TurnOf(cs, sn)) {
-        float r = rotation() * Mathf::Deg2Rad;
-        cs = std::cos(r);
-        sn = std::sin(r);
-    }
-    return {cs * v.x - sn * v.y, sn * v.x + cs * v.y};
+    TurnOf(world(), cs, sn);
+    return Turned(cs, sn, v);
 }
 
+// One read of the placement serves the turn and the position.
 void Transform::Translate(Vector3 delta, Space space) {
+    const Placement& w = world();
     if (space == Space::Self) {
-        Vector2 d = TransformDirection({delta.x, delta.y});
+        float cs, sn;
+        TurnOf(w, cs, sn);
+        Vector2 d = Turned(cs, sn, {delta.x, delta.y});
         delta = {d.x, d.y, delta.z};
     }
-    SetPosition(position() + delta);
+    SetPosition(Vector3{w.tx, w.ty, w.z} + delta);
 }
 
 void Transform::Rotate(float degrees) { SetLocalRotation(local_.rotation + degrees); }

@@ -106,7 +106,7 @@ private:
         return w.version == local_.version ? w : Place();
     }
     const Placement& Place() const;
-    bool TurnOf(float& cs, float& sn) const;
+    void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
     void Bind(TransformTable& table);
     void AddChild(Transform& child);
     void DetachFromParent();
@@ -118,6 +118,7 @@ private:
     alignas(64) Local local_;
     std::uint32_t handle_ = 0;
     bool hasChildren_ = false;
+    mutable bool turnKept_ = false;  // the cached placement's a and b are its angle's cosine and sine
     std::vector<Transform*> children_;
 };
 

@@ -1,4 +1,8 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,52 @@ TEST_F(TransformTest, DirectionsAreTheWorldAngleAtAnyScale) {
             EXPECT_EQ(t.right(), Vector2(cs, sn));
             EXPECT_EQ(t.TransformDirection({2, 3}), Vector2(cs * 2 - sn * 3, sn * 2 + cs * 3));
         }
+    }
+}
+
+// Every read of a root, bit for bit, after a history of changes and reads in between: what a fresh
+// root with the same local values gives (a placement may reuse what its last one computed).
+std::vector<std::uint32_t> PlacementBits(const Transform& t) {
+    std::vector<std::uint32_t> bits;
+    auto add = [&](float f) { bits.push_back(std::bit_cast<std::uint32_t>(f)); };
+    for (Vector3 v : {t.position(), t.lossyScale(), t.TransformPoint({2, 3, 1})}) { add(v.x); add(v.y); add(v.z); }
+    for (Vector2 v : {t.up(), t.right(), t.TransformDirection({2, 3})}) { add(v.x); add(v.y); }
+    add(t.rotation());
+    return bits;
+}
+
+TEST_F(TransformTest, ARootPlacedAgainIsPlacedAfresh) {
+    Transform& parent = engine.CreateGameObject("parent").transform();
+    parent.SetLocalScale({2, 1, 1});
+    struct Case {
+        const char* what;
+        std::vector<std::function<void(Transform&)>> steps;  // each followed by a read
+    };
+    const Case cases[] = {
+        {"moved at the same angle", {[](Transform& t) { t.SetLocalRotation(30); },
+                                     [](Transform& t) { t.Translate({0, 1, 0}); }}},
+        {"turned", {[](Transform& t) { t.SetLocalRotation(30); }, [](Transform& t) { t.Rotate(15); }}},
+        {"scaled in x and back", {[](Transform& t) { t.SetLocalRotation(30); },
+                                  [](Transform& t) { t.SetLocalScale({2, 1, 1}); },
+                                  [](Transform& t) { t.SetLocalPosition({1, 0, 0}); },
+                                  [](Transform& t) { t.SetLocalScale({1, 1, 1}); }}},
+        {"zero angle of the other sign", {[](Transform& t) { t.SetLocalRotation(0); },
+                                          [](Transform& t) { t.SetLocalRotation(-0.0f); }}},
+        {"last placed under a scaled parent", {[&](Transform& t) { t.SetParent(&parent, false); t.SetLocalRotation(30); },
+                                               [](Transform& t) { t.SetParent(nullptr, false); }}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Transform& t = engine.CreateGameObject("t").transform();
+        for (const auto& step : k.steps) {
+            step(t);
+            (void)PlacementBits(t);
+        }
+        Transform& fresh = engine.CreateGameObject("fresh").transform();
+        fresh.SetLocalPosition(t.localPosition());
+        fresh.SetLocalRotation(t.localRotation());
+        fresh.SetLocalScale(t.localScale());
+        EXPECT_EQ(PlacementBits(t), PlacementBits(fresh));
     }
 }
 
