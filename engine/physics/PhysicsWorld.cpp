@@ -474,8 +474,7 @@ bool PhysicsWorld::SweepWithin(Group& g) {
         }
         // Room for the whole run first: the scan then writes without a call that would spill it.
         const std::size_t most = candidateCount_ + (end - a - 1);
-        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
-        Candidate* out = candidates_.data();
+        Candidate* out = CandidateRoom(most);
         const Member* members = g.members.data();
         std::size_t kept = candidateCount_;
         const Vector2 si = spans[a];
@@ -526,8 +525,7 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     std::size_t most = candidateCount_ + n * grid.fullestCell();
     if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
         most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
-        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
-        Candidate* out = candidates_.data();
+        Candidate* out = CandidateRoom(most);
         std::size_t kept = candidateCount_;
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
@@ -553,9 +551,7 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
         for (std::uint32_t j : grid.oversize())
             if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
         std::span<const std::uint32_t> cell = grid.CellAt(q.center());
-        if (candidateCount_ + cell.size() > candidates_.size())
-            candidates_.resize(std::max(2 * candidates_.size(), candidateCount_ + cell.size()));
-        Candidate* out = candidates_.data();
+        Candidate* out = CandidateRoom(candidateCount_ + cell.size());
         std::size_t kept = candidateCount_;
         const Member* member = &large.members[i];
         for (std::uint32_t j : cell) {

@@ -221,6 +221,11 @@ private:
         const Member* q;
     };
     std::vector<Candidate> candidates_;
+    // Room for `most` candidates in all: a scan then writes through the pointer without a check.
+    [[gnu::always_inline]] Candidate* CandidateRoom(std::size_t most) {
+        if (most > candidates_.size()) candidates_.resize(std::max(most, 2 * candidates_.size()));
+        return candidates_.data();
+    }
     // Ordered as the finite floats are (both zeros the same); the boxes in a group are finite.
     static std::uint32_t EdgeKey(float y) {
         std::uint32_t u = std::bit_cast<std::uint32_t>(y + 0.0f);
