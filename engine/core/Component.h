@@ -146,11 +146,12 @@ constexpr std::uint8_t CallbacksOf() {
 }
 
 struct FrameEntry;
-// Runs one callback of one class for list[i] and the entries after it of the same class (up to n),
-// each guarded; returns the index after the last. The loop knows the class, so the callback is a
-// direct call (often inlined) instead of a virtual one per behaviour.
-using FrameCall = std::size_t (*)(World& world, const std::vector<FrameEntry>& list, std::size_t i,
-                                  std::size_t n, const char* what);
+// Runs one callback of one class for list[at] and the entries after it of the same class, each
+// guarded, and leaves `at` after the last. The loop knows the class, so the callback is a direct
+// call (often inlined) instead of a virtual one per behaviour. `at` is the pass's own index: the
+// world moves it when a callback makes a behaviour before it live.
+using FrameCall = void (*)(World& world, const std::vector<FrameEntry>& list, std::size_t& at,
+                           const char* what);
 // A behaviour on a frame callback's list.
 struct FrameEntry {
     Behaviour* behaviour;
@@ -161,11 +162,11 @@ namespace detail {
 void CallbackFailed(World& world, const Component& c, const char* what, const char* message);
 
 template <class T, std::uint8_t Callback>
-std::size_t RunCallbacks(World& world, const std::vector<FrameEntry>& list, std::size_t i, std::size_t n,
-                         const char* what) {
-    const FrameCall self = list[i].call;
+void RunCallbacks(World& world, const std::vector<FrameEntry>& list, std::size_t& at, const char* what) {
+    const FrameCall self = list[at].call;
     do {
-        Behaviour* b = list[i].behaviour;  // the list may grow (and move) in a callback
+        Behaviour* b = list[at].behaviour;  // the list may grow (and move) in a callback
+        // One that went idle in this frame keeps its entry until the frame ends.
         if (b->isActiveAndEnabled() && b->hasStarted()) {
             try {
                 // Qualified: T is the object's own class, so this is the final overrider, called
@@ -180,8 +181,7 @@ std::size_t RunCallbacks(World& world, const std::vector<FrameEntry>& list, std:
                 CallbackFailed(world, *b, what, "unknown error");
             }
         }
-    } while (++i < n && list[i].call == self);
-    return i;
+    } while (++at < list.size() && list[at].call == self);
 }
 }  // namespace detail
 

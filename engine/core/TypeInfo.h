@@ -15,6 +15,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+struct ComponentClass;
 class LoadContext;
 
 struct FieldInfo {
@@ -43,6 +44,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<NeedInfo> needs;
+    // The class's frame callbacks, learnt when a component of it is first attached.
+    mutable const ComponentClass* frameCalls = nullptr;
 
     const FieldInfo* FindField(std::string_view n) const {
         for (const auto& f : fields)

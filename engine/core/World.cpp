@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -76,10 +77,8 @@ void World::Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind) {
         auto* b = static_cast<Behaviour*>(&comp);
         b->callbacks_ = kind.callbacks;
         b->startOrder_ = NextOrder();
+        if (!comp.type_->frameCalls) comp.type_->frameCalls = &kind;
         PushStart(*b);
-        if (kind.fixedUpdate) fixed_.push_back({b, kind.fixedUpdate});
-        if (kind.update) update_.push_back({b, kind.update});
-        if (kind.lateUpdate) late_.push_back({b, kind.lateUpdate});
     }
     if (building_ == 0) Refresh(comp);
 }
@@ -95,6 +94,10 @@ void World::Refresh(Component& c) {
     bool want = go.activeInHierarchy_ && c.enabled_ && c.awoken_ && go.IsAlive();
     if (want == c.live_) return;
     c.live_ = want;
+    if (c.behaviour_ && c.started_) {
+        if (want) Enlist(static_cast<Behaviour&>(c));
+        else NoteIdle(c);
+    }
     if (want && c.waiting_) {
         c.waiting_ = false;
         PushStart(static_cast<Behaviour&>(c));
@@ -165,7 +168,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         if (c->live_) wasLive.push_back(c.get());
         c->live_ = false;
         Retire(*c);
-        NoteGone(*c);
+        NoteIdle(*c);
     }
     for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
@@ -193,7 +196,7 @@ void World::Destroy(Component& c) {
     p.last = pending_.wasLive.size();
     c.live_ = false;
     Retire(c);
-    NoteGone(c);
+    NoteIdle(c);
     pending_.calls.push_back(p);
     thinned_.push_back(c.owner_);
     needsCompact_ = true;
@@ -235,28 +238,49 @@ void World::FlushDestroyed() {
 }
 
 // A list holds its behaviours in the order they were added, so compaction sifts it only from the
-// earliest one that went: the pools' idle copies at its head are not read.
-void World::NoteGone(const Component& c) {
+// earliest one that went idle or was destroyed.
+void World::NoteIdle(const Component& c) {
     if (!c.behaviour_) return;
     const auto& b = static_cast<const Behaviour&>(c);
     const std::uint8_t on[] = {kFixedUpdate, kUpdate, kLateUpdate};
     for (std::size_t k = 0; k < std::size(on); ++k)
-        if (b.callbacks_ & on[k]) goneFrom_[k] = std::min(goneFrom_[k], b.startOrder_);
+        if (b.callbacks_ & on[k]) lists_[k].idleFrom = std::min(lists_[k].idleFrom, b.startOrder_);
+    needsCompact_ = true;
+}
+
+// A behaviour that became live and started goes on its lists in add order. One that went idle
+// earlier in the frame still has its entry. A pass walking the list runs it if it lies ahead.
+void World::Enlist(Behaviour& b) {
+    const ComponentClass& kind = *b.type_->frameCalls;
+    const FrameCall calls[] = {kind.fixedUpdate, kind.update, kind.lateUpdate};
+    for (std::size_t k = 0; k < std::size(lists_); ++k) {
+        if (!calls[k]) continue;
+        CallList& list = lists_[k];
+        auto& v = list.entries;
+        auto at = v.end();
+        if (!v.empty() && v.back().behaviour->startOrder_ >= b.startOrder_) {
+            at = std::partition_point(v.begin(), v.end(),
+                                      [o = b.startOrder_](const FrameEntry& e) { return e.behaviour->startOrder_ < o; });
+            if (at->behaviour == &b) continue;
+        }
+        std::size_t index = std::size_t(at - v.begin());
+        v.insert(at, FrameEntry{&b, calls[k]});
+        if (list.cursor && index <= *list.cursor) ++*list.cursor;
+    }
 }
 
 void World::Compact() {
     needsCompact_ = false;
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     starts_.erase(std::remove_if(starts_.begin(), starts_.end(), dead), starts_.end());
-    auto deadEntry = [](const FrameEntry& e) { return !e.behaviour->IsAlive(); };
-    std::vector<FrameEntry>* lists[] = {&fixed_, &update_, &late_};
-    for (std::size_t k = 0; k < std::size(lists); ++k) {
-        if (goneFrom_[k] == kNoneGone) continue;
-        auto& list = *lists[k];
-        auto before = [at = goneFrom_[k]](const FrameEntry& e) { return e.behaviour->startOrder_ < at; };
-        list.erase(std::remove_if(std::partition_point(list.begin(), list.end(), before), list.end(), deadEntry),
-                   list.end());
-        goneFrom_[k] = kNoneGone;
+    for (CallList& list : lists_) {
+        if (list.idleFrom == CallList::kNoneIdle || list.cursor) continue;
+        auto& v = list.entries;
+        auto before = [o = list.idleFrom](const FrameEntry& e) { return e.behaviour->startOrder_ < o; };
+        // A destroyed behaviour is not live either.
+        auto idle = [](const FrameEntry& e) { return !e.behaviour->live_; };
+        v.erase(std::remove_if(std::partition_point(v.begin(), v.end(), before), v.end(), idle), v.end());
+        list.idleFrom = CallList::kNoneIdle;
     }
     std::make_heap(starts_.begin(), starts_.end(), StartsLater);
     // Only the objects that lost a component, and the object list only when an object went.
@@ -343,25 +367,32 @@ void World::RunStarts() {
             continue;
         }
         b->started_ = true;
+        Enlist(*b);
         if (b->callbacks_ & kStart) Guard(b, "Start", [&] { b->Start(); });
     }
     for (Behaviour* b : startsKeep_) PushStart(*b);
     startsKeep_.clear();
 }
 
-// A callback may add behaviours (the lists may move); their entries wait for the next pass. Runs of
-// one class go to one call of its class's loop.
-void World::RunPass(const std::vector<FrameEntry>& list, const char* what) {
-    for (std::size_t i = 0, n = list.size(); i < n;) i = list[i].call(*this, list, i, n, what);
+// Behaviours added in a callback start in the next start pass, so they join the lists after this
+// pass. Runs of one class go to one call of its class's loop.
+void World::RunPass(CallList& list, const char* what) {
+    std::size_t at = 0;
+    struct Walk {
+        CallList& list;
+        std::size_t* outer;
+        ~Walk() { list.cursor = outer; }
+    } walk{list, std::exchange(list.cursor, &at)};
+    while (at < list.entries.size()) list.entries[at].call(*this, list.entries, at, what);
 }
 
 void detail::CallbackFailed(World& world, const Component& c, const char* what, const char* message) {
     world.LogFailure(&c, what, message);
 }
 
-void World::RunFixedUpdates() { RunPass(fixed_, "FixedUpdate"); }
-void World::RunUpdates() { RunPass(update_, "Update"); }
-void World::RunLateUpdates() { RunPass(late_, "LateUpdate"); }
+void World::RunFixedUpdates() { RunPass(lists_[0], "FixedUpdate"); }
+void World::RunUpdates() { RunPass(lists_[1], "Update"); }
+void World::RunLateUpdates() { RunPass(lists_[2], "LateUpdate"); }
 
 void World::LogFailure(const Component* c, std::string_view what, std::string_view message) {
     std::string line = "Error in ";

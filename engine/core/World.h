@@ -172,9 +172,11 @@ private:
     void Propagate(GameObject& go, bool active);
     void MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive);
     void Compact();
-    void NoteGone(const Component& c);
     void PushStart(Behaviour& b);
-    void RunPass(const std::vector<FrameEntry>& list, const char* what);
+    void Enlist(Behaviour& b);
+    void NoteIdle(const Component& c);
+    struct CallList;
+    void RunPass(CallList& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
 
     // One Destroy call; the components it took out of play are wasLive[first, last) of its batch.
@@ -204,10 +206,16 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Behaviour*> starts_;  // a heap, the earliest added on top
     std::vector<Behaviour*> startsKeep_;
-    std::vector<FrameEntry> fixed_, update_, late_;
-    // Per list (fixed_, update_, late_): the add order of the earliest behaviour that went.
-    static constexpr std::uint64_t kNoneGone = ~std::uint64_t(0);
-    std::uint64_t goneFrom_[3] = {kNoneGone, kNoneGone, kNoneGone};
+    // A frame callback's list: the behaviours that run it (live and started), in the order they
+    // were added, and those that went idle or were destroyed since the frame's last compaction.
+    // The pools' idle copies stay off it, so a pass reads only the behaviours it runs.
+    struct CallList {
+        static constexpr std::uint64_t kNoneIdle = ~std::uint64_t(0);
+        std::vector<FrameEntry> entries;
+        std::size_t* cursor = nullptr;  // the index of the pass walking the list
+        std::uint64_t idleFrom = kNoneIdle;  // the add order of the earliest that went idle
+    };
+    CallList lists_[3];  // FixedUpdate, Update, LateUpdate
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
     bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;

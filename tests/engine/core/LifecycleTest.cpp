@@ -328,3 +328,81 @@ TEST_F(Lifecycle, DestroysOfOneFrameFlushInOrderFrameAfterFrame) {
         EXPECT_TRUE(journal.Take().empty()) << "round " << round;
     }
 }
+
+namespace {
+
+// In its first Update, sets objects active or inactive, in the order listed.
+class Toggler : public Probe {
+public:
+    std::vector<std::pair<GameObject*, bool>> toggles;
+    void Update() override {
+        Probe::Update();
+        for (auto [go, on] : std::exchange(toggles, {})) go->SetActive(on);
+    }
+};
+
+struct ToggleCase {
+    const char* name;
+    bool aActive, bActive;
+    // Applied by "mid" in its first Update; 'a' is added before it, 'b' after it.
+    std::vector<std::pair<char, bool>> toggles;
+    std::vector<std::string> firstFrame, secondFrame;  // the Updates of the two frames
+};
+
+}  // namespace
+
+// A behaviour made live during a pass runs in that pass if its place (the order it was added) lies
+// ahead, and never twice; one that went idle is skipped, also when it wakes again in the frame.
+TEST_F(Lifecycle, UpdatesSeeTogglesMadeDuringThePassInAddOrder) {
+    const std::vector<ToggleCase> cases = {
+        {"wake behind", false, true, {{'a', true}}, {"mid", "b"}, {"a", "mid", "b"}},
+        {"wake ahead", true, false, {{'b', true}}, {"a", "mid", "b"}, {"a", "mid", "b"}},
+        {"wake both", false, false, {{'a', true}, {'b', true}}, {"mid", "b"}, {"a", "mid", "b"}},
+        {"sleep behind", true, true, {{'a', false}}, {"a", "mid", "b"}, {"mid", "b"}},
+        {"sleep ahead", true, true, {{'b', false}}, {"a", "mid"}, {"a", "mid"}},
+        {"sleep and wake ahead", true, true, {{'b', false}, {'b', true}}, {"a", "mid", "b"}, {"a", "mid", "b"}},
+        {"wake, sleep, wake behind", false, true, {{'a', true}, {'a', false}, {'a', true}}, {"mid", "b"},
+         {"a", "mid", "b"}},
+        {"sleep self, wake behind", false, true, {{'m', false}, {'a', true}}, {"mid", "b"}, {"a", "b"}},
+    };
+    for (bool oneClass : {false, true}) {
+        for (const ToggleCase& c : cases) {
+            // One class for all three walks them in one loop of that class; two classes in three.
+            auto make = [&](const std::string& id, bool active) -> Probe& {
+                GameObject& go = engine.CreateGameObject(id);
+                go.SetActive(active);
+                Probe& p = oneClass ? static_cast<Probe&>(go.AddComponent<Toggler>()) : go.AddComponent<Probe>();
+                p.journal = &journal;
+                p.id = id;
+                return p;
+            };
+            Probe& a = make("a", c.aActive);
+            GameObject& midObject = engine.CreateGameObject("mid");
+            auto& mid = midObject.AddComponent<Toggler>();
+            mid.journal = &journal;
+            mid.id = "mid";
+            Probe& b = make("b", c.bActive);
+            // Every one has started and spent a frame in its state before the frame that toggles.
+            for (GameObject* go : {&a.gameObject(), &b.gameObject()}) go->SetActive(true);
+            engine.Tick(0.02f);
+            a.gameObject().SetActive(c.aActive);
+            b.gameObject().SetActive(c.bActive);
+            engine.Tick(0.02f);
+            for (auto [who, on] : c.toggles)
+                mid.toggles.emplace_back(who == 'a' ? &a.gameObject() : who == 'b' ? &b.gameObject() : &midObject, on);
+            auto updates = [&] {
+                journal.Take();
+                engine.Tick(0.02f);
+                std::vector<std::string> out;
+                for (const std::string& line : journal.Take())
+                    if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+                return out;
+            };
+            std::string where = std::string(c.name) + (oneClass ? ", one class" : ", two classes");
+            EXPECT_EQ(updates(), c.firstFrame) << where;
+            EXPECT_EQ(updates(), c.secondFrame) << where;
+            for (GameObject* go : {&a.gameObject(), &midObject, &b.gameObject()}) engine.Destroy(*go);
+            engine.Tick(0.02f);
+        }
+    }
+}
