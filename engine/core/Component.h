@@ -166,8 +166,9 @@ void RunCallbacks(World& world, const std::vector<FrameEntry>& list, std::size_t
     const FrameCall self = list[at].call;
     do {
         Behaviour* b = list[at].behaviour;  // the list may grow (and move) in a callback
-        // One that went idle in this frame keeps its entry until the frame ends.
-        if (b->isActiveAndEnabled() && b->hasStarted()) {
+        // Every one on the list has started; one that went idle in this frame keeps its entry
+        // until the frame ends.
+        if (b->isActiveAndEnabled()) {
             try {
                 // Qualified: T is the object's own class, so this is the final overrider, called
                 // directly (a member pointer would still dispatch).
