@@ -77,6 +77,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     p.transform = &c.transform();
     p.object = &c.gameObject();
     p.id = c.id_;
+    p.slot = slot;
     p.live = true;
     c.proxy_ = slot;
 }
@@ -364,7 +365,7 @@ void PhysicsWorld::Refresh(float dt) {
         Room(g.members, used_);
         Room(g.boxes, used_);
     }
-    g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
+    g.members.push_back(p);
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;

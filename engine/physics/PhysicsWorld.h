@@ -49,21 +49,26 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
-    struct Proxy {
+    // What the narrow phase reads of a placed collider, packed beside its group's boxes.
+    struct Member {
+        Shape2D shape;
+        GameObject* object;
+        Rigidbody2D* body;
+        std::uint32_t slot, id;
+        bool trigger, staticBody;
+    };
+    // Its member record kept up to date in place: placing it in its group is one block's copy.
+    struct Proxy : Member {
         Collider2D* collider = nullptr;  // null: a free slot
         Transform* transform = nullptr;
-        GameObject* object = nullptr;
-        Rigidbody2D* body = nullptr;
         std::uint32_t bodySlot = 0, bodyGen = 0;
         std::uintptr_t chain = 0;  // signature of the ancestors the body was looked up through
         std::uint32_t chainVersion = 0;
-        Shape2D shape;
         Bounds2D box;
         Vector2 offset{}, dims{}, scale{};
         Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
         float rot = 0, cs = 1, sn = 0;
         std::uint32_t version = 0;
-        std::uint32_t id = 0;
         bool live = false;      // enabled; false once disabled, until the next step ends its contacts
         bool restart = false;   // re-enabled before its old contacts ended
         bool shapeValid = false;
@@ -71,8 +76,6 @@ private:
         bool attachDirty = true;
         bool bodyOnSelf = false;
         bool nestedBody = false;  // another body above its own: moves only after that one
-        bool trigger = false;
-        bool staticBody = false;
         bool layerWarned = false;
     };
     struct Contact {
@@ -102,14 +105,6 @@ private:
         Vector2 reach{};
         bool valid = false;
         HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale);
-    };
-    // What the narrow phase reads of a placed collider, packed beside its group's boxes.
-    struct Member {
-        Shape2D shape;
-        const GameObject* object;
-        const Rigidbody2D* body;
-        std::uint32_t slot, id;
-        bool trigger, staticBody;
     };
     struct Group {
         std::vector<Member> members;
@@ -244,7 +239,7 @@ private:
     static_assert(sizeof(Candidate) == 16);
     static_assert(sizeof(Fresh) == 24);
     static_assert(sizeof(Contact) == 40);
-    static_assert(sizeof(Proxy) == 176, "a proxy spans under three cache lines");
+    static_assert(sizeof(Proxy) == 184, "a proxy spans under three cache lines");
 };
 
 }  // namespace engine
