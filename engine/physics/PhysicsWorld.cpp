@@ -530,11 +530,16 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
         std::size_t kept = candidateCount_;
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
+        Room(highSides_, small.boxes.size());
+        highSides_.resize(small.boxes.size());
+        for (std::size_t j = 0; j < small.boxes.size(); ++j) highSides_[j] = HighSide(boxes[j]);
+        const Four* highs = highSides_.data();
         for (std::size_t i = 0; i < n; ++i) {
             const Bounds2D q = qs[i];
-            for (std::uint32_t j : grid.CellAt(q.center())) {
+            const Four low = LowSide(q);
+            for (std::uint32_t j : grid.CellUnder(q)) {
                 out[kept] = {&ms[i], &targets[j]};
-                kept += q.Intersects(boxes[j]);
+                kept += _mm_movemask_ps(__m128(low <= highs[j])) == 0xf;
             }
         }
         candidateCount_ = kept;
