@@ -69,14 +69,23 @@ private:
         Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
         float rot = 0, cs = 1, sn = 0;
         std::uint32_t version = 0;
-        bool live = false;      // enabled; false once disabled, until the next step ends its contacts
-        bool restart = false;   // re-enabled before its old contacts ended
-        bool shapeValid = false;
-        bool finite = false;
-        bool attachDirty = true;
-        bool bodyOnSelf = false;
-        bool nestedBody = false;  // another body above its own: moves only after that one
-        bool layerWarned = false;
+        struct Flags {
+            bool live = false;     // enabled; false once disabled, until the next step ends its contacts
+            bool restart = false;  // re-enabled before its old contacts ended
+            bool attachDirty = true;
+            bool bodyOnSelf = false;
+            bool nestedBody = false;  // another body above its own: moves only after that one
+            bool shapeValid = false;
+            bool finite = false;
+            bool layerWarned = false;
+        } state;
+        // Live, its body on its own object and nothing to look up again: the first five flags as
+        // one word, compared at once.
+        bool Usual() const {
+            constexpr std::uint64_t checked = std::bit_cast<std::uint64_t>(Flags{true, true, true, true, true, false, false, false}) * 0xff;
+            constexpr std::uint64_t usual = std::bit_cast<std::uint64_t>(Flags{true, false, false, true, false, false, false, false});
+            return (std::bit_cast<std::uint64_t>(state) & checked) == usual;
+        }
     };
     struct Contact {
         Collider2D* ca = nullptr;
@@ -145,9 +154,9 @@ private:
     }
     bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
-        bool same = p.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
+        bool same = p.state.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
                     Same(c.dimensions(), p.dims);
-        return same ? p.finite : Reshape(p);
+        return same ? p.state.finite : Reshape(p);
     }
     // Inline where colliders moved by other code are placed (most of the game's, in every step);
     // out of line where it is rare, and would only crowd the loop around it.
@@ -162,14 +171,14 @@ private:
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;
         p.box = {centre - p.ext, centre + p.ext};
-        p.finite = FiniteBox(p.box);
+        p.state.finite = FiniteBox(p.box);
         p.version = t.version();
-        return p.finite;
+        return p.state.finite;
     }
     void UpdateAttachment(Proxy& p) {
         // Most colliders keep the body on their own object, which nothing nearer can replace. A body
         // leaving marks its colliders first, so an unmarked one's body is still there to read.
-        if (!p.attachDirty && p.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
+        if (!p.state.attachDirty && p.state.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
             p.staticBody = p.body->bodyType == RigidbodyType2D::Static;
             return;
         }
