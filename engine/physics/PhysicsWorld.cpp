@@ -360,7 +360,7 @@ void PhysicsWorld::Refresh(float dt) {
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
     // The object is in cache now: check its behaviour list for this step's callbacks too, so a
     // behaviour added during them hears from the next step on, whatever the layers.
-    p.collider->Listeners(pass_);
+    p.handled = p.collider->Handled(pass_);
     int group = 0;
     if (layered) {
         group = p.object->layer;
@@ -414,6 +414,7 @@ inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
     std::uint32_t k = FindContact(lo.slot, hi.slot);
     if (k != kNone && contacts_[k].trigger == trigger) {
         contacts_[k].stamp = step_;
+        contacts_[k].handled = lo.handled | hi.handled;
         return;
     }
     fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
@@ -612,6 +613,9 @@ void PhysicsWorld::Report() {
     // Exits, then stays in the order the contacts began, then the new ones. Callbacks cannot change
     // these lists; a collider torn down meanwhile (a scene loaded from a callback) is skipped.
     dispatching_ = true;
+    // Until a collider torn down from a callback starts another round, a stay neither side handles
+    // is passed over without reading the colliders.
+    const std::uint32_t pass = pass_;
     for (std::size_t i = 0; i < exits_.size(); ++i)
         if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, *exits_[i].b);
     std::size_t collision = 0;
@@ -620,7 +624,10 @@ void PhysicsWorld::Report() {
         bool fresh = k >= stays;
         const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
         if (c.dead) continue;
-        if (c.trigger) Send(fresh ? EventKind::Enter : EventKind::Stay, *c.ca, *c.cb);
+        if (c.trigger) {
+            if (fresh) Send(EventKind::Enter, *c.ca, *c.cb);
+            else if ((c.handled & kTriggerStay) || pass_ != pass) Send(EventKind::Stay, *c.ca, *c.cb);
+        }
         else if (fresh) Send(EventKind::CollisionEnter, *c.ca, *c.cb, point);
     }
     dispatching_ = false;

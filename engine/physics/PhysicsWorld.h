@@ -56,6 +56,7 @@ private:
         Rigidbody2D* body;
         std::uint32_t slot, id;
         bool trigger, staticBody;
+        std::uint8_t handled;  // the collider's Handled() bits in this step
     };
     // Its member record kept up to date in place: placing it in its group is one block's copy.
     struct Proxy : Member {
@@ -96,6 +97,7 @@ private:
         bool trigger = false;
         bool ending = false;
         bool dead = false;  // ended outside a step; dropped without a callback
+        std::uint8_t handled = 0;  // both sides' Handled() bits in the step that last found it
     };
     struct Fresh {
         std::uint64_t key;
