@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <vector>
-#include <xmmintrin.h>
 
 #include "engine/physics/Bounds2D.h"
 
@@ -26,21 +25,6 @@ public:
     [[gnu::always_inline]] std::span<const std::uint32_t> CellAt(Vector2 p) const {
         std::uint32_t b;
         if (count_ == 0 || !Bucket(Cell(p.x), Cell(p.y), b)) return {};
-        return {items_.data() + start_[b], items_.data() + start_[b + 1]};
-    }
-    // CellAt(box.center()), with both axes worked out side by side.
-    [[gnu::always_inline]] std::span<const std::uint32_t> CellUnder(const Bounds2D& box) const {
-        using Two = float __attribute__((vector_size(8)));
-        using TwoWide = double __attribute__((vector_size(16)));
-        using TwoInts = std::int32_t __attribute__((vector_size(8)));
-        const Two far{1.0e9f, 1.0e9f}, near{-1.0e9f, -1.0e9f};
-        Two v = (Two{box.min.x, box.min.y} + Two{box.max.x, box.max.y}) * 0.5f * inv_;
-        v = Max(v, near);
-        v = Min(v, far);
-        // As Cell: below 2^31 once lifted by 2^30, so truncating to 32 bits floors it.
-        TwoInts c = __builtin_convertvector(__builtin_convertvector(v, TwoWide) + 1073741824.0, TwoInts) - 1073741824;
-        std::uint32_t b;
-        if (count_ == 0 || !Bucket(c[0], c[1], b)) return {};
         return {items_.data() + start_[b], items_.data() + start_[b + 1]};
     }
     std::span<const std::uint32_t> oversize() const { return oversize_; }
@@ -81,19 +65,6 @@ public:
 private:
     static constexpr int kMaxCellsPerBox = 64;
 
-    // std::max(v, m) and std::min(v, m), lane by lane, as single instructions.
-    template <class Two>
-    static Two Max(Two v, Two m) {
-        __m128 r = _mm_max_ps(Wide(m), Wide(v));
-        return Two{r[0], r[1]};
-    }
-    template <class Two>
-    static Two Min(Two v, Two m) {
-        __m128 r = _mm_min_ps(Wide(m), Wide(v));
-        return Two{r[0], r[1]};
-    }
-    template <class Two>
-    static __m128 Wide(Two v) { return __m128{v[0], v[1], 0, 0}; }
     [[gnu::always_inline]] int Cell(float v) const {
         // Far-away boxes share the outermost cells rather than overflow.
         float c = std::min(std::max(v * inv_, -1.0e9f), 1.0e9f);

@@ -542,16 +542,11 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
         std::size_t kept = candidateCount_;
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
-        Room(highSides_, small.boxes.size());
-        highSides_.resize(small.boxes.size());
-        for (std::size_t j = 0; j < small.boxes.size(); ++j) highSides_[j] = HighSide(boxes[j]);
-        const Four* highs = highSides_.data();
         for (std::size_t i = 0; i < n; ++i) {
             const Bounds2D q = qs[i];
-            const Four low = LowSide(q);
-            for (std::uint32_t j : grid.CellUnder(q)) {
+            for (std::uint32_t j : grid.CellAt(q.center())) {
                 out[kept] = {&ms[i], &targets[j]};
-                kept += _mm_movemask_ps(__m128(low <= highs[j])) == 0xf;
+                kept += q.Intersects(boxes[j]);
             }
         }
         candidateCount_ = kept;

@@ -130,25 +130,14 @@ private:
     void Release(std::uint32_t slot);
     void MarkAttachments(GameObject& go);
     void EndContacts(std::uint32_t slot);
-    using Four = float __attribute__((vector_size(16)));
-    using Halves = std::uint64_t __attribute__((vector_size(16)));
-    static Four Load(const Bounds2D& b) {
-        Four v;
-        std::memcpy(&v, &b, sizeof v);
-        return v;
-    }
     // x - x is 0 for a finite x and NaN otherwise: the four at once, in one vector register.
     static bool FiniteBox(const Bounds2D& b) {
-        Four v = Load(b);
+        using Four = float __attribute__((vector_size(16)));
+        Four v;
+        std::memcpy(&v, &b, sizeof v);
+        using Halves = std::uint64_t __attribute__((vector_size(16)));
         Halves zero = Halves((v - v) == Four{});
         return (zero[0] & zero[1]) == ~std::uint64_t(0);
-    }
-    // Two boxes meet when (a.min, -a.max) <= (b.max, -b.min) in all four lanes: a's side made once
-    // per box asking, b's once per step, and each pair is then one vector comparison.
-    static Four LowSide(const Bounds2D& a) { return Load(a) * Four{1, 1, -1, -1}; }
-    static Four HighSide(const Bounds2D& b) {
-        Four v = Load(b);
-        return __builtin_shufflevector(v, v, 2, 3, 0, 1) * Four{1, 1, -1, -1};
     }
     // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
     static bool Same(Vector2 a, Vector2 b) {
@@ -248,7 +237,6 @@ private:
         std::uint32_t u = std::bit_cast<std::uint32_t>(y + 0.0f);
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
-    std::vector<Four> highSides_;       // the gridded group's boxes as HighSide gives them
     std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
     std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
     std::size_t candidateCount_ = 0;
