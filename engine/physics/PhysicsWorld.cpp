@@ -360,7 +360,7 @@ void PhysicsWorld::Refresh(float dt) {
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
     // The object is in cache now: check its behaviour list for this step's callbacks too, so a
     // behaviour added during them hears from the next step on, whatever the layers.
-    p.handled = p.collider->Handled(pass_);
+    std::uint8_t handled = p.collider->Handled(pass_);
     int group = 0;
     if (layered) {
         group = p.object->layer;
@@ -377,6 +377,8 @@ void PhysicsWorld::Refresh(float dt) {
         Room(g.boxes, used_);
     }
     g.members.push_back(p);
+    // Set on the copy: a byte stored into the proxy just before would stall the block's load.
+    g.members.back().handled = handled;
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;

@@ -56,7 +56,7 @@ private:
         Rigidbody2D* body;
         std::uint32_t slot, id;
         bool trigger, staticBody;
-        std::uint8_t handled;  // the collider's Handled() bits in this step
+        std::uint8_t handled;  // the collider's Handled() bits in this step (set on the group's copy)
     };
     // Its member record kept up to date in place: placing it in its group is one block's copy.
     struct Proxy : Member {
