@@ -59,31 +59,39 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
     Room(items_, entries);
     Room(stamp_, count_);
     start_.assign(size + 1, 0);
-    items_.resize(entries);
     if (stamp_.size() < count_) stamp_.resize(count_, 0);
+    // Hashed cells of one box may share a bucket: it is filed there once, or a cell would list it
+    // twice and its pairs be found twice. `mark` is a box's number in the pass over the boxes.
+    if (!dense_) {
+        Room(filed_, size);
+        filed_.assign(size, ~std::uint32_t(0));
+    }
+    auto forEachBucket = [&](std::uint32_t i, std::uint32_t mark, auto&& file) {
+        const Range& r = ranges_[i];
+        std::uint32_t b = 0;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) {
+                if (!Bucket(x, y, b)) continue;
+                if (!dense_) {
+                    if (filed_[b] == mark) continue;
+                    filed_[b] = mark;
+                }
+                file(b);
+            }
+    };
 
     // Counting sort of (cell, box) entries by bucket.
-    std::uint32_t b = 0;
-    for (std::uint32_t i = 0; i < count_; ++i) {
-        if (oversized_[i]) continue;
-        const Range& r = ranges_[i];
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                if (Bucket(x, y, b)) ++start_[b];
-    }
+    for (std::uint32_t i = 0; i < count_; ++i)
+        if (!oversized_[i]) forEachBucket(i, i, [&](std::uint32_t b) { ++start_[b]; });
     fullest_ = start_[0];
     for (std::uint32_t h = 1; h < size; ++h) {
         fullest_ = std::max(fullest_, start_[h]);
         start_[h] += start_[h - 1];
     }
-    start_[size] = std::uint32_t(entries);
-    for (std::uint32_t i = count_; i-- > 0;) {
-        if (oversized_[i]) continue;
-        const Range& r = ranges_[i];
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                if (Bucket(x, y, b)) items_[--start_[b]] = i;
-    }
+    start_[size] = start_[size - 1];
+    items_.resize(start_[size]);
+    for (std::uint32_t i = count_; i-- > 0;)
+        if (!oversized_[i]) forEachBucket(i, count_ + i, [&](std::uint32_t b) { items_[--start_[b]] = i; });
 }
 
 }  // namespace engine

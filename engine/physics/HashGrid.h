@@ -93,6 +93,7 @@ private:
     std::uint32_t mask_ = 0, count_ = 0, stampNow_ = 0, fullest_ = 0;
     std::vector<std::uint32_t> start_, items_, stamp_, oversize_;
     std::vector<std::uint8_t> oversized_;
+    std::vector<std::uint32_t> filed_;  // hashed grids: the last box filed in each bucket
     std::vector<Range> ranges_;
 };
 

@@ -52,9 +52,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     if (c.proxy_ != kNone) {
         // Re-enabled before the step that would have ended its contacts: end them and start over.
         Proxy& p = proxies_[c.proxy_];
-        p.live = true;
-        p.restart = true;
-        p.attachDirty = true;
+        p.state.live = true;
+        p.state.restart = true;
+        p.state.attachDirty = true;
         return;
     }
     if (c.id_ == 0) c.id_ = ++nextId_;
@@ -77,12 +77,13 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     p.transform = &c.transform();
     p.object = &c.gameObject();
     p.id = c.id_;
-    p.live = true;
+    p.slot = slot;
+    p.state.live = true;
     c.proxy_ = slot;
 }
 
 void PhysicsWorld::DisableCollider(Collider2D& c) {
-    if (c.proxy_ != kNone) proxies_[c.proxy_].live = false;
+    if (c.proxy_ != kNone) proxies_[c.proxy_].state.live = false;
 }
 
 void PhysicsWorld::ReleaseCollider(Collider2D& c) {
@@ -127,7 +128,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
 // still exists: a collider then never reads a body that has gone.
 void PhysicsWorld::MarkAttachments(GameObject& go) {
     for (const auto& comp : go.components())
-        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) proxies_[c->proxy_].attachDirty = true;
+        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) proxies_[c->proxy_].state.attachDirty = true;
     for (Transform* ch : go.transform().children()) MarkAttachments(ch->gameObject());
 }
 
@@ -218,14 +219,14 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims)))
+    if (!(p.state.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims)))
         Resize(p, off, dims, rot, scale);
     Vector2 centre = pos + p.rel;
     p.shape.center = centre;
     p.box = {centre - p.ext, centre + p.ext};
-    p.finite = FiniteBox(p.box);
+    p.state.finite = FiniteBox(p.box);
     p.version = t.version();
-    return p.finite;
+    return p.state.finite;
 }
 
 [[gnu::noinline]] bool PhysicsWorld::ReshapeOutOfLine(Proxy& p) { return Reshape(p); }
@@ -234,7 +235,7 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
 [[gnu::noinline]] void PhysicsWorld::Resize(Proxy& p, Vector2 off, Vector2 dims, float rot, Vector2 scale) {
     const Collider2D& c = *p.collider;
     Shape2D& s = p.shape;
-    if (!p.shapeValid || rot != p.rot) {
+    if (!p.state.shapeValid || rot != p.rot) {
         float r = rot * Mathf::Deg2Rad;
         p.cs = std::cos(r);
         p.sn = std::sin(r);
@@ -258,28 +259,28 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     p.scale = scale;
     p.offset = off;
     p.dims = dims;
-    p.shapeValid = true;
+    p.state.shapeValid = true;
 }
 
 void PhysicsWorld::Reattach(Proxy& p) {
     std::uint32_t v = p.transform->version();
     bool moved = v != p.chainVersion;
     p.chainVersion = v;
-    bool resolve = p.attachDirty;
+    bool resolve = p.state.attachDirty;
     if (!resolve && p.body) resolve = !engine_.IsLive(p.bodySlot, p.bodyGen) || !p.body->IsEnabled();
     // A body found through an ancestor may change when the object is moved under another one.
-    if (!resolve && !p.bodyOnSelf && moved) resolve = ChainOf(*p.transform) != p.chain;
+    if (!resolve && !p.state.bodyOnSelf && moved) resolve = ChainOf(*p.transform) != p.chain;
     if (resolve) {
-        p.attachDirty = false;
+        p.state.attachDirty = false;
         p.body = p.collider->attachedRigidbody();
         p.bodySlot = p.body ? p.body->slot() : 0;
         p.bodyGen = p.body ? p.body->generation() : 0;
-        p.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
-        p.nestedBody = false;
+        p.state.bodyOnSelf = p.body && &p.body->gameObject() == p.object;
+        p.state.nestedBody = false;
         if (p.body)
-            for (Transform* t = p.body->transform().parent(); t && !p.nestedBody; t = t->parent())
+            for (Transform* t = p.body->transform().parent(); t && !p.state.nestedBody; t = t->parent())
                 for (const auto& comp : t->gameObject().components())
-                    if (comp->IsAlive() && comp->IsEnabled() && comp->As<Rigidbody2D>()) p.nestedBody = true;
+                    if (comp->IsAlive() && comp->IsEnabled() && comp->As<Rigidbody2D>()) p.state.nestedBody = true;
         p.chain = ChainOf(*p.transform);
     }
     p.staticBody = p.body && p.body->bodyType == RigidbodyType2D::Static;
@@ -303,34 +304,45 @@ void PhysicsWorld::Refresh(float dt) {
     for (std::uint32_t slot = 0; slot < used_; ++slot) {
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
-        Collider2D& c = *p.collider;
-        bool alive = p.live && c.isActiveAndEnabled();
-        if (!alive || p.restart) {
-            EndContacts(slot);
-            p.restart = false;
-        }
-        if (!alive) {
-            Release(slot);
-            continue;
-        }
-        UpdateAttachment(p);
-        if (Rigidbody2D* b = p.body) {
-            if (!p.bodyOnSelf || p.nestedBody || p.transform->parent()) {
+        Rigidbody2D* b = p.body;
+        // Most colliders: nothing to end or look up again, so only the body's own flags are read (a
+        // body leaving marks its colliders first, so an unmarked one's body is still there).
+        if (p.Usual() && p.collider->isActiveAndEnabled() && b->IsAlive() && b->IsEnabled()) {
+            p.staticBody = b->bodyType == RigidbodyType2D::Static;
+        } else {
+            bool alive = p.state.live && p.collider->isActiveAndEnabled();
+            if (!alive || p.state.restart) {
+                EndContacts(slot);
+                p.state.restart = false;
+            }
+            if (!alive) {
+                Release(slot);
+                continue;
+            }
+            UpdateAttachment(p);
+            b = p.body;
+            if (!b) {
+                Place(slot, layered, false);
+                continue;
+            }
+            if (!p.state.bodyOnSelf || p.state.nestedBody) {
                 deferred_.push_back(slot);
                 continue;
             }
-            // Placed last step and not moved since: if the body only slides it, so does the shape.
-            bool current = p.shapeValid & (p.transform->version() == p.version);
-            bool slid = true;
-            if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
-                b->integratedStep_ = step_;
-                slid = b->Integrate(dt, gravity);
-                ++integrated;
-            }
-            Place(slot, layered, current & slid);
+        }
+        if (p.transform->parent()) {
+            deferred_.push_back(slot);
             continue;
         }
-        Place(slot, layered, false);
+        // Placed last step and not moved since: if the body only slides it, so does the shape.
+        bool current = p.state.shapeValid & (p.transform->version() == p.version);
+        bool slid = true;
+        if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
+            b->integratedStep_ = step_;
+            slid = b->Integrate(dt, gravity);
+            ++integrated;
+        }
+        Place(slot, layered, current & slid);
     }
     if (integrated < bodies_.size())
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -348,13 +360,13 @@ void PhysicsWorld::Refresh(float dt) {
     if (!(slid ? Slide(p) : UpdateShape(p))) return;
     // The object is in cache now: check its behaviour list for this step's callbacks too, so a
     // behaviour added during them hears from the next step on, whatever the layers.
-    p.collider->Listeners(pass_);
+    std::uint8_t handled = p.collider->Handled(pass_);
     int group = 0;
     if (layered) {
         group = p.object->layer;
         if (!LayerCollisionMatrix::ValidLayer(group)) {
-            if (!p.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
-            p.layerWarned = true;
+            if (!p.state.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
+            p.state.layerWarned = true;
             return;
         }
     }
@@ -364,7 +376,9 @@ void PhysicsWorld::Refresh(float dt) {
         Room(g.members, used_);
         Room(g.boxes, used_);
     }
-    g.members.push_back({p.shape, p.object, p.body, slot, p.id, p.trigger, p.staticBody});
+    g.members.push_back(p);
+    // Set on the copy: a byte stored into the proxy just before would stall the block's load.
+    g.members.back().handled = handled;
     g.boxes.push_back(p.box);
     Vector2 half = p.box.extents();
     g.sumHalf += half;
@@ -402,6 +416,7 @@ inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
     std::uint32_t k = FindContact(lo.slot, hi.slot);
     if (k != kNone && contacts_[k].trigger == trigger) {
         contacts_[k].stamp = step_;
+        contacts_[k].handled = lo.handled | hi.handled;
         return;
     }
     fresh_.push_back({(std::uint64_t(lo.id) << 32) | hi.id, lo.slot, hi.slot, trigger});
@@ -595,6 +610,9 @@ void PhysicsWorld::Report() {
     // Exits, then stays in the order the contacts began, then the new ones. Callbacks cannot change
     // these lists; a collider torn down meanwhile (a scene loaded from a callback) is skipped.
     dispatching_ = true;
+    // Until a collider torn down from a callback starts another round, a stay neither side handles
+    // is passed over without reading the colliders.
+    const std::uint32_t pass = pass_;
     for (std::size_t i = 0; i < exits_.size(); ++i)
         if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, *exits_[i].b);
     std::size_t collision = 0;
@@ -603,7 +621,10 @@ void PhysicsWorld::Report() {
         bool fresh = k >= stays;
         const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
         if (c.dead) continue;
-        if (c.trigger) Send(fresh ? EventKind::Enter : EventKind::Stay, *c.ca, *c.cb);
+        if (c.trigger) {
+            if (fresh) Send(EventKind::Enter, *c.ca, *c.cb);
+            else if ((c.handled & kTriggerStay) || pass_ != pass) Send(EventKind::Stay, *c.ca, *c.cb);
+        }
         else if (fresh) Send(EventKind::CollisionEnter, *c.ca, *c.cb, point);
     }
     dispatching_ = false;
@@ -684,7 +705,7 @@ void PhysicsWorld::SendTo(EventKind kind, Collider2D& self, Collider2D& other, c
 // ---- queries ----------------------------------------------------------------------------------
 
 bool PhysicsWorld::Queryable(Proxy& p, int layerMask) {
-    if (!p.collider || !p.live || !p.collider->isActiveAndEnabled()) return false;
+    if (!p.collider || !p.state.live || !p.collider->isActiveAndEnabled()) return false;
     if (!(LayerBit(p.object->layer) & std::uint32_t(layerMask))) return false;
     return UpdateShape(p);
 }

@@ -49,31 +49,44 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
-    struct Proxy {
+    // What the narrow phase reads of a placed collider, packed beside its group's boxes.
+    struct Member {
+        Shape2D shape;
+        GameObject* object;
+        Rigidbody2D* body;
+        std::uint32_t slot, id;
+        bool trigger, staticBody;
+        std::uint8_t handled;  // the collider's Handled() bits in this step (set on the group's copy)
+    };
+    // Its member record kept up to date in place: placing it in its group is one block's copy.
+    struct Proxy : Member {
         Collider2D* collider = nullptr;  // null: a free slot
         Transform* transform = nullptr;
-        GameObject* object = nullptr;
-        Rigidbody2D* body = nullptr;
         std::uint32_t bodySlot = 0, bodyGen = 0;
         std::uintptr_t chain = 0;  // signature of the ancestors the body was looked up through
         std::uint32_t chainVersion = 0;
-        Shape2D shape;
         Bounds2D box;
         Vector2 offset{}, dims{}, scale{};
         Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
         float rot = 0, cs = 1, sn = 0;
         std::uint32_t version = 0;
-        std::uint32_t id = 0;
-        bool live = false;      // enabled; false once disabled, until the next step ends its contacts
-        bool restart = false;   // re-enabled before its old contacts ended
-        bool shapeValid = false;
-        bool finite = false;
-        bool attachDirty = true;
-        bool bodyOnSelf = false;
-        bool nestedBody = false;  // another body above its own: moves only after that one
-        bool trigger = false;
-        bool staticBody = false;
-        bool layerWarned = false;
+        struct Flags {
+            bool live = false;     // enabled; false once disabled, until the next step ends its contacts
+            bool restart = false;  // re-enabled before its old contacts ended
+            bool attachDirty = true;
+            bool bodyOnSelf = false;
+            bool nestedBody = false;  // another body above its own: moves only after that one
+            bool shapeValid = false;
+            bool finite = false;
+            bool layerWarned = false;
+        } state;
+        // Live, its body on its own object and nothing to look up again: the first five flags as
+        // one word, compared at once.
+        bool Usual() const {
+            constexpr std::uint64_t checked = std::bit_cast<std::uint64_t>(Flags{true, true, true, true, true, false, false, false}) * 0xff;
+            constexpr std::uint64_t usual = std::bit_cast<std::uint64_t>(Flags{true, false, false, true, false, false, false, false});
+            return (std::bit_cast<std::uint64_t>(state) & checked) == usual;
+        }
     };
     struct Contact {
         Collider2D* ca = nullptr;
@@ -84,6 +97,7 @@ private:
         bool trigger = false;
         bool ending = false;
         bool dead = false;  // ended outside a step; dropped without a callback
+        std::uint8_t handled = 0;  // both sides' Handled() bits in the step that last found it
     };
     struct Fresh {
         std::uint64_t key;
@@ -102,14 +116,6 @@ private:
         Vector2 reach{};
         bool valid = false;
         HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale);
-    };
-    // What the narrow phase reads of a placed collider, packed beside its group's boxes.
-    struct Member {
-        Shape2D shape;
-        const GameObject* object;
-        const Rigidbody2D* body;
-        std::uint32_t slot, id;
-        bool trigger, staticBody;
     };
     struct Group {
         std::vector<Member> members;
@@ -139,9 +145,9 @@ private:
     }
     bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
-        bool same = p.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
+        bool same = p.state.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
                     Same(c.dimensions(), p.dims);
-        return same ? p.finite : Reshape(p);
+        return same ? p.state.finite : Reshape(p);
     }
     // Inline where colliders moved by other code are placed (most of the game's, in every step);
     // out of line where it is rare, and would only crowd the loop around it.
@@ -156,14 +162,14 @@ private:
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;
         p.box = {centre - p.ext, centre + p.ext};
-        p.finite = FiniteBox(p.box);
+        p.state.finite = FiniteBox(p.box);
         p.version = t.version();
-        return p.finite;
+        return p.state.finite;
     }
     void UpdateAttachment(Proxy& p) {
         // Most colliders keep the body on their own object, which nothing nearer can replace. A body
         // leaving marks its colliders first, so an unmarked one's body is still there to read.
-        if (!p.attachDirty && p.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
+        if (!p.state.attachDirty && p.state.bodyOnSelf && p.body->IsAlive() && p.body->IsEnabled()) {
             p.staticBody = p.body->bodyType == RigidbodyType2D::Static;
             return;
         }
@@ -244,7 +250,7 @@ private:
     static_assert(sizeof(Candidate) == 16);
     static_assert(sizeof(Fresh) == 24);
     static_assert(sizeof(Contact) == 40);
-    static_assert(sizeof(Proxy) == 176, "a proxy spans under three cache lines");
+    static_assert(sizeof(Proxy) == 184, "a proxy spans under three cache lines");
 };
 
 }  // namespace engine

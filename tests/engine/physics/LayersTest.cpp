@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "TempAssets.h"
 #include "engine/physics/Texts.h"
@@ -172,6 +174,41 @@ TEST_F(Layers, ABurstOfEntersComesByColliderIdsHoweverThePairsAreFound) {
             }
         }
     }
+}
+
+// Between two layers kept apart from themselves, a box meets one whose edge or corner it touches on
+// any side, near zero or far from it, and not one a float's width away.
+TEST_F(Layers, BoxesOfTwoLayersMeetWhenTheirEdgesTouch) {
+    assets.Write("physics.json", R"({"ignoreLayerCollisions": [[8, 8], [9, 9]]})");
+    Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+    const float apart = std::nextafter(1.0f, 2.0f), apartFar = std::nextafter(-63.0f, 0.0f);
+    struct Case {
+        const char* name;
+        Vector2 pos;
+        bool meets;
+    };
+    // Unit boxes: targets at (0, 0) and (-64, -64), the shots around them.
+    const Case cases[] = {
+        {"Right", {1, 0}, true},        {"Left", {-1, 0}, true},          {"Top", {0, 1}, true},
+        {"Bottom", {0, -1}, true},      {"Corner", {1, -1}, true},        {"RightApart", {apart, 0}, false},
+        {"LeftApart", {-apart, 0}, false}, {"TopApart", {0.5f, apart}, false}, {"BottomApart", {-0.5f, -apart}, false},
+        {"FarRight", {-63, -64}, true}, {"FarTop", {-64.5f, -63}, true},  {"FarRightApart", {apartFar, -64}, false},
+        {"FarTopApart", {-64, apartFar}, false},
+    };
+    GameObject& near = Make(e, "T", 9);
+    GameObject& far = Make(e, "F", 9, {-64, -64});
+    for (GameObject* t : {&near, &far}) t->GetComponent<BoxCollider2D>()->size = {1, 1};
+    std::string expected;
+    for (const Case& c : cases) {
+        GameObject& shot = e.CreateGameObject(c.name);
+        shot.layer = 8;
+        shot.transform().SetPosition({c.pos.x, c.pos.y, 0});
+        shot.AddComponent<BoxCollider2D>().isTrigger = true;
+    }
+    for (GameObject* t : {&near, &far})
+        for (const Case& c : cases)
+            if (c.meets && (c.pos.x < -32) == (t == &far)) expected += (expected.empty() ? "" : " ") + t->name + "+" + c.name;
+    EXPECT_EQ(Step(e), expected);
 }
 
 }  // namespace
