@@ -78,8 +78,7 @@ const Transform::Placement& Transform::Place() const {
     const Local& loc = local_;
     Placement& cached = table_->placement(handle_);
     float cs, sn;
-    const bool sameAngle = std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(loc.rotation);
-    if (!parent_ && turnKept_ && sameAngle) {
+    if (TurnKept(cached)) {
         cs = cached.a;
         sn = cached.b;
     } else {
@@ -174,8 +173,23 @@ Vector2 Transform::TransformDirection(Vector2 v) const {
     return Turned(cs, sn, v);
 }
 
-// One read of the placement serves the turn and the position.
+// One read of the placement serves the turn and the position. A root moved in world space, or in
+// self space with the turn it kept (at any scale: the turn is the angle's alone), moves from its
+// local values without placing itself: a mover moves every step, so its placement is stale each
+// time, and whoever reads it next places it anyway.
 void Transform::Translate(Vector3 delta, Space space) {
+    if (!parent_) {
+        if (space == Space::World) {
+            SetLocalPosition(local_.position + delta);
+            return;
+        }
+        const Placement& cached = table_->placement(handle_);
+        if (TurnKept(cached)) {
+            Vector2 d = Turned(cached.a, cached.b, {delta.x, delta.y});
+            SetLocalPosition(local_.position + Vector3{d.x, d.y, delta.z});
+            return;
+        }
+    }
     const Placement& w = world();
     if (space == Space::Self) {
         float cs, sn;

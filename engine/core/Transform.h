@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,11 @@ private:
         return w.version == local_.version ? w : Place();
     }
     const Placement& Place() const;
+    // A root whose angle is, bit for bit, the one it was last placed at, then at x scale 1: the
+    // cached a and b are that angle's cosine and sine, stale or not.
+    bool TurnKept(const Placement& cached) const {
+        return !parent_ && turnKept_ && std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
+    }
     void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
     void Bind(TransformTable& table);
     void AddChild(Transform& child);
