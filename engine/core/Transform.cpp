@@ -163,33 +163,14 @@ void Transform::SetUp(Vector2 d) {
     SetRotation(std::atan2(-d.x, d.y) * Mathf::Rad2Deg);
 }
 
-namespace {
-Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
-}  // namespace
-
 Vector2 Transform::TransformDirection(Vector2 v) const {
     float cs, sn;
     TurnOf(world(), cs, sn);
     return Turned(cs, sn, v);
 }
 
-// One read of the placement serves the turn and the position. A root moved in world space, or in
-// self space with the turn it kept (at any scale: the turn is the angle's alone), moves from its
-// local values without placing itself: a mover moves every step, so its placement is stale each
-// time, and whoever reads it next places it anyway.
-void Transform::Translate(Vector3 delta, Space space) {
-    if (!parent_) {
-        if (space == Space::World) {
-            SetLocalPosition(local_.position + delta);
-            return;
-        }
-        const Placement& cached = table_->placement(handle_);
-        if (TurnKept(cached)) {
-            Vector2 d = Turned(cached.a, cached.b, {delta.x, delta.y});
-            SetLocalPosition(local_.position + Vector3{d.x, d.y, delta.z});
-            return;
-        }
-    }
+// One read of the placement serves the turn and the position.
+void Transform::TranslatePlaced(Vector3 delta, Space space) {
     const Placement& w = world();
     if (space == Space::Self) {
         float cs, sn;

@@ -63,7 +63,24 @@ public:
     Vector2 right() const;
     void SetUp(Vector2 direction);
 
-    void Translate(Vector3 delta, Space space = Space::Self);
+    // A root moved in world space, or in self space with the turn it kept (at any scale: the turn is
+    // the angle's alone), moves from its local values without placing itself: a mover moves every
+    // step, so its placement is stale each time, and whoever reads it next places it anyway.
+    void Translate(Vector3 delta, Space space = Space::Self) {
+        if (!parent_) {
+            if (space == Space::World) {
+                SetLocalPosition(local_.position + delta);
+                return;
+            }
+            const Placement& cached = table_->placement(handle_);
+            if (TurnKept(cached)) {
+                Vector2 d = Turned(cached.a, cached.b, {delta.x, delta.y});
+                SetLocalPosition(local_.position + Vector3{d.x, d.y, delta.z});
+                return;
+            }
+        }
+        TranslatePlaced(delta, space);
+    }
     void Rotate(float degrees);
     void RotateAround(Vector3 point, float degrees);
     Vector3 TransformPoint(Vector3 local) const;
@@ -113,6 +130,8 @@ private:
         return !parent_ && turnKept_ && std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
     }
     void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
+    static Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
+    void TranslatePlaced(Vector3 delta, Space space);
     void Bind(TransformTable& table);
     void AddChild(Transform& child);
     void DetachFromParent();
