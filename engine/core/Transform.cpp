@@ -110,7 +110,7 @@ const Transform::Placement& Transform::Place() const {
     return cached;
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::PlacedPosition() const {
     const Placement& w = world();
     return {w.tx, w.ty, w.z};
 }
@@ -120,8 +120,7 @@ void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_->InverseTransformPoint(p));
 }
 
-float Transform::rotation() const { return world().rot; }
-float Transform::eulerZ() const { return Normalise360(world().rot); }
+float Transform::eulerZ() const { return Normalise360(rotation()); }
 float Transform::localEulerZ() const { return Normalise360(local_.rotation); }
 
 void Transform::SetRotation(float degrees) {
@@ -129,6 +128,7 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
+    if (!parent_) return local_.scale;
     const Placement& w = world();
     return {w.sx, w.sy, w.sz};
 }
@@ -146,15 +146,9 @@ void Transform::TurnOf(const Placement& w, float& cs, float& sn) const {
     sn = std::sin(r);
 }
 
-Vector2 Transform::up() const {
-    float cs, sn;
-    TurnOf(world(), cs, sn);
-    return {-sn, cs};
-}
-
 Vector2 Transform::right() const {
     float cs, sn;
-    TurnOf(world(), cs, sn);
+    Turn(cs, sn);
     return {cs, sn};
 }
 
@@ -165,7 +159,7 @@ void Transform::SetUp(Vector2 d) {
 
 Vector2 Transform::TransformDirection(Vector2 v) const {
     float cs, sn;
-    TurnOf(world(), cs, sn);
+    Turn(cs, sn);
     return Turned(cs, sn, v);
 }
 

@@ -52,14 +52,19 @@ public:
     Vector3 localScale() const { return local_.scale; }
     void SetLocalScale(Vector3 s) { local_.scale = s; MarkDirty(); }
 
-    Vector3 position() const;
+    // A root's world values are its local ones: reading them places nothing.
+    Vector3 position() const { return parent_ ? PlacedPosition() : local_.position; }
     void SetPosition(Vector3 p);
-    float rotation() const;       // world z angle in degrees
+    float rotation() const { return parent_ ? world().rot : local_.rotation; }  // world z angle in degrees
     float eulerZ() const;         // world z angle normalised to [0, 360)
     float localEulerZ() const;    // local z angle normalised to [0, 360)
     void SetRotation(float degrees);
     Vector3 lossyScale() const;
-    Vector2 up() const;           // local +y turned by the world rotation
+    Vector2 up() const {  // local +y turned by the world rotation
+        float cs, sn;
+        Turn(cs, sn);
+        return {-sn, cs};
+    }
     Vector2 right() const;
     void SetUp(Vector2 direction);
 
@@ -130,6 +135,17 @@ private:
         return !parent_ && turnKept_ && std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
     }
     void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
+    // The cosine and sine of the world angle; a root that kept its turn reads it without placing.
+    void Turn(float& cs, float& sn) const {
+        const Placement& cached = table_->placement(handle_);
+        if (TurnKept(cached)) {
+            cs = cached.a;
+            sn = cached.b;
+            return;
+        }
+        TurnOf(world(), cs, sn);
+    }
+    Vector3 PlacedPosition() const;
     static Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
     void TranslatePlaced(Vector3 delta, Space space);
     void Bind(TransformTable& table);

@@ -151,7 +151,7 @@ std::vector<std::uint32_t> PositionBits(const Transform& t) {
 
 // A move in self space is, bit for bit, the move in world space by the delta turned by the sine and
 // cosine of the world angle, whether the placement it starts from is fresh, cached or stale, and
-// after the angle or the scale changed between moves.
+// after the angle or the scale changed between moves; and so are the directions read in between.
 TEST_F(TransformTest, ASelfSpaceMoveIsTheDeltaTurnedByTheWorldAngle) {
     struct Case {
         const char* what;
@@ -205,7 +205,12 @@ TEST_F(TransformTest, ASelfSpaceMoveIsTheDeltaTurnedByTheWorldAngle) {
                 float cs = std::cos(r), sn = std::sin(r);
                 world.Translate({cs * delta.x - sn * delta.y, sn * delta.x + cs * delta.y, delta.z}, Space::World);
                 if (readBetween) {
+                    // The directions first, while the placement is stale; then the reads that place.
+                    float rs = self.rotation() * Mathf::Deg2Rad;
+                    EXPECT_EQ(self.up(), Vector2(-std::sin(rs), std::cos(rs)));
+                    EXPECT_EQ(self.right(), Vector2(std::cos(rs), std::sin(rs)));
                     EXPECT_EQ(PositionBits(self), PositionBits(world));
+                    EXPECT_EQ(PlacementBits(self), PlacementBits(world));
                 }
             }
             EXPECT_EQ(PositionBits(self), PositionBits(world));
