@@ -115,17 +115,8 @@ Vector3 Transform::PlacedPosition() const {
     return {w.tx, w.ty, w.z};
 }
 
-void Transform::SetPosition(Vector3 p) {
-    if (!parent_) { SetLocalPosition(p); return; }
-    SetLocalPosition(parent_->InverseTransformPoint(p));
-}
-
 float Transform::eulerZ() const { return Normalise360(rotation()); }
 float Transform::localEulerZ() const { return Normalise360(local_.rotation); }
-
-void Transform::SetRotation(float degrees) {
-    SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return local_.scale;

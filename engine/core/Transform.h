@@ -54,11 +54,11 @@ public:
 
     // A root's world values are its local ones: reading them places nothing.
     Vector3 position() const { return parent_ ? PlacedPosition() : local_.position; }
-    void SetPosition(Vector3 p);
+    void SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
     float rotation() const { return parent_ ? world().rot : local_.rotation; }  // world z angle in degrees
     float eulerZ() const;         // world z angle normalised to [0, 360)
     float localEulerZ() const;    // local z angle normalised to [0, 360)
-    void SetRotation(float degrees);
+    void SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
     Vector3 lossyScale() const;
     Vector2 up() const {  // local +y turned by the world rotation
         float cs, sn;
