@@ -28,6 +28,8 @@ constexpr double kBeforeStep3Us[] = {99, 78};
 // Wall microseconds a fixed step before the fifth round (the frame's game side), median of five
 // runs beside the round's own, same machine.
 constexpr double kBeforeRound5Us[] = {54.9, 41.0};
+// The same before the sixth round (the transform's root paths, game side), median of five.
+constexpr double kBeforeRound6Us[] = {48.1, 36.0};
 
 // sssy5 at the bottom at power level 5 under the wave.
 struct FullWave : bench::StageBattle {
@@ -76,6 +78,7 @@ void BM_Sssy5FullPower(benchmark::State& state) {
     state.counters["before_us"] = kBeforeUs[quiet ? 1 : 0];
     state.counters["before_step3_us"] = kBeforeStep3Us[quiet ? 1 : 0];
     state.counters["before_round5_us"] = kBeforeRound5Us[quiet ? 1 : 0];
+    state.counters["before_round6_us"] = kBeforeRound6Us[quiet ? 1 : 0];
 }
 BENCHMARK(BM_Sssy5FullPower)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 

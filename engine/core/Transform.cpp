@@ -78,8 +78,7 @@ const Transform::Placement& Transform::Place() const {
     const Local& loc = local_;
     Placement& cached = table_->placement(handle_);
     float cs, sn;
-    const bool sameAngle = std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(loc.rotation);
-    if (!parent_ && turnKept_ && sameAngle) {
+    if (TurnKept(cached)) {
         cs = cached.a;
         sn = cached.b;
     } else {
@@ -111,25 +110,16 @@ const Transform::Placement& Transform::Place() const {
     return cached;
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::PlacedPosition() const {
     const Placement& w = world();
     return {w.tx, w.ty, w.z};
 }
 
-void Transform::SetPosition(Vector3 p) {
-    if (!parent_) { SetLocalPosition(p); return; }
-    SetLocalPosition(parent_->InverseTransformPoint(p));
-}
-
-float Transform::rotation() const { return world().rot; }
-float Transform::eulerZ() const { return Normalise360(world().rot); }
+float Transform::eulerZ() const { return Normalise360(rotation()); }
 float Transform::localEulerZ() const { return Normalise360(local_.rotation); }
 
-void Transform::SetRotation(float degrees) {
-    SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
-
 Vector3 Transform::lossyScale() const {
+    if (!parent_) return local_.scale;
     const Placement& w = world();
     return {w.sx, w.sy, w.sz};
 }
@@ -147,15 +137,9 @@ void Transform::TurnOf(const Placement& w, float& cs, float& sn) const {
     sn = std::sin(r);
 }
 
-Vector2 Transform::up() const {
-    float cs, sn;
-    TurnOf(world(), cs, sn);
-    return {-sn, cs};
-}
-
 Vector2 Transform::right() const {
     float cs, sn;
-    TurnOf(world(), cs, sn);
+    Turn(cs, sn);
     return {cs, sn};
 }
 
@@ -164,18 +148,14 @@ void Transform::SetUp(Vector2 d) {
     SetRotation(std::atan2(-d.x, d.y) * Mathf::Rad2Deg);
 }
 
-namespace {
-Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
-}  // namespace
-
 Vector2 Transform::TransformDirection(Vector2 v) const {
     float cs, sn;
-    TurnOf(world(), cs, sn);
+    Turn(cs, sn);
     return Turned(cs, sn, v);
 }
 
 // One read of the placement serves the turn and the position.
-void Transform::Translate(Vector3 delta, Space space) {
+void Transform::TranslatePlaced(Vector3 delta, Space space) {
     const Placement& w = world();
     if (space == Space::Self) {
         float cs, sn;

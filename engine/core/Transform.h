@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -51,18 +52,40 @@ public:
     Vector3 localScale() const { return local_.scale; }
     void SetLocalScale(Vector3 s) { local_.scale = s; MarkDirty(); }
 
-    Vector3 position() const;
-    void SetPosition(Vector3 p);
-    float rotation() const;       // world z angle in degrees
+    // A root's world values are its local ones: reading them places nothing.
+    Vector3 position() const { return parent_ ? PlacedPosition() : local_.position; }
+    void SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+    float rotation() const { return parent_ ? world().rot : local_.rotation; }  // world z angle in degrees
     float eulerZ() const;         // world z angle normalised to [0, 360)
     float localEulerZ() const;    // local z angle normalised to [0, 360)
-    void SetRotation(float degrees);
+    void SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
     Vector3 lossyScale() const;
-    Vector2 up() const;           // local +y turned by the world rotation
+    Vector2 up() const {  // local +y turned by the world rotation
+        float cs, sn;
+        Turn(cs, sn);
+        return {-sn, cs};
+    }
     Vector2 right() const;
     void SetUp(Vector2 direction);
 
-    void Translate(Vector3 delta, Space space = Space::Self);
+    // A root moved in world space, or in self space with the turn it kept (at any scale: the turn is
+    // the angle's alone), moves from its local values without placing itself: a mover moves every
+    // step, so its placement is stale each time, and whoever reads it next places it anyway.
+    void Translate(Vector3 delta, Space space = Space::Self) {
+        if (!parent_) {
+            if (space == Space::World) {
+                SetLocalPosition(local_.position + delta);
+                return;
+            }
+            const Placement& cached = table_->placement(handle_);
+            if (TurnKept(cached)) {
+                Vector2 d = Turned(cached.a, cached.b, {delta.x, delta.y});
+                SetLocalPosition(local_.position + Vector3{d.x, d.y, delta.z});
+                return;
+            }
+        }
+        TranslatePlaced(delta, space);
+    }
     void Rotate(float degrees);
     void RotateAround(Vector3 point, float degrees);
     Vector3 TransformPoint(Vector3 local) const;
@@ -106,7 +129,25 @@ private:
         return w.version == local_.version ? w : Place();
     }
     const Placement& Place() const;
+    // A root whose angle is, bit for bit, the one it was last placed at, then at x scale 1: the
+    // cached a and b are that angle's cosine and sine, stale or not.
+    bool TurnKept(const Placement& cached) const {
+        return !parent_ && turnKept_ && std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
+    }
     void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
+    // The cosine and sine of the world angle; a root that kept its turn reads it without placing.
+    void Turn(float& cs, float& sn) const {
+        const Placement& cached = table_->placement(handle_);
+        if (TurnKept(cached)) {
+            cs = cached.a;
+            sn = cached.b;
+            return;
+        }
+        TurnOf(world(), cs, sn);
+    }
+    Vector3 PlacedPosition() const;
+    static Vector2 Turned(float cs, float sn, Vector2 v) { return {cs * v.x - sn * v.y, sn * v.x + cs * v.y}; }
+    void TranslatePlaced(Vector3 delta, Space space);
     void Bind(TransformTable& table);
     void AddChild(Transform& child);
     void DetachFromParent();

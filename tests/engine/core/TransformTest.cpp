@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,82 @@ TEST_F(TransformTest, ARootPlacedAgainIsPlacedAfresh) {
         fresh.SetLocalRotation(t.localRotation());
         fresh.SetLocalScale(t.localScale());
         EXPECT_EQ(PlacementBits(t), PlacementBits(fresh));
+    }
+}
+
+std::vector<std::uint32_t> PositionBits(const Transform& t) {
+    std::vector<std::uint32_t> bits;
+    for (Vector3 v : {t.localPosition(), t.position()})
+        for (float f : {v.x, v.y, v.z}) bits.push_back(std::bit_cast<std::uint32_t>(f));
+    return bits;
+}
+
+// A move in self space is, bit for bit, the move in world space by the delta turned by the sine and
+// cosine of the world angle, whether the placement it starts from is fresh, cached or stale, and
+// after the angle or the scale changed between moves; and so are the directions read in between.
+TEST_F(TransformTest, ASelfSpaceMoveIsTheDeltaTurnedByTheWorldAngle) {
+    struct Case {
+        const char* what;
+        bool parented;
+        float rotation;
+        Vector3 scale;
+        std::function<void(Transform&)> midway;  // applied to both after the second move
+    };
+    const auto nothing = [](Transform&) {};
+    const Case cases[] = {
+        {"root, unturned", false, 0, {1, 1, 1}, nothing},
+        {"root, turned", false, 37.5f, {1, 1, 1}, nothing},
+        {"root, negative zero angle", false, -0.0f, {1, 1, 1}, nothing},
+        {"root, scaled in x", false, 37.5f, {2, 1, 1}, nothing},
+        {"root, mirrored", false, 210, {-1, 1, 1}, nothing},
+        {"root, scaled in y", false, -123, {1, 3, 1}, nothing},
+        {"root, turned between moves", false, 37.5f, {1, 1, 1}, [](Transform& t) { t.Rotate(15); }},
+        {"root, back to x scale 1 between moves", false, 37.5f, {2, 1, 1},
+         [](Transform& t) { t.SetLocalScale({1, 1, 1}); }},
+        {"root, to x scale 2 between moves", false, 37.5f, {1, 1, 1},
+         [](Transform& t) { t.SetLocalScale({2, 1, 1}); }},
+        {"root, placed elsewhere between moves", false, 37.5f, {1, 1, 1},
+         [](Transform& t) { t.SetLocalPosition({-4, 2, 1}); }},
+        {"child", true, 37.5f, {1, 1, 1}, nothing},
+        {"child, scaled and turned between moves", true, -60, {1, 2, 1}, [](Transform& t) { t.Rotate(-5); }},
+    };
+    Transform& parent = engine.CreateGameObject("parent").transform();
+    parent.SetLocalPosition({3, -1, 0.5f});
+    parent.SetLocalRotation(20);
+    parent.SetLocalScale({2, 0.5f, 1});
+    const Vector3 delta{0.3f, 1.7f, 0.25f};
+    for (const Case& k : cases) {
+        for (bool readBetween : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (readBetween ? ", read between moves" : ""));
+            Transform* pair[2];
+            for (Transform*& t : pair) {
+                t = &engine.CreateGameObject("t", k.parented ? &parent : nullptr).transform();
+                t->SetLocalPosition({1.25f, -2.5f, 0});
+                t->SetLocalRotation(k.rotation);
+                t->SetLocalScale(k.scale);
+            }
+            Transform& self = *pair[0];
+            Transform& world = *pair[1];
+            for (int move = 0; move < 4; ++move) {
+                if (move == 2) {
+                    k.midway(self);
+                    k.midway(world);
+                }
+                self.Translate(delta, Space::Self);
+                float r = world.rotation() * Mathf::Deg2Rad;
+                float cs = std::cos(r), sn = std::sin(r);
+                world.Translate({cs * delta.x - sn * delta.y, sn * delta.x + cs * delta.y, delta.z}, Space::World);
+                if (readBetween) {
+                    // The directions first, while the placement is stale; then the reads that place.
+                    float rs = self.rotation() * Mathf::Deg2Rad;
+                    EXPECT_EQ(self.up(), Vector2(-std::sin(rs), std::cos(rs)));
+                    EXPECT_EQ(self.right(), Vector2(std::cos(rs), std::sin(rs)));
+                    EXPECT_EQ(PositionBits(self), PositionBits(world));
+                    EXPECT_EQ(PlacementBits(self), PlacementBits(world));
+                }
+            }
+            EXPECT_EQ(PositionBits(self), PositionBits(world));
+        }
     }
 }
 
