@@ -263,6 +263,9 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
 }
 
 void PhysicsWorld::Reattach(Proxy& p) {
+    // A root that found no body, and still a root (its chain a root's): a body arriving on it
+    // since would have marked it, and it has no ancestors to look through.
+    if (!p.state.attachDirty && !p.body && !p.transform->parent() && p.chain == 0) return;
     std::uint32_t v = p.transform->version();
     bool moved = v != p.chainVersion;
     p.chainVersion = v;
