@@ -147,7 +147,14 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
 [[gnu::always_inline]] inline bool Rigidbody2D::Integrate(float dt, Vector2 gravity) {
     if (!isActiveAndEnabled()) return true;  // destroyed during this frame
     Transform& t = transform();
-    if (!synced_ || t.version() != syncedVersion_) Sync();
+    if (!synced_ || t.version() != syncedVersion_) {
+        // Moved by other code. A kinematic body at rest will not move itself, so it needs no copy
+        // of its placement: it drops it, and position() and rotation() read the transform.
+        if (bodyType == RigidbodyType2D::Kinematic && !NonZero(velocity) && angularVelocity == 0)
+            synced_ = false;
+        else
+            Sync();
+    }
     Vector2 force = force_;
     force_ = {};
     if (bodyType == RigidbodyType2D::Static) return true;
@@ -263,6 +270,9 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
 }
 
 void PhysicsWorld::Reattach(Proxy& p) {
+    // A root that found no body, and still a root (its chain a root's): a body arriving on it
+    // since would have marked it, and it has no ancestors to look through.
+    if (!p.state.attachDirty && !p.body && !p.transform->parent() && p.chain == 0) return;
     std::uint32_t v = p.transform->version();
     bool moved = v != p.chainVersion;
     p.chainVersion = v;

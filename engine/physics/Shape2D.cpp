@@ -1,6 +1,8 @@
 #include "engine/physics/Shape2D.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -24,7 +26,7 @@ float Reach(const Shape2D& box, Vector2 n) {
 }
 
 // Overlap depth of two boxes along an axis; negative when that axis separates them.
-float Depth(const Shape2D& a, const Shape2D& b, Vector2 n) {
+[[gnu::always_inline]] inline float Depth(const Shape2D& a, const Shape2D& b, Vector2 n) {
     return Reach(a, n) + Reach(b, n) - std::fabs(Vector2::Dot(b.center - a.center, n));
 }
 
@@ -90,9 +92,10 @@ bool Shape2D::Contains(Vector2 p) const {
 bool Shape2D::OverlapsCircle(Vector2 c, float r) const { return Overlap(*this, Circle(c, r)); }
 
 bool Shape2D::BoxesOverlap(const Shape2D& a, const Shape2D& b) {
-    for (Vector2 n : {a.axis, Perp(a.axis), b.axis, Perp(b.axis)})
-        if (Depth(a, b, n) < 0) return false;
-    return true;
+    if (Depth(a, b, a.axis) < 0 || Depth(a, b, Perp(a.axis)) < 0) return false;
+    // Boxes turned alike (most pairs: neither is turned) share their axes, already tested.
+    if (std::bit_cast<std::uint64_t>(a.axis) == std::bit_cast<std::uint64_t>(b.axis)) return true;
+    return !(Depth(a, b, b.axis) < 0 || Depth(a, b, Perp(b.axis)) < 0);
 }
 
 ContactPoint2D Shape2D::Contact(const Shape2D& a, const Shape2D& b) {

@@ -147,6 +147,35 @@ TEST_F(Bodies, CodeThatMovesTheTransformMovesTheBody) {
     EXPECT_EQ(b.rotation(), 30.0f);
 }
 
+// Pooled shots: a kinematic body at rest that game code moves and turns, then sets going.
+TEST_F(Bodies, KinematicBodyAtRestFollowsCodeThatMovesItAndSetsOffFromThere) {
+    Rigidbody2D& b = Body("Shot");
+    b.bodyType = RigidbodyType2D::Kinematic;
+    b.velocity = {0, 10};
+    engine.Tick(kDt);
+    b.velocity = {};
+    for (Vector2 p : {Vector2{1, 2}, Vector2{-1, 4}}) {
+        b.transform().SetPosition({p.x, p.y, 0});
+        b.transform().SetRotation(p.x * 45);
+        engine.Tick(kDt);
+        EXPECT_EQ(b.position(), p);
+        EXPECT_EQ(b.rotation(), p.x * 45);
+        EXPECT_EQ(Pos(b), p);
+    }
+    b.velocity = {0, 10};
+    engine.Tick(kDt);
+    EXPECT_EQ(b.position(), (Vector2{-1, 4 + 10 * kDt}));
+    EXPECT_EQ(Pos(b), (Vector2{-1, 4 + 10 * kDt}));
+    b.velocity = {};
+    b.transform().SetPosition({5, 5, 0});
+    engine.Tick(kDt);
+    b.angularVelocity = 100;
+    engine.Tick(kDt);
+    EXPECT_EQ(b.rotation(), -45 + 100 * kDt);
+    EXPECT_EQ(b.transform().rotation(), -45 + 100 * kDt);
+    EXPECT_EQ(Pos(b), (Vector2{5, 5}));
+}
+
 TEST_F(Bodies, ChildBodyMovesInWorldSpace) {
     GameObject& parent = Object("Pool", {10, 0});
     parent.transform().SetRotation(90);

@@ -199,6 +199,28 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.a->AddComponent<Rigidbody2D>().gravityScale = 0; }),
                      {kEnter, kExit, ""}},
+        SequenceCase{"ColliderWithoutBodyMovedUnderABodyJoinsIt",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
+                         s.b = &t.CircleAt("B", {0, 0});
+                     },
+                     At(1, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(&s.a->transform()); }),
+                     {kEnter, kExit, ""}},
+        // B leaves P for the root, P gets a body while B is away, and B comes back into it.
+        SequenceCase{"ColliderReturningUnderAParentThatGotABodyJoinsIt",
+                     [](PhysicsTest& t, Scene& s) {
+                         s.parent = &t.Object("P", {0, 0});
+                         s.a->transform().SetParent(&s.parent->transform());
+                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
+                         t.Circle(*s.b, 0.25f);
+                         t.Record(*s.b);
+                     },
+                     [](PhysicsTest&, Scene& s, int i) {
+                         if (i == 1) s.b->transform().SetParent(nullptr);
+                         if (i == 2) s.parent->AddComponent<Rigidbody2D>().gravityScale = 0;
+                         if (i == 3) s.b->transform().SetParent(&s.parent->transform());
+                     },
+                     {kEnter, kStay, kStay, kExit, ""}},
         // The shared body gone: its colliders meet in that frame's step and after it is freed.
         SequenceCase{"CollidersMeetOnceTheirBodyIsDestroyed",
                      SharingABody,

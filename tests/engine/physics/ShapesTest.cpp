@@ -95,6 +95,28 @@ TEST_F(PhysicsTest, TurnedBoxesMeetOnlyWhereTheyReallyOverlap) {
     }
 }
 
+// B's own axes count unless it is turned as A is: a mirrored B may be apart along them alone.
+TEST_F(PhysicsTest, BoxesTurnedAlikeOrMirroredMeetOnlyWhereTheyReallyOverlap) {
+    struct Case {
+        float turnB;
+        Vector2 pos;
+        bool overlap;
+    };
+    // A is a unit square turned 30 degrees, B one turned as given.
+    for (const Case& c : {Case{30, {1.25f, -0.3f}, true}, Case{30, {1.2f, 0}, false}, Case{-30, {1.25f, -0.3f}, false},
+                          Case{-30, {1.2f, 0}, true}}) {
+        SCOPED_TRACE(::testing::Message() << "B turned " << c.turnB << " at " << c.pos.x << "," << c.pos.y);
+        GameObject& a = BoxAt("A", {0, 0});
+        a.transform().SetRotation(30);
+        GameObject& b = BoxAt("B", c.pos);
+        b.transform().SetRotation(c.turnB);
+        EXPECT_EQ(Step(), c.overlap ? "A+B B+A" : "");
+        Destroy(a);
+        Destroy(b);
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, BoundsFollowTheTransform) {
     GameObject& a = Object("A", {1, 1});
     BoxCollider2D& box = Box(a, {2, 1});
