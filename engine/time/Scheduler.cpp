@@ -9,7 +9,22 @@ namespace engine {
 namespace {
 // Sums of float steps drift from decimal delays by far less than this.
 constexpr double kDueSlack = 1e-5;
+
+// The top of a heap moved later: it sinks to its place, one sift instead of a pop and a push.
+template <class Key, class Later>
+void SinkTop(std::vector<Key>& heap, Later later) {
+    const std::size_t n = heap.size();
+    const Key k = heap[0];
+    std::size_t i = 0;
+    for (std::size_t c = 1; c < n; c = 2 * i + 1) {
+        if (c + 1 < n && later(heap[c], heap[c + 1])) ++c;
+        if (!later(k, heap[c])) break;
+        heap[i] = heap[c];
+        i = c;
+    }
+    heap[i] = k;
 }
+}  // namespace
 
 void Scheduler::Push(const Key& k) {
     heap_.push_back(k);
@@ -54,32 +69,30 @@ bool Scheduler::Has(const Behaviour& target, std::optional<std::string_view> met
 
 void Scheduler::Run(World& world, double now, int frame) {
     while (!heap_.empty() && heap_.front().due <= now + kDueSlack) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later{});
-        Key k = heap_.back();
-        heap_.pop_back();
-        Call& c = calls_[k.call];
-        if (!world.IsLive(c.slot, c.gen)) {
+        Key& top = heap_.front();
+        Call& c = calls_[top.call];
+        const bool live = world.IsLive(c.slot, c.gen);
+        if (!live || c.frame >= frame || !(c.rate >= 0)) {  // a NaN rate calls once
+            std::pop_heap(heap_.begin(), heap_.end(), Later{});
+            const Key k = heap_.back();
+            heap_.pop_back();
+            if (live && c.frame >= frame) {
+                held_.push_back(k);
+                continue;
+            }
             Free(k.call);
-            continue;
-        }
-        if (c.frame >= frame) {
-            held_.push_back(k);
-            continue;
+            if (!live) continue;
+        } else if (c.rate > 0) {
+            top.due += c.rate;
+            SinkTop(heap_, Later{});
+        } else {
+            top.due = now;
+            c.frame = frame;  // a zero period repeats once per pass
+            SinkTop(heap_, Later{});
         }
         // The call may add calls (moving calls_) or cancel this one.
         Behaviour* target = c.target;
         const MethodInfo* method = c.method;
-        if (c.rate >= 0) {
-            if (c.rate > 0) {
-                k.due += c.rate;
-            } else {
-                k.due = now;
-                c.frame = frame;  // a zero period repeats once per pass
-            }
-            Push(k);
-        } else {
-            Free(k.call);
-        }
         world.Guard(target, method->name.c_str(), [&] { method->call(*target); });
     }
     for (const Key& k : held_) Push(k);
