@@ -50,15 +50,13 @@ bool Scheduler::Of(const Call& c, const Behaviour& target, std::optional<std::st
            (!method || c.method->name == *method);
 }
 
+// A cancelled call keeps its key, dropped when it comes to the top: no re-heap of every call.
 void Scheduler::Cancel(const Behaviour& target, std::optional<std::string_view> method) {
-    auto gone = [&](const Key& k) {
-        if (!Of(calls_[k.call], target, method)) return false;
-        Free(k.call);
-        return true;
-    };
-    heap_.erase(std::remove_if(heap_.begin(), heap_.end(), gone), heap_.end());
-    std::make_heap(heap_.begin(), heap_.end(), Later{});
-    held_.erase(std::remove_if(held_.begin(), held_.end(), gone), held_.end());
+    for (Call& c : calls_)
+        if (Of(c, target, method)) {
+            c.target = nullptr;
+            ++cancelled_;
+        }
 }
 
 bool Scheduler::Has(const Behaviour& target, std::optional<std::string_view> method) const {
@@ -71,7 +69,10 @@ void Scheduler::Run(World& world, double now, int frame) {
     while (!heap_.empty() && heap_.front().due <= now + kDueSlack) {
         Key& top = heap_.front();
         Call& c = calls_[top.call];
-        const bool live = world.IsLive(c.slot, c.gen);
+        // The call may add calls (moving calls_) or cancel this one.
+        Behaviour* const target = c.target;
+        const MethodInfo* const method = c.method;
+        const bool live = target && world.IsLive(c.slot, c.gen);
         if (!live || c.frame >= frame || !(c.rate >= 0)) {  // a NaN rate calls once
             std::pop_heap(heap_.begin(), heap_.end(), Later{});
             const Key k = heap_.back();
@@ -80,6 +81,7 @@ void Scheduler::Run(World& world, double now, int frame) {
                 held_.push_back(k);
                 continue;
             }
+            if (!target) --cancelled_;
             Free(k.call);
             if (!live) continue;
         } else if (c.rate > 0) {
@@ -90,9 +92,6 @@ void Scheduler::Run(World& world, double now, int frame) {
             c.frame = frame;  // a zero period repeats once per pass
             SinkTop(heap_, Later{});
         }
-        // The call may add calls (moving calls_) or cancel this one.
-        Behaviour* target = c.target;
-        const MethodInfo* method = c.method;
         world.Guard(target, method->name.c_str(), [&] { method->call(*target); });
     }
     for (const Key& k : held_) Push(k);

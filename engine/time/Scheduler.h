@@ -24,7 +24,7 @@ public:
     void Cancel(const Behaviour& target, std::optional<std::string_view> method);
     bool Has(const Behaviour& target, std::optional<std::string_view> method) const;
     void Run(World& world, double now, int frame);
-    std::size_t size() const { return heap_.size(); }
+    std::size_t size() const { return calls_.size() - free_.size() - cancelled_; }
 
 private:
     // The heap holds only what orders it; the rest of a call waits in `calls_`, so a sift moves
@@ -38,7 +38,7 @@ private:
         double rate;  // < 0: once
         int frame;    // frame it was made in: a call made this frame waits for the next pass
         std::uint32_t slot, gen;
-        Behaviour* target;
+        Behaviour* target;  // null once cancelled
         const MethodInfo* method;
     };
     // A function object rather than a function, whose address the heap calls through.
@@ -48,7 +48,10 @@ private:
         }
     };
     void Push(const Key& k);
-    void Free(std::uint32_t call) { free_.push_back(call); }
+    void Free(std::uint32_t call) {
+        calls_[call].target = nullptr;  // a free call is no one's
+        free_.push_back(call);
+    }
     // By slot and generation: a component made in a destroyed one's memory owns none of its calls.
     static bool Of(const Call& c, const Behaviour& target, std::optional<std::string_view> method);
     std::vector<Key> heap_;
@@ -56,6 +59,7 @@ private:
     std::vector<Call> calls_;
     std::vector<std::uint32_t> free_;
     std::uint64_t seq_ = 0;
+    std::size_t cancelled_ = 0;  // calls cancelled whose keys are still queued
 };
 
 }  // namespace engine

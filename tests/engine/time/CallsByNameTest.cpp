@@ -24,9 +24,14 @@ public:
         Note("ChainZero");
         Invoke("A", 0);
     }
+    void Stop() {  // cancels its own repeat and the rest of its calls, then makes one anew
+        Note("Stop");
+        CancelInvoke();
+        Invoke("B", 0.04f);
+    }
     static void Reflect(Reflection<Caller>& r) {
         r.method("A", &Caller::A).method("B", &Caller::B).method("Boom", &Caller::Boom)
-            .method("ChainZero", &Caller::ChainZero);
+            .method("ChainZero", &Caller::ChainZero).method("Stop", &Caller::Stop);
     }
 
 private:
@@ -204,4 +209,27 @@ TEST_F(CallsByName, RepeatWithoutAPeriodRunsOnce) {
     c.InvokeRepeating("A", 0.04f, std::numeric_limits<float>::quiet_NaN());
     engine.Run(6);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.A@2"}));
+}
+
+// Cancelled calls never run, whether cancelled from outside, in their own call or in another
+// behaviour's call of the same pass, and a call made after a cancel runs as made.
+TEST_F(CallsByName, CancelledCallsStayCancelledAndNewOnesRun) {
+    Caller& x = Make("x");
+    Caller& y = Make("y");
+    x.InvokeRepeating("Stop", 0.04f, 0.02f);
+    x.InvokeRepeating("A", 0.06f, 0.02f);
+    y.InvokeRepeating("A", 0.02f, 0.02f);
+    y.Invoke("B", 0.04f);
+    engine.Run(1);
+    y.CancelInvoke("B");
+    EXPECT_FALSE(y.IsInvoking("B"));
+    EXPECT_TRUE(y.IsInvoking("A"));
+    engine.Run(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"y.A@1", "x.Stop@2", "y.A@2", "y.A@3", "y.A@4", "x.B@4", "y.A@5"}));
+    EXPECT_FALSE(x.IsInvoking());
+    y.CancelInvoke();
+    y.InvokeRepeating("B", 0, 0.04f);
+    calls.clear();
+    engine.Run(4);  // made between frames 5 and 6: due in 6, then every other frame
+    EXPECT_EQ(calls, (std::vector<std::string>{"y.B@6", "y.B@7", "y.B@9"}));
 }
