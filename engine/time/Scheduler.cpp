@@ -10,17 +10,29 @@ namespace {
 // Sums of float steps drift from decimal delays by far less than this.
 constexpr double kDueSlack = 1e-5;
 
-// The top of a heap moved later: it sinks to its place, one sift instead of a pop and a push.
+// The top of a heap moved later: it sinks to its place, one sift instead of a pop and a push. As
+// a repeat mostly goes near the bottom, the hole goes down to a leaf by the earlier child (one
+// compare a level) and the key rises from there.
 template <class Key, class Later>
 void SinkTop(std::vector<Key>& heap, Later later) {
     const std::size_t n = heap.size();
     const Key k = heap[0];
     std::size_t i = 0;
-    for (std::size_t c = 1; c < n; c = 2 * i + 1) {
-        if (c + 1 < n && later(heap[c], heap[c + 1])) ++c;
-        if (!later(k, heap[c])) break;
+    std::size_t c = 2;
+    for (; c < n; c = 2 * i + 2) {
+        if (later(heap[c], heap[c - 1])) --c;
         heap[i] = heap[c];
         i = c;
+    }
+    if (c == n) {  // a left child alone
+        heap[i] = heap[c - 1];
+        i = c - 1;
+    }
+    while (i > 0) {
+        const std::size_t p = (i - 1) / 2;
+        if (!later(heap[p], k)) break;
+        heap[i] = heap[p];
+        i = p;
     }
     heap[i] = k;
 }
