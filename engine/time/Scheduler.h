@@ -28,7 +28,7 @@ public:
 
 private:
     // The heap holds only what orders it; the rest of a call waits in `calls_`, so a sift moves
-    // a third of the bytes (a pass pops every due call, idle pool copies' repeats included).
+    // 24 bytes instead of 56 (a pass pops every due call, idle pool copies' repeats included).
     struct Key {
         double due;
         std::uint64_t seq;
