@@ -9,7 +9,7 @@ namespace engine {
 struct Sprite;
 
 // Draws a sprite from assets/sprites by name, centred on its pivot, tinted by color.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
 public:
     std::string sprite;
     Color color;

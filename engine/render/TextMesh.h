@@ -12,7 +12,7 @@ namespace engine {
 
 // Text in the world. One font pixel is characterSize / 100 world units; `anchor` says which
 // point of the text block sits on the transform. Rich-text tags work as in UI text.
-class TextMesh : public Renderer {
+class TextMesh final : public Renderer {
 public:
     std::string text;
     int fontSize = 32;

@@ -19,7 +19,7 @@ struct FieldCodec<ImageType> {
 // A sprite stretched over the rectangle, or a plain colour without one. Filled shows the
 // left fillAmount of it (0..1), cropping the picture rather than squeezing it. (In data the
 // kind is "imageType": "type" names the component.)
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     using Type = ImageType;
     std::string sprite;

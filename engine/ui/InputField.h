@@ -23,7 +23,7 @@ std::size_t CountCharacters(std::string_view s);
 
 // An editable line: a click on it focuses it, typing appends, backspace deletes, return or a
 // click elsewhere ends editing. Shown through textComponent (as plain text; masked for passwords).
-class InputField : public Component {
+class InputField final : public Component {
 public:
     std::string text;
     int characterLimit = 0;  // characters, 0: no limit

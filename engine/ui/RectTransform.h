@@ -10,7 +10,7 @@ namespace engine {
 // times (anchorMax - anchorMin) plus sizeDelta; its pivot sits anchoredPosition away from the
 // anchor point. The canvas lays it onto the object's transform each frame; moving the transform
 // directly is taken over as a new anchoredPosition. Rotation and scale stay the transform's.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Reflection.h"
 #include "engine/time/Engine.h"
 
@@ -22,9 +24,14 @@ public:
         Note("ChainZero");
         Invoke("A", 0);
     }
+    void Stop() {  // cancels its own repeat and the rest of its calls, then makes one anew
+        Note("Stop");
+        CancelInvoke();
+        Invoke("B", 0.04f);
+    }
     static void Reflect(Reflection<Caller>& r) {
         r.method("A", &Caller::A).method("B", &Caller::B).method("Boom", &Caller::Boom)
-            .method("ChainZero", &Caller::ChainZero);
+            .method("ChainZero", &Caller::ChainZero).method("Stop", &Caller::Stop);
     }
 
 private:
@@ -156,3 +163,73 @@ TEST_F(CallsByName, UnknownMethodIsOneLogLine) {
 }
 
 }  // namespace
+
+// Enough repeats to make a deep queue: each frame's calls still come in the order they were made,
+// for every period, while a repeat is cancelled in the middle and a one-off call joins.
+TEST(CallsByNameQueue, ManyRepeatsOfOnePeriodRunInOrderMade) {
+    struct Case {
+        float period;
+        int frames;          // frames run after the first calls are due
+        int framesBetween;   // frames from one call of a repeat to its next
+    };
+    for (const Case& tc : {Case{0.0f, 6, 1}, Case{0.02f, 6, 1}, Case{0.06f, 12, 3}}) {
+        SCOPED_TRACE(tc.period);
+        std::vector<std::string> calls;
+        Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+        engine.registry().Add<Caller>();
+        constexpr int kCallers = 40;
+        std::vector<Caller*> callers;
+        for (int i = 0; i < kCallers; ++i) {
+            Caller& c = engine.CreateGameObject("c").AddComponent<Caller>();
+            c.out = &calls;
+            c.id = std::to_string(i);
+            c.InvokeRepeating("A", 0.1f, tc.period);
+            callers.push_back(&c);
+        }
+        engine.Run(5);  // the first calls are due at 0.1 s, frame 5
+        callers[7]->CancelInvoke("A");
+        callers[3]->Invoke("B", 0);
+        engine.Run(tc.frames);
+        std::vector<std::string> want;
+        for (int i = 0; i < kCallers; ++i) want.push_back(std::to_string(i) + ".A@5");
+        for (int f = 6; f <= 5 + tc.frames; ++f) {
+            if (f == 6 && tc.period > 0) want.push_back("3.B@6");  // due before the repeats
+            if ((f - 5) % tc.framesBetween != 0) continue;
+            for (int i = 0; i < kCallers; ++i)
+                if (i != 7) want.push_back(std::to_string(i) + ".A@" + std::to_string(f));
+            if (f == 6 && tc.period == 0) want.push_back("3.B@6");  // made after the repeats' last pass
+        }
+        EXPECT_EQ(calls, want);
+    }
+}
+
+// A period that is not a number makes a call that runs once.
+TEST_F(CallsByName, RepeatWithoutAPeriodRunsOnce) {
+    Caller& c = Make();
+    c.InvokeRepeating("A", 0.04f, std::numeric_limits<float>::quiet_NaN());
+    engine.Run(6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.A@2"}));
+}
+
+// Cancelled calls never run, whether cancelled from outside, in their own call or in another
+// behaviour's call of the same pass, and a call made after a cancel runs as made.
+TEST_F(CallsByName, CancelledCallsStayCancelledAndNewOnesRun) {
+    Caller& x = Make("x");
+    Caller& y = Make("y");
+    x.InvokeRepeating("Stop", 0.04f, 0.02f);
+    x.InvokeRepeating("A", 0.06f, 0.02f);
+    y.InvokeRepeating("A", 0.02f, 0.02f);
+    y.Invoke("B", 0.04f);
+    engine.Run(1);
+    y.CancelInvoke("B");
+    EXPECT_FALSE(y.IsInvoking("B"));
+    EXPECT_TRUE(y.IsInvoking("A"));
+    engine.Run(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"y.A@1", "x.Stop@2", "y.A@2", "y.A@3", "y.A@4", "x.B@4", "y.A@5"}));
+    EXPECT_FALSE(x.IsInvoking());
+    y.CancelInvoke();
+    y.InvokeRepeating("B", 0, 0.04f);
+    calls.clear();
+    engine.Run(4);  // made between frames 5 and 6: due in 6, then every other frame
+    EXPECT_EQ(calls, (std::vector<std::string>{"y.B@6", "y.B@7", "y.B@9"}));
+}
