@@ -248,6 +248,12 @@ void World::NoteIdle(const Component& c) {
     needsCompact_ = true;
 }
 
+// The first entry of a list (in add order) added at or after `order`.
+std::vector<FrameEntry>::iterator World::FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order) {
+    return std::partition_point(list.begin(), list.end(),
+                                [order](const FrameEntry& e) { return e.behaviour->startOrder_ < order; });
+}
+
 // A behaviour that became live and started goes on its lists in add order. One that went idle
 // earlier in the frame still has its entry. A pass walking the list runs it if it lies ahead.
 void World::Enlist(Behaviour& b) {
@@ -259,8 +265,7 @@ void World::Enlist(Behaviour& b) {
         auto& v = list.entries;
         auto at = v.end();
         if (!v.empty() && v.back().behaviour->startOrder_ >= b.startOrder_) {
-            at = std::partition_point(v.begin(), v.end(),
-                                      [o = b.startOrder_](const FrameEntry& e) { return e.behaviour->startOrder_ < o; });
+            at = FirstFrom(v, b.startOrder_);
             if (at->behaviour == &b) continue;
         }
         std::size_t index = std::size_t(at - v.begin());
@@ -276,10 +281,9 @@ void World::Compact() {
     for (CallList& list : lists_) {
         if (list.idleFrom == CallList::kNoneIdle || list.cursor) continue;
         auto& v = list.entries;
-        auto before = [o = list.idleFrom](const FrameEntry& e) { return e.behaviour->startOrder_ < o; };
         // A destroyed behaviour is not live either.
         auto idle = [](const FrameEntry& e) { return !e.behaviour->live_; };
-        v.erase(std::remove_if(std::partition_point(v.begin(), v.end(), before), v.end(), idle), v.end());
+        v.erase(std::remove_if(FirstFrom(v, list.idleFrom), v.end(), idle), v.end());
         list.idleFrom = CallList::kNoneIdle;
     }
     std::make_heap(starts_.begin(), starts_.end(), StartsLater);

@@ -174,6 +174,7 @@ private:
     void Compact();
     void PushStart(Behaviour& b);
     void Enlist(Behaviour& b);
+    static std::vector<FrameEntry>::iterator FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order);
     void NoteIdle(const Component& c);
     struct CallList;
     void RunPass(CallList& list, const char* what);
