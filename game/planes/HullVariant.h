@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeId.h"
 
 namespace game {
 
@@ -40,23 +37,11 @@ struct HullVariant {
     static void StripAll(engine::GameObject& shot) {
         static_assert(sizeof...(Shots) <= 32);
         std::uint32_t carried = 0;
-        if constexpr ((std::is_final_v<Shots> && ...)) {
-            // Final classes: a component is of at most one, found by its class id alone.
-            static constexpr engine::TypeId kIds[] = {engine::TypeIdOf<Shots>()...};
-            shot.ForEachComponent<engine::Component>([&](engine::Component& c) {
-                const engine::TypeId id = c.type()->id;
-                for (std::size_t i = 0; i < sizeof...(Shots); ++i)
-                    if (id == kIds[i]) {
-                        carried |= std::uint32_t(1) << i;
-                        return;
-                    }
-            });
-        } else {
-            shot.ForEachComponent<engine::Component>([&](engine::Component& c) {
-                std::uint32_t bit = 1;
-                ((carried |= c.As<Shots>() ? bit : 0, bit <<= 1), ...);
-            });
-        }
+        // As<T> of a final class is one class-id compare.
+        shot.ForEachComponent<engine::Component>([&](engine::Component& c) {
+            std::uint32_t bit = 1;
+            ((carried |= c.As<Shots>() ? bit : 0, bit <<= 1), ...);
+        });
         std::uint32_t bit = 1;
         ((carried & bit ? shot.ForEachComponent<Shots>([](Shots& c) { engine::Destroy(c); }) : void(), bit <<= 1),
          ...);
