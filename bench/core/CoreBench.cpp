@@ -49,14 +49,16 @@ public:
 };
 
 // Nanoseconds a behaviour before the object-model work, before its third step (frame passes by
-// class, packed placements) and before the fifth round (the movers), from docs/PERFORMANCE.md
-// (its machine).
+// class, packed placements), before the fifth round (the movers) and before the eighth (the
+// fetch ahead), from docs/PERFORMANCE.md (its machine).
 template <class B>
 constexpr double kBeforeNs = std::is_same_v<B, Mover> ? 15.5 : 4.3;
 template <class B>
 constexpr double kBeforeStep3Ns = std::is_same_v<B, Mover> ? 6.8 : 2.6;
 template <class B>
 constexpr double kBeforeMoversNs = std::is_same_v<B, Mover> ? 5.44 : 1.81;
+template <class B>
+constexpr double kBeforeRound8Ns = std::is_same_v<B, Mover> ? 5.30 : 1.62;
 
 template <class B>
 void BM_Frame(benchmark::State& state) {
@@ -80,6 +82,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["before_ns_per_behaviour"] = kBeforeNs<B>;
     state.counters["before_step3_ns_per_behaviour"] = kBeforeStep3Ns<B>;
     state.counters["before_movers_ns_per_behaviour"] = kBeforeMoversNs<B>;
+    state.counters["before_round8_ns_per_behaviour"] = kBeforeRound8Ns<B>;
 }
 BENCHMARK(BM_Frame<Mover>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);

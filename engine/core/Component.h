@@ -160,11 +160,20 @@ struct FrameEntry {
 
 namespace detail {
 void CallbackFailed(World& world, const Component& c, const char* what, const char* message);
+// Brings in the line of the component's transform that a move reads and writes (beside Transform).
+template <class C>
+void FetchMoveLine(const C& c);
+// How far ahead an Update pass fetches: the hardware does not run that far ahead on transforms,
+// which lie a block apart.
+inline constexpr std::size_t kFetchAhead = 16;
 
 template <class T, std::uint8_t Callback>
 void RunCallbacks(World& world, const std::vector<FrameEntry>& list, std::size_t& at, const char* what) {
     const FrameCall self = list[at].call;
     do {
+        // Update is where behaviours move their transform.
+        if constexpr (Callback == kUpdate)
+            if (at + kFetchAhead < list.size()) FetchMoveLine(*list[at + kFetchAhead].behaviour);
         Behaviour* b = list[at].behaviour;  // the list may grow (and move) in a callback
         // Every one on the list has started; one that went idle in this frame keeps its entry
         // until the frame ends.

@@ -112,6 +112,8 @@ public:
 
 private:
     friend class World;
+    template <class C>
+    friend void detail::FetchMoveLine(const C& c);
     using Placement = TransformTable::Placement;
     struct Local {  // 32 bytes
         Vector3 position{};
@@ -162,5 +164,12 @@ private:
     mutable bool turnKept_ = false;  // the cached placement's a and b are its angle's cosine and sine
     std::vector<Transform*> children_;
 };
+
+namespace detail {
+template <class C>
+void FetchMoveLine(const C& c) {
+    __builtin_prefetch(&c.transform().local_, 1);
+}
+}  // namespace detail
 
 }  // namespace engine
