@@ -172,6 +172,10 @@ TEST_F(Home, EachPanelButtonIsTheTopmostTargetWhereTheScriptTaps) {
     Open(Reply());
     ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
     Seconds(0.5f);  // the announcements, fetched with no cache, pop up over everything
+    // On a loaded machine their reply can come later than those frames: it must have opened the
+    // panel before the panel is closed, or it opens over the taps.
+    ASSERT_TRUE(Settle());
+    Seconds(0.3f);
     e().Find("NoticePanel")->GetComponent<tanchuang>()->Close();
     struct Tap {
         const char* panel;  // opened first; "" for the home screen itself
