@@ -503,11 +503,14 @@ bool PhysicsWorld::SweepWithin(Group& g) {
         const Member* members = g.members.data();
         std::size_t kept = candidateCount_;
         const Vector2 si = spans[a];
-        for (std::size_t b = a + 1; b < end; ++b)
-            if ((si.x <= spans[b].y) & (spans[b].x <= si.y)) {
-                const std::uint32_t j = std::uint32_t(keys[b]);
-                out[kept++] = {&members[std::min(i, j)], &members[std::max(i, j)]};
-            }
+        const Member* mi = &members[i];
+        // Written whether or not the spans meet, and kept only if they do: whether two boxes in a
+        // band overlap along x is a coin toss the predictor loses. The narrow phase takes a pair
+        // either way round.
+        for (std::size_t b = a + 1; b < end; ++b) {
+            out[kept] = {mi, &members[std::uint32_t(keys[b])]};
+            kept += (si.x <= spans[b].y) & (spans[b].x <= si.y);
+        }
         candidateCount_ = kept;
     }
     return true;
