@@ -35,6 +35,22 @@ bool NonZero(Vector2 v) {
     return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
 }
 
+// Stable passes of a byte each, least significant first, over the bytes where some keys differ
+// (set in `differ`): no compare to mispredict, and a byte every key shares needs no pass. Leaves
+// the items in `items` (the two lists swap places).
+template <class T, class Key>
+void RadixSort(std::vector<T>& items, std::vector<T>& spare, std::uint64_t differ, Key key) {
+    spare.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xff) == 0) continue;
+        std::uint32_t count[257] = {};
+        for (const T& x : items) ++count[((key(x) >> shift) & 0xff) + 1];
+        for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
+        for (const T& x : items) spare[count[(key(x) >> shift) & 0xff]++] = x;
+        items.swap(spare);
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -470,10 +486,17 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const std::size_t n = g.boxes.size(), start = candidateCount_;
     const Bounds2D* boxes = g.boxes.data();
     Room(sweep_, n + 1);
+    Room(sweepSpare_, n + 1);
     sweep_.resize(n);
     // Edge and index in one integer: one comparison orders by edge, then index.
-    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
-    std::sort(sweep_.begin(), sweep_.end());
+    std::uint64_t differ = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
+        differ |= sweep_[i] ^ sweep_[0];
+    }
+    // The keys are made in index order, so passes over the edge's bytes alone order ties by index.
+    if (n < kRadixFrom) std::sort(sweep_.begin(), sweep_.end());
+    else RadixSort(sweep_, sweepSpare_, differ & ~std::uint64_t(0xffffffffu), [](std::uint64_t k) { return k; });
     // Above every finite edge's key: a scan up the keys needs no bound check.
     sweep_.push_back(~std::uint64_t(0));
     // The x spans in sweep order: the scan reads them in a row instead of each box by its index.
@@ -661,17 +684,7 @@ void PhysicsWorld::SortFresh() {
         last = low;
     }
     if (lowSorted) loBits = 0;
-    freshSpare_.resize(fresh_.size());
-    for (int half = 0; half < 2; ++half)
-        for (int byte = 0; byte < 4; ++byte) {
-            if ((((half ? hiBits : loBits) >> (8 * byte)) & 0xff) == 0) continue;
-            int shift = 32 * half + 8 * byte;
-            std::uint32_t count[257] = {};
-            for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];
-            for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
-            for (const Fresh& f : fresh_) freshSpare_[count[(f.key >> shift) & 0xff]++] = f;
-            fresh_.swap(freshSpare_);
-        }
+    RadixSort(fresh_, freshSpare_, std::uint64_t(hiBits) << 32 | loBits, [](const Fresh& f) { return f.key; });
 }
 
 void PhysicsWorld::Relink() {

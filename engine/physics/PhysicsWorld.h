@@ -238,6 +238,9 @@ private:
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
     std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
+    std::vector<std::uint64_t> sweepSpare_;
+    // Fewer boxes than this are sorted by compares: below it the passes' tables cost more.
+    static constexpr std::size_t kRadixFrom = 64;
     std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
