@@ -510,32 +510,30 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const Vector2* spans = spans_.data();
     const std::size_t budget = 32 * n + 1024;
     std::size_t scans = 0;
+    const Member* members = g.members.data();
+    std::size_t kept = candidateCount_;
     for (std::size_t a = 0; a < n; ++a) {
         const std::uint32_t i = std::uint32_t(keys[a]);
         const std::uint64_t top = std::uint64_t(EdgeKey(boxes[i].max.y)) << 32 | 0xffffffffu;
-        std::size_t end = a + 1;
-        while (keys[end] <= top) ++end;
-        scans += end - a - 1;
+        // Room for the longest run first: the scan then writes without a call that would spill it.
+        Candidate* out = CandidateRoom(kept + (n - a - 1));
+        const Vector2 si = spans[a];
+        const Member* mi = &members[i];
+        // The run and its x tests in one loop, so one exit to mispredict a box. Every pair of the run
+        // is written, and kept only if the spans meet: whether two boxes in a band overlap along x
+        // is a coin toss the predictor loses. The narrow phase takes a pair either way round.
+        std::size_t b = a + 1;
+        for (; keys[b] <= top; ++b) {
+            out[kept] = {mi, &members[std::uint32_t(keys[b])]};
+            kept += (si.x <= spans[b].y) & (spans[b].x <= si.y);
+        }
+        scans += b - a - 1;
         if (scans >= budget) {
             candidateCount_ = start;
             return false;
         }
-        // Room for the whole run first: the scan then writes without a call that would spill it.
-        const std::size_t most = candidateCount_ + (end - a - 1);
-        Candidate* out = CandidateRoom(most);
-        const Member* members = g.members.data();
-        std::size_t kept = candidateCount_;
-        const Vector2 si = spans[a];
-        const Member* mi = &members[i];
-        // Written whether or not the spans meet, and kept only if they do: whether two boxes in a
-        // band overlap along x is a coin toss the predictor loses. The narrow phase takes a pair
-        // either way round.
-        for (std::size_t b = a + 1; b < end; ++b) {
-            out[kept] = {mi, &members[std::uint32_t(keys[b])]};
-            kept += (si.x <= spans[b].y) & (spans[b].x <= si.y);
-        }
-        candidateCount_ = kept;
     }
+    candidateCount_ = kept;
     return true;
 }
 
