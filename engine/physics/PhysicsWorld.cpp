@@ -574,17 +574,32 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     std::size_t most = candidateCount_ + n * grid.fullestCell();
     if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
         most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
-        Candidate* out = CandidateRoom(most);
-        std::size_t kept = candidateCount_;
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Bounds2D q = qs[i];
-            for (std::uint32_t j : grid.CellAt(q.center())) {
-                out[kept] = {&ms[i], &targets[j]};
-                kept += q.Intersects(boxes[j]);
+        std::size_t kept = candidateCount_;
+        // Each member reads its cell's first F entries, padded, keeping those of its cell: no loop
+        // to leave after a varying count (most cells hold one or two); a fuller cell goes on after.
+        auto fixed = [&]<std::uint32_t F>() {
+            Candidate* out = CandidateRoom(candidateCount_ + n * std::max(F, grid.fullestCell()));
+            for (std::size_t i = 0; i < n; ++i) {
+                const Bounds2D q = qs[i];
+                std::uint32_t count;
+                const std::uint32_t* cell = grid.PaddedCellAt(q.center(), count);
+                for (std::uint32_t k = 0; k < F; ++k) {
+                    const std::uint32_t j = cell[k];
+                    out[kept] = {&ms[i], &targets[j]};
+                    kept += (k < count) & q.Intersects(boxes[j]);
+                }
+                for (std::uint32_t k = F; k < count; ++k) {
+                    const std::uint32_t j = cell[k];
+                    out[kept] = {&ms[i], &targets[j]};
+                    kept += q.Intersects(boxes[j]);
+                }
             }
-        }
+        };
+        static_assert(HashGrid::kPad >= kFixedEntries);
+        if (grid.fullestCell() == 1) fixed.template operator()<1>();
+        else fixed.template operator()<kFixedEntries>();
         candidateCount_ = kept;
         return;
     }

@@ -241,6 +241,8 @@ private:
     std::vector<std::uint64_t> sweepSpare_;
     // Fewer boxes than this are sorted by compares: below it the passes' tables cost more.
     static constexpr std::size_t kRadixFrom = 64;
+    // Entries of a cell the cross-layer sift reads whatever the cell holds.
+    static constexpr std::uint32_t kFixedEntries = 2;
     std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
