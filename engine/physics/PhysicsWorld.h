@@ -143,7 +143,9 @@ private:
     static bool Same(Vector2 a, Vector2 b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
-    bool UpdateShape(Proxy& p) {
+    // In line by force: the step places every collider through it, and the compiler stops inlining
+    // it once the file grows.
+    [[gnu::always_inline]] bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
         bool same = p.state.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
                     Same(c.dimensions(), p.dims);
