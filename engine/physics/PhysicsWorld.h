@@ -240,12 +240,12 @@ private:
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
     std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
-    std::vector<std::uint64_t> sweepSpare_;
+    std::vector<std::uint64_t> sweepSpare_;  // the radix passes' other list
     // Fewer boxes than this are sorted by compares: below it the passes' tables cost more.
     static constexpr std::size_t kRadixFrom = 64;
     // Entries of a cell the cross-layer sift reads whatever the cell holds.
     static constexpr std::uint32_t kFixedEntries = 2;
-    std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
+    std::vector<Vector2> spans_;  // the boxes' x ranges (min, max) in sweep order
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;
