@@ -56,7 +56,6 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
         mask_ = size - 1;
     }
     Room(start_, size + 1);
-    Room(items_, entries);
     Room(stamp_, count_);
     start_.assign(size + 1, 0);
     if (stamp_.size() < count_) stamp_.resize(count_, 0);
@@ -89,7 +88,9 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
         start_[h] += start_[h - 1];
     }
     start_[size] = start_[size - 1];
-    items_.resize(start_[size]);
+    Room(items_, entries + kPad);
+    items_.resize(start_[size] + kPad);
+    std::fill(items_.end() - kPad, items_.end(), 0u);
     for (std::uint32_t i = count_; i-- > 0;)
         if (!oversized_[i]) forEachBucket(i, count_ + i, [&](std::uint32_t b) { items_[--start_[b]] = i; });
 }

@@ -23,9 +23,23 @@ public:
     // The boxes filed in the cell under p, each once; the oversized ones come on top of these.
     // Asked once per member of the larger group in every step: kept in line.
     [[gnu::always_inline]] std::span<const std::uint32_t> CellAt(Vector2 p) const {
+        if (count_ == 0) return {};
+        std::uint32_t count;
+        const std::uint32_t* first = PaddedCellAt(p, count);
+        return {first, count};
+    }
+    // The same cell as its first entry and count, with at least kPad entries readable from there (the
+    // cell's own, then others' or padding; all valid box indices), so a scan of a fixed number of
+    // entries that keeps the first `count` needs no loop exit to predict. Boxes must have been filed.
+    static constexpr std::uint32_t kPad = 4;
+    [[gnu::always_inline]] const std::uint32_t* PaddedCellAt(Vector2 p, std::uint32_t& count) const {
         std::uint32_t b;
-        if (count_ == 0 || !Bucket(Cell(p.x), Cell(p.y), b)) return {};
-        return {items_.data() + start_[b], items_.data() + start_[b + 1]};
+        if (!Bucket(Cell(p.x), Cell(p.y), b)) {
+            count = 0;
+            return items_.data() + start_.back();
+        }
+        count = start_[b + 1] - start_[b];
+        return items_.data() + start_[b];
     }
     std::span<const std::uint32_t> oversize() const { return oversize_; }
     // The most boxes filed in any one cell.

@@ -35,6 +35,22 @@ bool NonZero(Vector2 v) {
     return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
 }
 
+// Stable passes of a byte each, least significant first, over the bytes where some keys differ
+// (set in `differ`): no compare to mispredict, and a byte every key shares needs no pass. Leaves
+// the items in `items` (the two lists swap places).
+template <class T, class Key>
+void RadixSort(std::vector<T>& items, std::vector<T>& spare, std::uint64_t differ, Key key) {
+    spare.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xff) == 0) continue;
+        std::uint32_t count[257] = {};
+        for (const T& x : items) ++count[((key(x) >> shift) & 0xff) + 1];
+        for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
+        for (const T& x : items) spare[count[(key(x) >> shift) & 0xff]++] = x;
+        items.swap(spare);
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -470,10 +486,17 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const std::size_t n = g.boxes.size(), start = candidateCount_;
     const Bounds2D* boxes = g.boxes.data();
     Room(sweep_, n + 1);
+    Room(sweepSpare_, n + 1);
     sweep_.resize(n);
     // Edge and index in one integer: one comparison orders by edge, then index.
-    for (std::uint32_t i = 0; i < n; ++i) sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
-    std::sort(sweep_.begin(), sweep_.end());
+    std::uint64_t differ = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        sweep_[i] = std::uint64_t(EdgeKey(boxes[i].min.y)) << 32 | i;
+        differ |= sweep_[i] ^ sweep_[0];
+    }
+    // The keys are made in index order, so passes over the edge's bytes alone order ties by index.
+    if (n < kRadixFrom) std::sort(sweep_.begin(), sweep_.end());
+    else RadixSort(sweep_, sweepSpare_, differ & ~std::uint64_t(0xffffffffu), [](std::uint64_t k) { return k; });
     // Above every finite edge's key: a scan up the keys needs no bound check.
     sweep_.push_back(~std::uint64_t(0));
     // The x spans in sweep order: the scan reads them in a row instead of each box by its index.
@@ -487,29 +510,30 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const Vector2* spans = spans_.data();
     const std::size_t budget = 32 * n + 1024;
     std::size_t scans = 0;
+    const Member* members = g.members.data();
+    std::size_t kept = candidateCount_;
     for (std::size_t a = 0; a < n; ++a) {
         const std::uint32_t i = std::uint32_t(keys[a]);
         const std::uint64_t top = std::uint64_t(EdgeKey(boxes[i].max.y)) << 32 | 0xffffffffu;
-        std::size_t end = a + 1;
-        while (keys[end] <= top) ++end;
-        scans += end - a - 1;
+        // Room for the longest run first: the scan then writes without a call that would spill it.
+        Candidate* out = CandidateRoom(kept + (n - a - 1));
+        const Vector2 si = spans[a];
+        const Member* mi = &members[i];
+        // The run and its x tests in one loop, so one exit to mispredict a box. Every pair of the run
+        // is written, and kept only if the spans meet: whether two boxes in a band overlap along x
+        // is a coin toss the predictor loses. The narrow phase takes a pair either way round.
+        std::size_t b = a + 1;
+        for (; keys[b] <= top; ++b) {
+            out[kept] = {mi, &members[std::uint32_t(keys[b])]};
+            kept += (si.x <= spans[b].y) & (spans[b].x <= si.y);
+        }
+        scans += b - a - 1;
         if (scans >= budget) {
             candidateCount_ = start;
             return false;
         }
-        // Room for the whole run first: the scan then writes without a call that would spill it.
-        const std::size_t most = candidateCount_ + (end - a - 1);
-        Candidate* out = CandidateRoom(most);
-        const Member* members = g.members.data();
-        std::size_t kept = candidateCount_;
-        const Vector2 si = spans[a];
-        for (std::size_t b = a + 1; b < end; ++b)
-            if ((si.x <= spans[b].y) & (spans[b].x <= si.y)) {
-                const std::uint32_t j = std::uint32_t(keys[b]);
-                out[kept++] = {&members[std::min(i, j)], &members[std::max(i, j)]};
-            }
-        candidateCount_ = kept;
     }
+    candidateCount_ = kept;
     return true;
 }
 
@@ -550,17 +574,32 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     std::size_t most = candidateCount_ + n * grid.fullestCell();
     if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
         most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
-        Candidate* out = CandidateRoom(most);
-        std::size_t kept = candidateCount_;
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Bounds2D q = qs[i];
-            for (std::uint32_t j : grid.CellAt(q.center())) {
-                out[kept] = {&ms[i], &targets[j]};
-                kept += q.Intersects(boxes[j]);
+        std::size_t kept = candidateCount_;
+        // Each member reads its cell's first F entries, padded, keeping those of its cell: no loop
+        // to leave after a varying count (most cells hold one or two); a fuller cell goes on after.
+        auto fixed = [&]<std::uint32_t F>() {
+            Candidate* out = CandidateRoom(candidateCount_ + n * std::max(F, grid.fullestCell()));
+            for (std::size_t i = 0; i < n; ++i) {
+                const Bounds2D q = qs[i];
+                std::uint32_t count;
+                const std::uint32_t* cell = grid.PaddedCellAt(q.center(), count);
+                for (std::uint32_t k = 0; k < F; ++k) {
+                    const std::uint32_t j = cell[k];
+                    out[kept] = {&ms[i], &targets[j]};
+                    kept += (k < count) & q.Intersects(boxes[j]);
+                }
+                for (std::uint32_t k = F; k < count; ++k) {
+                    const std::uint32_t j = cell[k];
+                    out[kept] = {&ms[i], &targets[j]};
+                    kept += q.Intersects(boxes[j]);
+                }
             }
-        }
+        };
+        static_assert(HashGrid::kPad >= kFixedEntries);
+        if (grid.fullestCell() == 1) fixed.template operator()<1>();
+        else fixed.template operator()<kFixedEntries>();
         candidateCount_ = kept;
         return;
     }
@@ -658,17 +697,7 @@ void PhysicsWorld::SortFresh() {
         last = low;
     }
     if (lowSorted) loBits = 0;
-    freshSpare_.resize(fresh_.size());
-    for (int half = 0; half < 2; ++half)
-        for (int byte = 0; byte < 4; ++byte) {
-            if ((((half ? hiBits : loBits) >> (8 * byte)) & 0xff) == 0) continue;
-            int shift = 32 * half + 8 * byte;
-            std::uint32_t count[257] = {};
-            for (const Fresh& f : fresh_) ++count[((f.key >> shift) & 0xff) + 1];
-            for (int i = 1; i < 257; ++i) count[i] += count[i - 1];
-            for (const Fresh& f : fresh_) freshSpare_[count[(f.key >> shift) & 0xff]++] = f;
-            fresh_.swap(freshSpare_);
-        }
+    RadixSort(fresh_, freshSpare_, std::uint64_t(hiBits) << 32 | loBits, [](const Fresh& f) { return f.key; });
 }
 
 void PhysicsWorld::Relink() {

@@ -143,7 +143,9 @@ private:
     static bool Same(Vector2 a, Vector2 b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
-    bool UpdateShape(Proxy& p) {
+    // In line by force: the step places every collider through it, and the compiler stops inlining
+    // it once the file grows.
+    [[gnu::always_inline]] bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
         bool same = p.state.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
                     Same(c.dimensions(), p.dims);
@@ -238,7 +240,12 @@ private:
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
     std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
-    std::vector<Vector2> spans_;        // their x ranges (min, max) in that order
+    std::vector<std::uint64_t> sweepSpare_;  // the radix passes' other list
+    // Fewer boxes than this are sorted by compares: below it the passes' tables cost more.
+    static constexpr std::size_t kRadixFrom = 64;
+    // Entries of a cell the cross-layer sift reads whatever the cell holds.
+    static constexpr std::uint32_t kFixedEntries = 2;
+    std::vector<Vector2> spans_;  // the boxes' x ranges (min, max) in sweep order
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;

@@ -77,9 +77,14 @@ struct Shape2D {
         Vector2 d = circle.center - box.center;
         float dx = std::fabs(d.x * box.axis.x + d.y * box.axis.y) - box.half.x;
         float dy = std::fabs(d.y * box.axis.x - d.x * box.axis.y) - box.half.y;
-        dx = dx > 0 ? dx : 0;
-        dy = dy > 0 ? dy : 0;
-        return dx * dx + dy * dy <= circle.radius * circle.radius;
+        // How far outside the box on each axis (0 inside, NaN too), both at once by a mask in one
+        // vector register: written as a choice per axis, the compiler branches to skip a square, and
+        // whether a shot is beside a box or over it is a coin toss.
+        using Four = float __attribute__((vector_size(16)));
+        Four out = {dx, dy, 0, 0};
+        out = out > Four{} ? out : Four{};
+        out *= out;
+        return out[0] + out[1] <= circle.radius * circle.radius;
     }
     static bool BoxesOverlap(const Shape2D& a, const Shape2D& b);
     // Only meaningful for shapes that overlap.

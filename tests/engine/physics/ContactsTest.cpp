@@ -1,3 +1,5 @@
+#include <cmath>
+#include <random>
 #include <stdexcept>
 
 #include "PhysicsFixture.h"
@@ -411,6 +413,48 @@ TEST_F(PhysicsTest, EveryOverlappingPairOfALatticeMeetsWhateverItsShape) {
         Step();
         EXPECT_EQ(Physics2D::Get().contactCount(), std::size_t(c.pairs)) << c.columns << " x " << c.rows;
         for (GameObject* go : lattice) go->SetActive(false);
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), 0u);
+    }
+}
+
+// Boxes of one layer scattered in clusters at lower edges of both signs and many magnitudes, so
+// their edges differ in every byte: every overlapping pair meets, however many boxes there are.
+TEST_F(PhysicsTest, EveryOverlappingPairOfScatteredBoxesMeetsAtAnyHeight) {
+    struct Case {
+        std::vector<float> heights;  // cluster centres, on the quarters too
+        int perCluster;
+    };
+    const Case cases[] = {
+        {{-700, -3, -0.5f, 0, 0.25f, 2.5f, 40, 900}, 24},
+        {{-0.5f, 0.5f}, 12},
+        {{1000, 5000}, 60},
+    };
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        struct Placed {
+            Vector2 centre, half;
+        };
+        std::vector<Placed> placed;
+        std::vector<GameObject*> objects;
+        // Quarter units apart and half sizes a tenth off the quarters: no two boxes just touch.
+        auto quarter = [&](int lo, int hi) { return 0.25f * float(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+        for (float h : c.heights)
+            for (int k = 0; k < c.perCluster; ++k) {
+                Placed p{{quarter(-8, 8), h + quarter(-8, 8)}, {quarter(1, 4) + 0.1f, quarter(1, 4) + 0.1f}};
+                placed.push_back(p);
+                objects.push_back(&Object("S", p.centre));
+                Box(*objects.back(), 2 * p.half);
+            }
+        std::size_t pairs = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                Vector2 d = placed[i].centre - placed[j].centre, reach = placed[i].half + placed[j].half;
+                pairs += std::fabs(d.x) < reach.x && std::fabs(d.y) < reach.y;
+            }
+        Step();
+        EXPECT_EQ(Physics2D::Get().contactCount(), pairs) << placed.size() << " boxes";
+        for (GameObject* go : objects) engine.Destroy(*go);
         Step();
         EXPECT_EQ(Physics2D::Get().contactCount(), 0u);
     }

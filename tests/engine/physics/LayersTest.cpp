@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include "PhysicsFixture.h"
 #include "TempAssets.h"
@@ -209,6 +210,61 @@ TEST_F(Layers, BoxesOfTwoLayersMeetWhenTheirEdgesTouch) {
         for (const Case& c : cases)
             if (c.meets && (c.pos.x < -32) == (t == &far)) expected += (expected.empty() ? "" : " ") + t->name + "+" + c.name;
     EXPECT_EQ(Step(e), expected);
+}
+
+// Shots of one layer against targets of another, each layer passing through itself: every shot
+// meets every target it overlaps once, whether the cell under it holds none, one or many targets
+// (targets far apart, or piled up), and whether it is over the targets' area or beyond it.
+TEST_F(Layers, EveryShotMeetsEveryTargetItOverlapsOnceHoweverFullItsCell) {
+    struct Case {
+        const char* name;
+        int targets;
+        int spread;  // targets' centres within this many quarters of the origin
+        int step;    // and on multiples of this many quarters
+        int halfFrom, halfTo;  // half sizes, in quarters
+    };
+    const Case cases[] = {{"alone", 1, 0, 1, 8, 8}, {"apart", 5, 40, 20, 2, 2}, {"scattered", 40, 24, 1, 1, 4}, {"piled up", 40, 4, 1, 1, 4}};
+    assets.Write("physics.json", R"({"ignoreLayerCollisions": [[8, 8], [9, 9]]})");
+    std::mt19937 rng(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
+        struct Placed {
+            Vector2 centre, half;
+        };
+        std::vector<Placed> targets, shots;
+        auto quarters = [&](int lo, int hi) { return 0.25f * float(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+        // On the quarters, half sizes a tenth off them: no shot just touches a target.
+        auto make = [&](int layer, const Placed& p) {
+            GameObject& go = e.CreateGameObject("X");
+            go.layer = layer;
+            go.transform().SetPosition({p.centre.x, p.centre.y, 0});
+            auto& box = go.AddComponent<BoxCollider2D>();
+            box.size = 2 * p.half;
+            box.isTrigger = true;
+        };
+        for (int i = 0; i < c.targets; ++i) {
+            auto at = [&] { return float(c.step) * quarters(-c.spread / c.step, c.spread / c.step); };
+            auto half = [&] { return quarters(c.halfFrom, c.halfTo) + 0.1f; };
+            targets.push_back({{at(), at()}, {half(), half()}});
+            make(9, targets.back());
+        }
+        for (int i = 0; i < 400; ++i) {
+            shots.push_back({{quarters(-60, 60), quarters(-60, 60)}, {0.35f, 0.35f}});
+            make(8, shots.back());
+        }
+        std::size_t pairs = 0;
+        for (const Placed& s : shots)
+            for (const Placed& t : targets) {
+                Vector2 d = s.centre - t.centre, reach = s.half + t.half;
+                pairs += std::fabs(d.x) < reach.x && std::fabs(d.y) < reach.y;
+            }
+        ASSERT_GT(pairs, 0u);
+        Step(e);
+        EXPECT_EQ(Physics2D::Get().contactCount(), pairs);
+        Step(e);
+        EXPECT_EQ(Physics2D::Get().contactCount(), pairs);
+    }
 }
 
 }  // namespace
