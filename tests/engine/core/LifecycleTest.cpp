@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+
 #include "Probe.h"
 #include "engine/time/Engine.h"
 
@@ -404,5 +407,94 @@ TEST_F(Lifecycle, UpdatesSeeTogglesMadeDuringThePassInAddOrder) {
             for (GameObject* go : {&a.gameObject(), &midObject, &b.gameObject()}) engine.Destroy(*go);
             engine.Tick(0.02f);
         }
+    }
+}
+
+namespace {
+
+// In its first Update, wakes, sleeps or destroys objects, in the order listed.
+class Actor : public Probe {
+public:
+    enum Act { Wake, Sleep, Remove };
+    std::vector<std::pair<GameObject*, Act>> acts;
+    void Update() override {
+        Probe::Update();
+        for (auto [go, act] : std::exchange(acts, {})) {
+            if (act == Remove) Destroy(*go);
+            else go->SetActive(act == Wake);
+        }
+    }
+};
+
+struct ActCase {
+    const char* name;
+    // The objects in add order around "m", the actor: 'a' before it, the others after; an
+    // upper-case letter makes that one an Actor too (the class of m's loop), lower case a Probe.
+    // All but m and those in `awake` are asleep when the frame starts.
+    std::string before, after, awake;
+    std::vector<std::pair<char, Actor::Act>> acts;
+    std::vector<std::string> firstFrame, secondFrame;  // the Updates of the two frames
+};
+
+}  // namespace
+
+// Wakes made in a callback take effect in add order whatever the classes around: one woken ahead
+// runs in the pass, before the live ones after it, also when the loop's class comes next; one
+// woken behind runs from the next frame; one woken and removed or slept in the same callback never
+// runs, and one woken twice runs once.
+TEST_F(Lifecycle, WakesInACallbackRunInAddOrderWhateverTheClasses) {
+    using enum Actor::Act;
+    const std::vector<ActCase> cases = {
+        {"wake ahead", "", "bd", "d", {{'b', Wake}}, {"m", "b", "d"}, {"m", "b", "d"}},
+        {"wake ahead, then the newest of the loop's class", "", "bdC", "d", {{'b', Wake}, {'C', Wake}},
+         {"m", "b", "d", "C"}, {"m", "b", "d", "C"}},
+        {"wake two ahead, the later first", "", "bcd", "d", {{'c', Wake}, {'b', Wake}}, {"m", "b", "c", "d"},
+         {"m", "b", "c", "d"}},
+        {"wake ahead and behind", "a", "bd", "d", {{'b', Wake}, {'a', Wake}}, {"m", "b", "d"}, {"a", "m", "b", "d"}},
+        {"wake and remove ahead", "", "bcd", "d", {{'b', Wake}, {'b', Remove}, {'c', Wake}}, {"m", "c", "d"},
+         {"m", "c", "d"}},
+        {"wake and sleep ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}}, {"m", "d"}, {"m", "d"}},
+        {"wake, sleep, wake ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}, {'b', Wake}}, {"m", "b", "d"},
+         {"m", "b", "d"}},
+        {"wake ahead one of the loop's class", "", "Bd", "d", {{'B', Wake}}, {"m", "B", "d"}, {"m", "B", "d"}},
+        {"wake ahead with the loop's class next", "", "bC", "C", {{'b', Wake}}, {"m", "b", "C"}, {"m", "b", "C"}},
+        {"wake ahead into the loop's run", "", "BC", "C", {{'B', Wake}}, {"m", "B", "C"}, {"m", "B", "C"}},
+        {"wake behind in the loop's class", "A", "d", "d", {{'A', Wake}}, {"m", "d"}, {"A", "m", "d"}},
+    };
+    for (const ActCase& c : cases) {
+        std::map<char, GameObject*> objects;
+        auto make = [&](char who) {
+            GameObject& go = engine.CreateGameObject(std::string(1, who));
+            Probe& p = std::isupper(who) ? static_cast<Probe&>(go.AddComponent<Actor>()) : go.AddComponent<Probe>();
+            p.journal = &journal;
+            p.id = std::string(1, who);
+            objects[who] = &go;
+        };
+        for (char who : c.before) make(who);
+        GameObject& actorObject = engine.CreateGameObject("m");
+        auto& actor = actorObject.AddComponent<Actor>();
+        actor.journal = &journal;
+        actor.id = "m";
+        for (char who : c.after) make(who);
+        // Every one has started before the frame that acts, and the others sleep through a frame.
+        engine.Tick(0.02f);
+        for (auto [who, go] : objects) go->SetActive(c.awake.find(who) != std::string::npos);
+        engine.Tick(0.02f);
+        for (auto [who, act] : c.acts) actor.acts.emplace_back(objects.at(who), act);
+        auto updates = [&] {
+            journal.Take();
+            engine.Tick(0.02f);
+            std::vector<std::string> out;
+            for (const std::string& line : journal.Take())
+                if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+            return out;
+        };
+        EXPECT_EQ(updates(), c.firstFrame) << c.name;
+        EXPECT_EQ(updates(), c.secondFrame) << c.name;
+        engine.Destroy(actorObject);
+        for (auto [who, act] : c.acts)
+            if (act == Remove) objects.erase(who);  // gone with the frame that removed it
+        for (auto [who, go] : objects) engine.Destroy(*go);
+        engine.Tick(0.02f);
     }
 }
