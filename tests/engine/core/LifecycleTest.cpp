@@ -282,6 +282,29 @@ TEST_F(Lifecycle, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
     EXPECT_EQ(r.seen, (std::vector<float>{0, 0, 0}));
 }
 
+// Inside a fixed step deltaTime is the step's; outside it the frame's, scaled; fixedDeltaTime is
+// the step everywhere.
+TEST_F(Lifecycle, DeltaTimeIsTheFixedStepsInsideIt) {
+    struct DeltaReader : Behaviour {
+        std::vector<std::pair<float, float>> fixed, frame;  // deltaTime, fixedDeltaTime
+        void FixedUpdate() override { fixed.emplace_back(Time::deltaTime(), Time::fixedDeltaTime()); }
+        void Update() override { frame.emplace_back(Time::deltaTime(), Time::fixedDeltaTime()); }
+    };
+    auto& r = engine.CreateGameObject("d").AddComponent<DeltaReader>();
+    Time::SetTimeScale(2);
+    engine.Tick(0.02f);
+    engine.Tick(0.03f);
+    using P = std::pair<float, float>;
+    EXPECT_EQ(r.fixed, (std::vector<P>(5, P{0.02f, 0.02f})));
+    EXPECT_EQ(r.frame, (std::vector<P>{{0.04f, 0.02f}, {0.06f, 0.02f}}));
+    EXPECT_EQ(Time::deltaTime(), 0.06f);
+}
+
+TEST(TimeWithoutEngine, Throws) {
+    EXPECT_THROW(Time::deltaTime(), std::logic_error);
+    EXPECT_THROW(Time::fixedDeltaTime(), std::logic_error);
+}
+
 }  // namespace
 
 namespace engine_destroy {
