@@ -16,6 +16,15 @@ struct Lifecycle : ProbeTest {
         go.SetActive(active);
         return Add(go, id);
     }
+    // The ids of the probes whose Update ran in the next frame, in the order they ran.
+    std::vector<std::string> UpdatesOfNextFrame() {
+        journal.Take();
+        engine.Tick(0.02f);
+        std::vector<std::string> out;
+        for (const std::string& line : journal.Take())
+            if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+        return out;
+    }
 };
 
 // A probe that is built before the journal is attached would miss Awake; attach first.
@@ -416,17 +425,9 @@ TEST_F(Lifecycle, UpdatesSeeTogglesMadeDuringThePassInAddOrder) {
             engine.Tick(0.02f);
             for (auto [who, on] : c.toggles)
                 mid.toggles.emplace_back(who == 'a' ? &a.gameObject() : who == 'b' ? &b.gameObject() : &midObject, on);
-            auto updates = [&] {
-                journal.Take();
-                engine.Tick(0.02f);
-                std::vector<std::string> out;
-                for (const std::string& line : journal.Take())
-                    if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
-                return out;
-            };
             std::string where = std::string(c.name) + (oneClass ? ", one class" : ", two classes");
-            EXPECT_EQ(updates(), c.firstFrame) << where;
-            EXPECT_EQ(updates(), c.secondFrame) << where;
+            EXPECT_EQ(UpdatesOfNextFrame(), c.firstFrame) << where;
+            EXPECT_EQ(UpdatesOfNextFrame(), c.secondFrame) << where;
             for (GameObject* go : {&a.gameObject(), &midObject, &b.gameObject()}) engine.Destroy(*go);
             engine.Tick(0.02f);
         }
@@ -504,16 +505,8 @@ TEST_F(Lifecycle, WakesInACallbackRunInAddOrderWhateverTheClasses) {
         for (auto [who, go] : objects) go->SetActive(c.awake.find(who) != std::string::npos);
         engine.Tick(0.02f);
         for (auto [who, act] : c.acts) actor.acts.emplace_back(objects.at(who), act);
-        auto updates = [&] {
-            journal.Take();
-            engine.Tick(0.02f);
-            std::vector<std::string> out;
-            for (const std::string& line : journal.Take())
-                if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
-            return out;
-        };
-        EXPECT_EQ(updates(), c.firstFrame) << c.name;
-        EXPECT_EQ(updates(), c.secondFrame) << c.name;
+        EXPECT_EQ(UpdatesOfNextFrame(), c.firstFrame) << c.name;
+        EXPECT_EQ(UpdatesOfNextFrame(), c.secondFrame) << c.name;
         engine.Destroy(actorObject);
         for (auto [who, act] : c.acts)
             if (act == Remove) objects.erase(who);  // gone with the frame that removed it
