@@ -24,30 +24,18 @@ constexpr int kMaxEventsPerFrame = 1000;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Sprites and UI images show a keyed sprite; every kind of renderer and UI graphic takes alpha.
-// What GetComponent<T> gives, without asking the object's Transform: a Transform is none of the
-// classes asked for here, and asked whether it derives from one it scans every base class its
-// class was ever asked about (every lookup of a base class passes it first).
-template <class T>
-T* FirstOf(GameObject& go) {
-    T* found = nullptr;
-    go.ForEachComponent<Component>([&](Component& c) {
-        if (!found && c.type()->id != TypeIdOf<Transform>()) found = c.As<T>();
-    });
-    return found;
-}
-
 void SetSprite(GameObject& go, const std::string& sprite) {
-    if (auto* r = FirstOf<SpriteRenderer>(go)) {
+    if (auto* r = go.GetComponent<SpriteRenderer>()) {
         if (r->sprite != sprite) r->sprite = sprite;
-    } else if (auto* i = FirstOf<Image>(go)) {
+    } else if (auto* i = go.GetComponent<Image>()) {
         if (i->sprite != sprite) i->sprite = sprite;
     }
 }
 
 void SetAlpha(GameObject& go, float alpha) {
-    if (auto* r = FirstOf<SpriteRenderer>(go)) r->color.a = alpha;
-    if (auto* t = FirstOf<TextMesh>(go)) t->color.a = alpha;
-    if (auto* g = FirstOf<Graphic>(go)) g->color.a = alpha;
+    if (auto* r = go.GetComponent<SpriteRenderer>()) r->color.a = alpha;
+    if (auto* t = go.GetComponent<TextMesh>()) t->color.a = alpha;
+    if (auto* g = go.GetComponent<Graphic>()) g->color.a = alpha;
 }
 }  // namespace
 

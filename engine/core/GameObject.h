@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -40,9 +41,9 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (T* t = c->template As<T>()) return t;
+        for (std::size_t i = FirstThatMayBe<T>(); i < components_.size(); ++i)
+            if (components_[i]->IsAlive())
+                if (T* t = components_[i]->template As<T>()) return t;
         return nullptr;
     }
     // The component a behaviour cannot work without; throws MissingObject naming the object.
@@ -54,15 +55,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (T* t = c->template As<T>()) out.push_back(t);
+        for (std::size_t i = FirstThatMayBe<T>(); i < components_.size(); ++i)
+            if (components_[i]->IsAlive())
+                if (T* t = components_[i]->template As<T>()) out.push_back(t);
         return out;
     }
     // Calls fn for each live component of type T, without building a list.
     template <class T, class F>
     void ForEachComponent(F&& fn) const {
-        for (std::size_t i = 0; i < components_.size(); ++i)
+        for (std::size_t i = FirstThatMayBe<T>(); i < components_.size(); ++i)
             if (components_[i]->IsAlive())
                 if (T* t = components_[i]->template As<T>()) fn(*t);
     }
@@ -99,6 +100,12 @@ public:
 
 private:
     friend class World;
+    // The first entry is the object's own Transform, exactly that class: a lookup of a class it is
+    // not starts after it (asking it would scan every base class its class was asked about).
+    template <class T>
+    static constexpr std::size_t FirstThatMayBe() {
+        return std::is_base_of_v<std::remove_cv_t<T>, Transform> ? 0 : 1;
+    }
     static ComponentStore& Store();
     void Attach(ComponentPtr c, const ComponentClass& kind);
     template <class T>

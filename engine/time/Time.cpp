@@ -11,11 +11,6 @@ Clock& C() { return World::Current().clock(); }
 }  // namespace
 
 float time() { return float(C().inFixedStep ? C().fixedTime : C().time); }
-float deltaTime() {
-    const Clock& c = C();
-    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
-}
-float fixedDeltaTime() { return C().fixedDeltaTime; }
 float fixedTime() { return float(C().fixedTime); }
 float unscaledTime() { return float(C().unscaledTime); }
 float unscaledDeltaTime() { return C().unscaledDeltaTime; }

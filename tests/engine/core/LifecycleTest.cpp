@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+
 #include "Probe.h"
 #include "engine/time/Engine.h"
 
@@ -12,6 +15,15 @@ struct Lifecycle : ProbeTest {
         GameObject& go = engine.CreateGameObject(id, parent);
         go.SetActive(active);
         return Add(go, id);
+    }
+    // The ids of the probes whose Update ran in the next frame, in the order they ran.
+    std::vector<std::string> UpdatesOfNextFrame() {
+        journal.Take();
+        engine.Tick(0.02f);
+        std::vector<std::string> out;
+        for (const std::string& line : journal.Take())
+            if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+        return out;
     }
 };
 
@@ -279,6 +291,29 @@ TEST_F(Lifecycle, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
     EXPECT_EQ(r.seen, (std::vector<float>{0, 0, 0}));
 }
 
+// Inside a fixed step deltaTime is the step's; outside it the frame's, scaled; fixedDeltaTime is
+// the step everywhere.
+TEST_F(Lifecycle, DeltaTimeIsTheFixedStepsInsideIt) {
+    struct DeltaReader : Behaviour {
+        std::vector<std::pair<float, float>> fixed, frame;  // deltaTime, fixedDeltaTime
+        void FixedUpdate() override { fixed.emplace_back(Time::deltaTime(), Time::fixedDeltaTime()); }
+        void Update() override { frame.emplace_back(Time::deltaTime(), Time::fixedDeltaTime()); }
+    };
+    auto& r = engine.CreateGameObject("d").AddComponent<DeltaReader>();
+    Time::SetTimeScale(2);
+    engine.Tick(0.02f);
+    engine.Tick(0.03f);
+    using P = std::pair<float, float>;
+    EXPECT_EQ(r.fixed, (std::vector<P>(5, P{0.02f, 0.02f})));
+    EXPECT_EQ(r.frame, (std::vector<P>{{0.04f, 0.02f}, {0.06f, 0.02f}}));
+    EXPECT_EQ(Time::deltaTime(), 0.06f);
+}
+
+TEST(TimeWithoutEngine, Throws) {
+    EXPECT_THROW(Time::deltaTime(), std::logic_error);
+    EXPECT_THROW(Time::fixedDeltaTime(), std::logic_error);
+}
+
 }  // namespace
 
 namespace engine_destroy {
@@ -390,19 +425,92 @@ TEST_F(Lifecycle, UpdatesSeeTogglesMadeDuringThePassInAddOrder) {
             engine.Tick(0.02f);
             for (auto [who, on] : c.toggles)
                 mid.toggles.emplace_back(who == 'a' ? &a.gameObject() : who == 'b' ? &b.gameObject() : &midObject, on);
-            auto updates = [&] {
-                journal.Take();
-                engine.Tick(0.02f);
-                std::vector<std::string> out;
-                for (const std::string& line : journal.Take())
-                    if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
-                return out;
-            };
             std::string where = std::string(c.name) + (oneClass ? ", one class" : ", two classes");
-            EXPECT_EQ(updates(), c.firstFrame) << where;
-            EXPECT_EQ(updates(), c.secondFrame) << where;
+            EXPECT_EQ(UpdatesOfNextFrame(), c.firstFrame) << where;
+            EXPECT_EQ(UpdatesOfNextFrame(), c.secondFrame) << where;
             for (GameObject* go : {&a.gameObject(), &midObject, &b.gameObject()}) engine.Destroy(*go);
             engine.Tick(0.02f);
         }
+    }
+}
+
+namespace {
+
+// In its first Update, wakes, sleeps or destroys objects, in the order listed.
+class Actor : public Probe {
+public:
+    enum Act { Wake, Sleep, Remove };
+    std::vector<std::pair<GameObject*, Act>> acts;
+    void Update() override {
+        Probe::Update();
+        for (auto [go, act] : std::exchange(acts, {})) {
+            if (act == Remove) Destroy(*go);
+            else go->SetActive(act == Wake);
+        }
+    }
+};
+
+struct ActCase {
+    const char* name;
+    // The objects in add order around "m", the actor: 'a' before it, the others after; an
+    // upper-case letter makes that one an Actor too (the class of m's loop), lower case a Probe.
+    // All but m and those in `awake` are asleep when the frame starts.
+    std::string before, after, awake;
+    std::vector<std::pair<char, Actor::Act>> acts;
+    std::vector<std::string> firstFrame, secondFrame;  // the Updates of the two frames
+};
+
+}  // namespace
+
+// Wakes made in a callback take effect in add order whatever the classes around: one woken ahead
+// runs in the pass, before the live ones after it, also when the loop's class comes next; one
+// woken behind runs from the next frame; one woken and removed or slept in the same callback never
+// runs, and one woken twice runs once.
+TEST_F(Lifecycle, WakesInACallbackRunInAddOrderWhateverTheClasses) {
+    using enum Actor::Act;
+    const std::vector<ActCase> cases = {
+        {"wake ahead", "", "bd", "d", {{'b', Wake}}, {"m", "b", "d"}, {"m", "b", "d"}},
+        {"wake ahead, then the newest of the loop's class", "", "bdC", "d", {{'b', Wake}, {'C', Wake}},
+         {"m", "b", "d", "C"}, {"m", "b", "d", "C"}},
+        {"wake two ahead, the later first", "", "bcd", "d", {{'c', Wake}, {'b', Wake}}, {"m", "b", "c", "d"},
+         {"m", "b", "c", "d"}},
+        {"wake ahead and behind", "a", "bd", "d", {{'b', Wake}, {'a', Wake}}, {"m", "b", "d"}, {"a", "m", "b", "d"}},
+        {"wake and remove ahead", "", "bcd", "d", {{'b', Wake}, {'b', Remove}, {'c', Wake}}, {"m", "c", "d"},
+         {"m", "c", "d"}},
+        {"wake and sleep ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}}, {"m", "d"}, {"m", "d"}},
+        {"wake, sleep, wake ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}, {'b', Wake}}, {"m", "b", "d"},
+         {"m", "b", "d"}},
+        {"wake ahead one of the loop's class", "", "Bd", "d", {{'B', Wake}}, {"m", "B", "d"}, {"m", "B", "d"}},
+        {"wake ahead with the loop's class next", "", "bC", "C", {{'b', Wake}}, {"m", "b", "C"}, {"m", "b", "C"}},
+        {"wake ahead into the loop's run", "", "BC", "C", {{'B', Wake}}, {"m", "B", "C"}, {"m", "B", "C"}},
+        {"wake behind in the loop's class", "A", "d", "d", {{'A', Wake}}, {"m", "d"}, {"A", "m", "d"}},
+    };
+    for (const ActCase& c : cases) {
+        std::map<char, GameObject*> objects;
+        auto make = [&](char who) {
+            GameObject& go = engine.CreateGameObject(std::string(1, who));
+            Probe& p = std::isupper(who) ? static_cast<Probe&>(go.AddComponent<Actor>()) : go.AddComponent<Probe>();
+            p.journal = &journal;
+            p.id = std::string(1, who);
+            objects[who] = &go;
+        };
+        for (char who : c.before) make(who);
+        GameObject& actorObject = engine.CreateGameObject("m");
+        auto& actor = actorObject.AddComponent<Actor>();
+        actor.journal = &journal;
+        actor.id = "m";
+        for (char who : c.after) make(who);
+        // Every one has started before the frame that acts, and the others sleep through a frame.
+        engine.Tick(0.02f);
+        for (auto [who, go] : objects) go->SetActive(c.awake.find(who) != std::string::npos);
+        engine.Tick(0.02f);
+        for (auto [who, act] : c.acts) actor.acts.emplace_back(objects.at(who), act);
+        EXPECT_EQ(UpdatesOfNextFrame(), c.firstFrame) << c.name;
+        EXPECT_EQ(UpdatesOfNextFrame(), c.secondFrame) << c.name;
+        engine.Destroy(actorObject);
+        for (auto [who, act] : c.acts)
+            if (act == Remove) objects.erase(who);  // gone with the frame that removed it
+        for (auto [who, go] : objects) engine.Destroy(*go);
+        engine.Tick(0.02f);
     }
 }

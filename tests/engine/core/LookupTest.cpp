@@ -58,6 +58,28 @@ TEST_F(Lookup, BaseClassesFindTheFirstDerivedInListOrder) {
     }
 }
 
+// The object's own Transform answers the lookups of its class and its bases, first, and no other.
+TEST_F(Lookup, TheObjectsTransformAnswersItsOwnClassesOnly) {
+    GameObject& go = engine.CreateGameObject("o");
+    Plain& plain = go.AddComponent<Plain>();
+    Target& target = go.AddComponent<Target>();
+    Component* own = &go.transform();
+    EXPECT_EQ(go.GetComponent<Transform>(), own);
+    EXPECT_EQ(go.GetComponent<const Transform>(), own);
+    EXPECT_EQ(go.GetComponent<Component>(), own);
+    EXPECT_EQ(go.GetComponent<Object>(), own);
+    EXPECT_EQ(go.GetComponents<Transform>(), (std::vector<Transform*>{&go.transform()}));
+    EXPECT_EQ(go.GetComponents<Component>(), (std::vector<Component*>{own, &plain, &target}));
+    EXPECT_EQ(go.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&plain, &target}));
+    EXPECT_EQ(go.GetComponent<Hittable>(), static_cast<Hittable*>(&target));
+    std::vector<Component*> each;
+    go.ForEachComponent<Component>([&](Component& c) { each.push_back(&c); });
+    EXPECT_EQ(each, (std::vector<Component*>{own, &plain, &target}));
+    int transforms = 0;
+    go.ForEachComponent<Transform>([&](Transform& t) { transforms += &t == &go.transform(); });
+    EXPECT_EQ(transforms, 1);
+}
+
 struct Other : Probe {};
 struct Thrower : Probe {
     void Update() override { throw std::runtime_error("no"); }
