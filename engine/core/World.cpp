@@ -256,9 +256,6 @@ std::vector<FrameEntry>::iterator World::FirstFrom(std::vector<FrameEntry>& list
 
 // A behaviour that became live and started goes on its lists in add order. One that went idle
 // earlier in the frame still has its entry. A pass walking the list runs it if it lies ahead.
-// One that does not go last is held back while no loop can pass its place first: no pass walks
-// the list, or the running loop ends after the running entry (a loop runs one class, and the pass
-// places what is held before each loop); the held are placed before anything reads the list.
 void World::Enlist(Behaviour& b) {
     const ComponentClass& kind = *b.type_->frameCalls;
     const FrameCall calls[] = {kind.fixedUpdate, kind.update, kind.lateUpdate};
@@ -266,38 +263,15 @@ void World::Enlist(Behaviour& b) {
         if (!calls[k]) continue;
         CallList& list = lists_[k];
         auto& v = list.entries;
-        auto place = v.end();
+        auto at = v.end();
         if (!v.empty() && v.back().behaviour->startOrder_ >= b.startOrder_) {
-            const std::size_t* at = list.cursor;
-            if (list.walks <= 1 && (!at || *at + 1 >= v.size() || v[*at + 1].call != v[*at].call)) {
-                list.held.push_back(&b);
-                continue;
-            }
-            PlaceHeld(list, false);
-            place = FirstFrom(v, b.startOrder_);
-            if (place->behaviour == &b) continue;
+            at = FirstFrom(v, b.startOrder_);
+            if (at->behaviour == &b) continue;
         }
-        std::size_t index = std::size_t(place - v.begin());
-        v.insert(place, FrameEntry{&b, calls[k]});
+        std::size_t index = std::size_t(at - v.begin());
+        v.insert(at, FrameEntry{&b, calls[k]});
         if (list.cursor && index <= *list.cursor) ++*list.cursor;
     }
-}
-
-// Puts the held behaviours that are still live in place, as if each had gone in when it woke: a
-// pass's index moves past one put behind the running entry, or, between loops, behind the next.
-void World::PlaceHeld(CallList& list, bool betweenRuns) {
-    auto& v = list.entries;
-    for (Behaviour* b : list.held) {
-        if (!b->live_) continue;  // a destroyed one is not live either
-        const auto place = FirstFrom(v, b->startOrder_);
-        if (place != v.end() && place->behaviour == b) continue;
-        const ComponentClass& kind = *b->type_->frameCalls;
-        const FrameCall calls[] = {kind.fixedUpdate, kind.update, kind.lateUpdate};
-        const std::size_t index = std::size_t(place - v.begin());
-        v.insert(place, FrameEntry{b, calls[&list - lists_]});
-        if (list.cursor && (betweenRuns ? index < *list.cursor : index <= *list.cursor)) ++*list.cursor;
-    }
-    list.held.clear();
 }
 
 void World::Compact() {
@@ -305,7 +279,6 @@ void World::Compact() {
     auto dead = [](Behaviour* b) { return !b->IsAlive(); };
     starts_.erase(std::remove_if(starts_.begin(), starts_.end(), dead), starts_.end());
     for (CallList& list : lists_) {
-        if (!list.held.empty()) PlaceHeld(list, false);
         if (list.idleFrom == CallList::kNoneIdle || list.cursor) continue;
         auto& v = list.entries;
         // A destroyed behaviour is not live either.
@@ -408,22 +381,13 @@ void World::RunStarts() {
 // Behaviours added in a callback start in the next start pass, so they join the lists after this
 // pass. Runs of one class go to one call of its class's loop.
 void World::RunPass(CallList& list, const char* what) {
-    if (!list.held.empty()) PlaceHeld(list, false);
     std::size_t at = 0;
     struct Walk {
         CallList& list;
         std::size_t* outer;
-        ~Walk() {
-            list.cursor = outer;
-            --list.walks;
-        }
+        ~Walk() { list.cursor = outer; }
     } walk{list, std::exchange(list.cursor, &at)};
-    ++list.walks;
-    for (;;) {
-        if (!list.held.empty()) PlaceHeld(list, true);
-        if (at >= list.entries.size()) break;
-        list.entries[at].call(*this, list.entries, at, what);
-    }
+    while (at < list.entries.size()) list.entries[at].call(*this, list.entries, at, what);
 }
 
 void detail::CallbackFailed(World& world, const Component& c, const char* what, const char* message) {

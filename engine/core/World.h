@@ -177,7 +177,6 @@ private:
     static std::vector<FrameEntry>::iterator FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order);
     void NoteIdle(const Component& c);
     struct CallList;
-    void PlaceHeld(CallList& list, bool betweenRuns);
     void RunPass(CallList& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
 
@@ -216,10 +215,6 @@ private:
         std::vector<FrameEntry> entries;
         std::size_t* cursor = nullptr;  // the index of the pass walking the list
         std::uint64_t idleFrom = kNoneIdle;  // the add order of the earliest that went idle
-        // Woken behaviours not yet put in place: held while no loop can reach their place before
-        // the list is next read, so a pool copy woken and stripped in one callback never moves it.
-        std::vector<Behaviour*> held;
-        int walks = 0;  // passes walking the list (more than one when a callback ticks)
     };
     CallList lists_[3];  // FixedUpdate, Update, LateUpdate
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
