@@ -30,6 +30,8 @@ constexpr double kBeforeStep3Us[] = {99, 78};
 constexpr double kBeforeRound5Us[] = {54.9, 41.0};
 // The same before the sixth round (the transform's root paths, game side), median of five.
 constexpr double kBeforeRound6Us[] = {48.1, 36.0};
+// The same before the eighth round (the sweep's and narrow phase's branches), median of three.
+constexpr double kBeforeRound8Us[] = {34.5, 23.7};
 
 // sssy5 at the bottom at power level 5 under the wave.
 struct FullWave : bench::StageBattle {
@@ -79,6 +81,7 @@ void BM_Sssy5FullPower(benchmark::State& state) {
     state.counters["before_step3_us"] = kBeforeStep3Us[quiet ? 1 : 0];
     state.counters["before_round5_us"] = kBeforeRound5Us[quiet ? 1 : 0];
     state.counters["before_round6_us"] = kBeforeRound6Us[quiet ? 1 : 0];
+    state.counters["before_round8_us"] = kBeforeRound8Us[quiet ? 1 : 0];
 }
 BENCHMARK(BM_Sssy5FullPower)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
