@@ -242,7 +242,7 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.state.shapeValid & (rot == p.rot) & Same(scale, p.scale) & Same(off, p.offset) & Same(dims, p.dims)))
+    if (!(p.state.shapeValid & (rot == p.rot) & SameBits(scale, p.scale) & SameBits(off, p.offset) & SameBits(dims, p.dims)))
         Resize(p, off, dims, rot, scale);
     Vector2 centre = pos + p.rel;
     p.shape.center = centre;

@@ -139,16 +139,12 @@ private:
         Halves zero = Halves((v - v) == Four{});
         return (zero[0] & zero[1]) == ~std::uint64_t(0);
     }
-    // Bit for bit: cheaper than float comparison, and a changed zero's sign only costs a refresh.
-    static bool Same(Vector2 a, Vector2 b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    }
     // In line by force: the step places every collider through it, and the compiler stops inlining
     // it once the file grows.
     [[gnu::always_inline]] bool UpdateShape(Proxy& p) {
         const Collider2D& c = *p.collider;
-        bool same = p.state.shapeValid & (p.transform->version() == p.version) & Same(c.offset, p.offset) &
-                    Same(c.dimensions(), p.dims);
+        bool same = p.state.shapeValid & (p.transform->version() == p.version) & SameBits(c.offset, p.offset) &
+                    SameBits(c.dimensions(), p.dims);
         return same ? p.state.finite : Reshape(p);
     }
     // Inline where colliders moved by other code are placed (most of the game's, in every step);
@@ -159,7 +155,7 @@ private:
     // A root whose transform has only been moved since its shape was placed: the shape moves with it.
     bool Slide(Proxy& p) {
         const Collider2D& c = *p.collider;
-        if (!(Same(c.offset, p.offset) & Same(c.dimensions(), p.dims))) return ReshapeOutOfLine(p);
+        if (!(SameBits(c.offset, p.offset) & SameBits(c.dimensions(), p.dims))) return ReshapeOutOfLine(p);
         const Transform& t = *p.transform;
         Vector2 centre = t.localPosition().xy() + p.rel;
         p.shape.center = centre;

@@ -1,8 +1,6 @@
 #include "engine/physics/Shape2D.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -94,7 +92,7 @@ bool Shape2D::OverlapsCircle(Vector2 c, float r) const { return Overlap(*this, C
 bool Shape2D::BoxesOverlap(const Shape2D& a, const Shape2D& b) {
     if (Depth(a, b, a.axis) < 0 || Depth(a, b, Perp(a.axis)) < 0) return false;
     // Boxes turned alike (most pairs: neither is turned) share their axes, already tested.
-    if (std::bit_cast<std::uint64_t>(a.axis) == std::bit_cast<std::uint64_t>(b.axis)) return true;
+    if (SameBits(a.axis, b.axis)) return true;
     return !(Depth(a, b, b.axis) < 0 || Depth(a, b, Perp(b.axis)) < 0);
 }
 

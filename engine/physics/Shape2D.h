@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -7,6 +8,10 @@
 #include "engine/physics/Bounds2D.h"
 
 namespace engine {
+
+// Bit for bit: cheaper than a float compare, and -0 differs from 0 (a changed zero's sign only
+// costs a refresh).
+inline bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // Where two overlapping shapes touch: a point and the unit normal pointing from the first to the second.
 struct ContactPoint2D {
