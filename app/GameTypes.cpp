@@ -13,7 +13,7 @@
 #include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenusTypes.h"
-#include "game/menus/ScreenTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/modules/ModuleReport.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneReport.h"

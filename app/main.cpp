@@ -27,7 +27,7 @@
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UiTypes.h"
-#include "game/menus/ScreenReport.h"
+#include "game/screens/ScreenReport.h"
 #include "game/menus/Texts.h"
 
 namespace {

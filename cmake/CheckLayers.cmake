@@ -1,12 +1,7 @@
 # cmake -DROOT=<source dir> -P CheckLayers.cmake: fails when a layer includes one above it. The
-# engine includes no game, app or server code; a game folder includes only earlier game folders
-# (the menus' screens library, which sits above the battle, excepted for its own files).
+# engine includes no game, app or server code; a game folder includes only earlier game folders.
 cmake_policy(SET CMP0057 NEW)
-set(game_order backend menus account battle samples planes enemies bosses modules)
-
-file(READ "${ROOT}/game/menus/CMakeLists.txt" menus_cmake)
-string(REGEX MATCH "game_menus_screens[ \n]+SOURCES([^)]*)DEPS" screens "${menus_cmake}")
-string(REGEX MATCHALL "[A-Za-z_0-9]+\\.cpp" screens_sources "${CMAKE_MATCH_1}")
+set(game_order backend menus account battle samples planes enemies bosses modules screens)
 
 set(failures "")
 file(GLOB_RECURSE engine_files "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp")
@@ -21,10 +16,6 @@ foreach(folder IN LISTS game_order)
   list(FIND game_order ${folder} mine)
   file(GLOB_RECURSE files "${ROOT}/game/${folder}/*.h" "${ROOT}/game/${folder}/*.cpp")
   foreach(f IN LISTS files)
-    get_filename_component(stem "${f}" NAME_WE)
-    if(folder STREQUAL "menus" AND "${stem}.cpp" IN_LIST screens_sources)
-      continue()
-    endif()
     file(STRINGS "${f}" includes REGEX "#include \"(game|app|server)/")
     foreach(line IN LISTS includes)
       string(REGEX MATCH "#include \"(game|app|server)/([A-Za-z_0-9]*)" _ "${line}")

@@ -22,7 +22,7 @@
 #include "game/backend/StringCipher.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/ScaneLoadSc.h"
-#include "game/menus/ScreenTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneTypes.h"
 #include "tests/game/GameFixture.h"

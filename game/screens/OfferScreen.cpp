@@ -1,0 +1,108 @@
+#include "game/screens/OfferScreen.h"
+
+#include <array>
+#include <exception>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Require.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/Fields.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/ValueForms.h"
+#include "game/screens/ControlAll_HomeShow.h"
+#include "game/menus/MenuBackend.h"
+#include "game/screens/OfferEntry.h"
+
+namespace game::menus {
+
+namespace {
+constexpr std::size_t kOfferParts = 4;
+}  // namespace
+
+void OfferScreen::Equip() {
+    const std::optional<int> level = ParseWhole(Level_Show->text);
+    if (!level || *level <= 0) {
+        ShowMessage(NotOwnedText);
+        return;
+    }
+    // Only the equip operation goes out: sending the last one again would buy or claim twice.
+    equipValue = std::string(EquipAction);
+    TYPE_NAME = std::string(EquipAction);
+    GetLevel();
+}
+
+void OfferScreen::Claim(std::string_view index) {
+    TYPE_NAME = std::string(ClaimOp);
+    DuixingIndex = std::string(index);
+    GetLevel();
+}
+
+void OfferScreen::GetLevel() {
+    Values().DeleteLoadoutCache();
+    try {
+        const backend::CipherConfig config = Cipher();
+        const backend::RequestInputs in = Values().Inputs(config);
+        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
+                                           backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
+                                           backend::SealPlainValue(config, in.session, DuixingIndex)};
+        StartCoroutine(SendRequest(backend::MakeSessionRequest(kind_, config, in, own),
+                                   {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
+                                    .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
+void OfferScreen::ShowMessage(std::string_view text) {
+    message->text = std::string(text);
+    msg->SetTrigger(OpenTrigger);
+}
+
+void OfferScreen::RefreshHome() { ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile(); }
+
+engine::GameObject* OfferScreen::Entry(std::size_t i) {
+    const std::array<engine::ObjectRef<engine::GameObject>*, 9> all{&List_1, &List_2, &List_3, &List_4, &List_5,
+                                                                    &List_6, &List_7, &List_8, &List_9};
+    return all.at(i)->get();
+}
+
+void OfferScreen::NoteClaim(std::string_view result) {
+    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result)};
+    const std::optional<int> index = ParseWhole(DuixingIndex);
+    engine::GameObject* entry = index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
+    if (const OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr) {
+        claim.item = view->equip;
+        claim.price = view->price;
+        claim.priceType = view->priceType;
+    }
+    claims_.push_back(std::move(claim));
+}
+
+void OfferScreen::OfferReply(const backend::BackendReply& reply) {
+    try {
+        Values().DeleteLoadoutCache();
+        if (!reply.decoded) throw backend::BackendError("reply does not decode");
+        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
+        // Counted before the key is taken: a refusal or a short reply must not replace the
+        // session value with something no later request can use.
+        const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
+        if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        Values().StoreNextSessionKey(Cipher(), fields[0]);
+        if (TYPE_NAME == ListOp) {
+            for (std::size_t i = 0; i < entries_; ++i) {
+                const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
+                if (parts.size() < kOfferParts) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+                engine::Require<OfferEntry>(Entry(i), "offer entry").SetEntry(parts[0], parts[1], parts[2], parts[3]);
+            }
+            if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
+        } else if (TYPE_NAME == ClaimOp) {
+            NoteClaim(fields[1]);
+            ClaimResult(fields[1]);
+        }
+    } catch (const std::exception&) {
+        engine::Debug::Log(OfferReplyErrorLog);
+    }
+}
+
+}  // namespace game::menus

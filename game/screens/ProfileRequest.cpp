@@ -1,0 +1,36 @@
+#include "game/screens/ProfileRequest.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/Fields.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/menus/MenuBackend.h"
+#include "game/menus/Texts.h"
+
+namespace game::menus {
+
+void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backend::BackendReply&)> onReply) {
+    Values().DeleteLoadoutCache();
+    try {
+        const backend::CipherConfig config = Cipher();
+        backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
+        owner.StartCoroutine(SendRequest(std::move(request), {.onReply = std::move(onReply),
+                                                               .onForcedExit = [] { ShowForcedExit(); }}));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
+ProfileFields OpenProfileReply(const backend::BackendReply& reply, std::size_t minFields) {
+    Values().DeleteLoadoutCache();
+    if (!reply.decoded) throw backend::BackendError("reply does not decode");
+    std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
+    if (fields.size() < minFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+    backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
+    return ProfileFields{std::move(fields), std::move(slots)};
+}
+
+}  // namespace game::menus

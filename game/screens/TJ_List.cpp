@@ -1,0 +1,133 @@
+#include "game/screens/TJ_List.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ErrorCounts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/Fields.h"
+#include "game/backend/ReplyResult.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/ValueForms.h"
+#include "game/menus/MenuBackend.h"
+#include "game/menus/Texts.h"
+
+namespace game::menus {
+
+namespace {
+
+constexpr float kEquipReArm = 5;
+constexpr float kUpgradeReArm = 1;
+constexpr std::size_t kCardFields = 4;
+
+}  // namespace
+
+void TJ_List::OnEnable() {
+    action = actionParam = std::string(QueryAction);
+    Send(action);
+}
+
+void TJ_List::Start() {
+    suoding->transform().SetLocalScale(hiddenScale);
+    equipment->transform().SetLocalScale(shownScale);
+}
+
+void TJ_List::Equip() { Act(kEquipReArm, NotOwnedText, EquipAction); }
+
+void TJ_List::Qianghua() { Act(kUpgradeReArm, NotOwnedUpgradeText, UpgradeAction); }
+
+void TJ_List::canClick() { clickReady = true; }
+
+void TJ_List::Act(float reArm, std::string_view notOwned, std::string_view act) {
+    if (!clickReady) return;
+    clickReady = false;
+    CancelInvoke("canClick");
+    Invoke("canClick", reArm);
+    // Before the first reply the label holds no level: nothing to decide on yet.
+    const std::optional<int> level = ParseWhole(Level_Show->text);
+    if (!level) return;
+    if (*level <= 0) {
+        Say(notOwned);
+        return;
+    }
+    action = actionParam = std::string(act);
+    Send(action);
+}
+
+void TJ_List::Send(std::string_view act) {
+    Values().DeleteLoadoutCache();
+    try {
+        const backend::CipherConfig config = Cipher();
+        const backend::RequestInputs in = Values().Inputs(config);
+        actionParam = backend::SealPlainValue(config, in.session, act);
+        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
+                                           backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
+                                           backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
+        backend::BackendRequest request = backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
+        StartCoroutine(SendRequest(
+            std::move(request),
+            {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
+             .onForcedExit = [] { ShowForcedExit(); },
+             .replyAfterForcedExit = true}));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
+void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::string& act) {
+    try {
+        Values().DeleteLoadoutCache();
+        if (!reply.decoded) throw backend::BackendError("reply does not decode");
+        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
+        if (fields.size() < kCardFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        Level_Show->text = fields[1];
+        if (act != QueryAction) Values().StoreNextSessionKey(Cipher(), fields[3]);
+        if (act == EquipAction || act == QueryAction) {
+            equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
+            suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
+        }
+        if (act == EquipAction && fields[2] == OnValue) TakeOffOthers();
+        if (act != UpgradeAction) return;
+        if (fields.size() < 5) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        engine::Debug::Log(std::string(UpgradeResultLog) + fields[4]);
+        switch (backend::UpgradeResultOf(RequireWhole(fields[4]))) {
+            case backend::UpgradeResult::Upgraded:
+                try {
+                    ComponentOn<engine::Text>(BalanceLabelA).text = fields.at(5);
+                    ComponentOn<engine::Text>(BalanceLabelB).text = fields.at(6);
+                    ComponentOn<engine::Text>(BalanceLabelC).text = fields.at(7);
+                } catch (const std::exception&) {
+                    // The balances are a courtesy; the message still tells the result.
+                    engine::Swallowed();
+                }
+                Say(UpgradeText1);
+                break;
+            case backend::UpgradeResult::NotOwned: Say(UpgradeText2); break;
+            case backend::UpgradeResult::ShortOfFunds: Say(UpgradeText3); break;
+            case backend::UpgradeResult::AtTopLevel: Say(UpgradeTextOther); break;
+        }
+    } catch (const std::exception&) {
+        engine::Debug::Log(EquipmentReplyErrorLog);
+    }
+}
+
+void TJ_List::TakeOffOthers() {
+    // The server took every other part of the category off; the cards shown say so at once
+    // (hidden tabs ask again when they open).
+    for (TJ_List* card : engine::World::Current().FindObjectsOfType<TJ_List>()) {
+        if (card == this || card->TYPE_LEIXING != TYPE_LEIXING || !card->equipment) continue;
+        card->equipment->transform().SetLocalScale(card->TYPE_NAME == TYPE_NAME ? shownScale : hiddenScale);
+    }
+}
+
+void TJ_List::Say(std::string_view text) {
+    message->text = std::string(text);
+    msg->SetTrigger(OpenTrigger);
+}
+
+}  // namespace game::menus

@@ -1,0 +1,71 @@
+#include "game/screens/getGonggao.h"
+
+#include <array>
+#include <exception>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/store/DeviceStores.h"
+#include "game/backend/Fields.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/menus/MenuBackend.h"
+#include "game/menus/Texts.h"
+
+namespace game::menus {
+
+namespace {
+constexpr float kShowDelay = 0.2f;
+constexpr std::size_t kTexts = 6;
+}  // namespace
+
+void getGonggao::Start() { Invoke("GetLevel", kShowDelay); }
+
+void getGonggao::GetLevel() {
+    engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
+    const std::optional<std::string> cache = store.Find(AnnouncementCacheKey);
+    if (cache) {
+        if (store.Find(AnnouncementShownKey) == ShownValue) return;
+        if (!ShowTexts(*cache)) return;
+        Open();
+        store.SetString(AnnouncementShownKey, ShownValue);
+        return;
+    }
+    try {
+        const backend::CipherConfig config = Cipher();
+        const backend::RequestInputs in = Values().Inputs(config);
+        StartCoroutine(SendRequest(backend::MakeOperationRequest(backend::RequestKind::AnnouncementRequest, config, in,
+                                                                 Caozuo, in.storedId, in.storedName),
+                                   {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }}));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
+bool getGonggao::ShowTexts(std::string_view joined) {
+    const std::vector<std::string> texts = backend::SplitFields(joined, '#');
+    const std::array<engine::ObjectRef<engine::Text>*, kTexts> labels{&show1, &show2, &show3, &show4, &show5, &show6};
+    const bool complete = texts.size() >= kTexts;
+    for (std::size_t i = 0; i < kTexts; ++i)
+        (*labels[i])->text = complete ? texts[i] : std::string(AnnouncementPlaceholder);
+    return complete;
+}
+
+void getGonggao::Open() { gameObject().Require<engine::Animator>().SetTrigger(OpenTrigger); }
+
+void getGonggao::AnnouncementReply(const backend::BackendReply& reply) {
+    try {
+        Open();
+        if (!reply.decoded || !ShowTexts(*reply.decoded)) {
+            ShowTexts({});
+            engine::Debug::Log(AnnouncementReplyErrorLog);
+            return;
+        }
+        engine::DeviceStores::Get().secure().SetString(AnnouncementCacheKey, *reply.decoded);
+    } catch (const std::exception&) {
+        engine::Debug::Log(AnnouncementReplyErrorLog);
+    }
+}
+
+}  // namespace game::menus

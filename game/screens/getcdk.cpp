@@ -1,0 +1,94 @@
+#include "game/screens/getcdk.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/backend/BackendError.h"
+#include "game/backend/Fields.h"
+#include "game/backend/ReplyResult.h"
+#include "game/backend/RequestBuilders.h"
+#include "game/backend/ValueForms.h"
+#include "game/screens/ControlAll_HomeShow.h"
+#include "game/menus/MenuBackend.h"
+#include "game/screens/OfferEntry.h"
+#include "game/menus/Texts.h"
+#include "game/menus/tanchuang.h"
+
+namespace game::menus {
+
+namespace {
+constexpr std::size_t kMinCode = 6;
+constexpr std::size_t kMaxCode = 8;
+constexpr std::size_t kResultField = 1;
+constexpr std::size_t kGrantFields = 4;
+}  // namespace
+
+void getcdk::ClickCDK() {
+    const std::size_t n = engine::CountCharacters(input->text);
+    if (n == 0) Say(GiftEmptyText);
+    else if (n >= kMinCode && n <= kMaxCode) SendGiftCode();
+    else Say(GiftLengthText);
+    engine::Debug::Log(std::string(GiftCodeLengthLog) + std::to_string(n));
+}
+
+void getcdk::SendGiftCode() {
+    Values().DeleteLoadoutCache();
+    try {
+        const backend::CipherConfig config = Cipher();
+        const backend::RequestInputs in = Values().Inputs(config);
+        const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
+        const std::vector<std::string> own{sealed, sealed};
+        StartCoroutine(SendRequest(backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own),
+                                   {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
+                                    .onNetworkError = [this](std::string_view) {
+                                        Say(RequestFailedText);
+                                        input->text = std::string(backend::EmptyText);
+                                    }}));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
+void getcdk::GiftReply(const backend::BackendReply& reply) {
+    try {
+        if (!reply.decoded) throw backend::BackendError("reply does not decode");
+        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
+        Values().DeleteLoadoutCache();
+        if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::string& code = fields[kResultField];
+        const backend::ReplyResult result = backend::ReplyResultOf(code);
+        if (result != backend::ReplyResult::Granted) answers_.push_back({code, {}});
+        if (result == backend::ReplyResult::InvalidCode) {
+            Say(GiftInvalidText);
+        } else if (result == backend::ReplyResult::Granted) {
+            if (fields.size() < kGrantFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+            answers_.push_back({code, fields[2]});
+            engine::Debug::Log(std::string(GiftItemLog) + fields[2]);
+            engine::Debug::Log(std::string(GiftKindLog) + fields[3]);
+            ShowGiftReward(fields[2], fields[3]);
+        } else {
+            Say(code);
+        }
+        input->text = std::string(backend::EmptyText);
+    } catch (const std::exception&) {
+        engine::Debug::Log(GiftReplyErrorLog);
+    }
+}
+
+void getcdk::ShowGiftReward(std::string_view item, std::string_view kind) {
+    const auto category = CategoryOfKind(kind, true);
+    if (category == OtherCategory) ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile();
+    ShowFromCodex(*TJ, item, category.value_or(backend::EmptyText), *ShowName, *Showicon);
+    TC_1->Require<tanchuang>().Close();
+    TC_2->Require<tanchuang>().Open();
+}
+
+void getcdk::Say(std::string_view text) {
+    message->text = std::string(text);
+    msg->SetTrigger(OpenTrigger);
+}
+
+}  // namespace game::menus
