@@ -15,6 +15,7 @@
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
 
 namespace game::account {
@@ -157,7 +158,7 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         const auto fields = backend::SplitFields(*decoded, '&');
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
-        values.StoreNextSessionKey(backend::DeviceCipher(), fields[4]);
+        menus::StoreNextKey(fields[4]);
         menus::ScaneLoadSc::Find().goHome();
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());

@@ -85,7 +85,6 @@ engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest reques
 
 void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
-        const backend::CipherConfig config = backend::DeviceCipher();
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
@@ -98,12 +97,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         RequireWhole(fields[6]);
         const int buff = RequireWhole(fields[kBuffField]);
         values.WriteLoadoutCache(slots);
-        // A short next key costs this battle nothing: the old key stays and the loadout goes on.
-        try {
-            values.StoreNextSessionKey(config, fields[kNextKeyField]);
-        } catch (const backend::BackendError& e) {
-            engine::Debug::Log(std::string(battle::NextKeyKeptLog) + e.what());
-        }
+        menus::StoreNextKey(fields[kNextKeyField]);
         switch (buff) {
             case 1: battle->AllDep += 0.08f; break;
             case 2: battle->EnemyDep -= 0.2f; break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/net/HttpService.h"
 #include "engine/store/DeviceStores.h"
@@ -38,6 +39,14 @@ backend::AccountValues Values() { return backend::AccountValues(engine::DeviceSt
 
 engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers) {
     return backend::RequestRoutine(Http(), Cipher(), std::move(request), std::move(handlers));
+}
+
+void StoreNextKey(std::string_view key) {
+    try {
+        Values().StoreNextSessionKey(Cipher(), key);
+    } catch (const backend::BackendError& e) {
+        engine::Debug::Log(std::string(NextKeyKeptLog) + e.what());
+    }
 }
 
 std::optional<int> ParseWhole(std::string_view text) { return Parse<int>(text); }

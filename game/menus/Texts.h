@@ -122,6 +122,7 @@ inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
 inline constexpr std::string_view UpgradeResultLog = "upgrade result: ";
 inline constexpr std::string_view EquipmentReplyErrorLog = "equipment reply could not be read";
 inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
+inline constexpr std::string_view NextKeyKeptLog = "reply: kept the session key: ";
 inline constexpr std::string_view SettlementAmountLog = "settlement amount: ";
 inline constexpr std::string_view SettlementErrorLog = "settlement reply could not be read";
 inline constexpr std::string_view TotemMissingLog = "totem badge missing: ";

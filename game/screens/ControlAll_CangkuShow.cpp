@@ -41,7 +41,7 @@ void ControlAll_CangkuShow::WarehouseProfileReply(const backend::BackendReply& r
         svip_show = RequireWhole(fields[8]);
         save_show = RequireWhole(fields[9]);
         points_show = RequireWhole(fields[10]);
-        Values().StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         ShowTotems(save_show, {battle::TotemBadgeName});
     } catch (const std::exception&) {
         ShowErrorPopup();

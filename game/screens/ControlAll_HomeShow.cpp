@@ -83,7 +83,7 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
 
         backend::AccountValues values = Values();
         values.WriteLoadoutCache(slots);
-        values.StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         // The key is stored before the badges: a scene without one must not keep a key the
         // backend has already replaced.
         ShowTotems(save_show, {battle::TotemBadgeName, HomeTotemBadgeName});

@@ -88,7 +88,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
         // session value with something no later request can use.
         const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
         if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        Values().StoreNextSessionKey(Cipher(), fields[0]);
+        StoreNextKey(fields[0]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
                 const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');

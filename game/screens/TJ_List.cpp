@@ -86,7 +86,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
         const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
         if (fields.size() < kCardFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         Level_Show->text = fields[1];
-        if (act != QueryAction) Values().StoreNextSessionKey(Cipher(), fields[3]);
+        if (act != QueryAction) StoreNextKey(fields[3]);
         if (act == EquipAction || act == QueryAction) {
             equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
             suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);

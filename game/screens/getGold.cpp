@@ -68,7 +68,7 @@ void getGold::SettlementReply(const backend::BackendReply& reply) {
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
         const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
         if (fields.size() < kSettlementFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        Values().StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         // The backend has booked this score: it must not be converted again.
         engine::DeviceStores::Get().secure().DeleteKey(LastScoreKey);
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include "engine/render/Application.h"
 #include "engine/time/Time.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
 #include "game/account/yinsi.h"
 #include "server/ProtocolCodec.h"
@@ -147,7 +148,7 @@ struct LoadoutCase {
     const char* name;
     std::string reply;  // sealed with the session key; "" for an error page
     bool home;
-    bool cacheWritten;  // a bad key fails after the cache is written, which then stays
+    std::string key;  // the session key stored once the reply is read
 };
 
 class LoadoutReplies : public StartScreen, public ::testing::WithParamInterface<LoadoutCase> {};
@@ -178,22 +179,22 @@ TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     if (c.home) {
         ASSERT_TRUE(cache) << "written before the scene changed";
         EXPECT_EQ((*cache)[3], backend::MakeLoadoutRecord("d", WingmanCategory, "4", OnValue));
-        EXPECT_EQ(sessionKey(), "N3xtKey8");
     } else {
         EXPECT_EQ(message(), ServerProblemText);
-        EXPECT_EQ(sessionKey(), testing::kSessionKey) << "the key stays";
-        if (!c.cacheWritten) {
-            EXPECT_EQ(values().LoadoutCacheText(), NoLoadout) << "deleted before the reply was read";
-        }
+        EXPECT_EQ(values().LoadoutCacheText(), NoLoadout) << "deleted before the reply was read";
     }
+    EXPECT_EQ(sessionKey(), c.key);
+    // A next key no request could be sealed with is passed over, as every reply does.
+    EXPECT_EQ(LogLinesWith(menus::NextKeyKeptLog), c.key == testing::kSessionKey && c.home ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadoutReplies,
-                         ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, true},
-                                           LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, false},
-                                           LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, false},
-                                           LoadoutCase{"BadKey", "a#1&b#2&c#3&d#4&short", false, true},
-                                           LoadoutCase{"ErrorPage", "", false, false}),
+                         ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, "N3xtKey8"},
+                                           LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, testing::kSessionKey},
+                                           LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, testing::kSessionKey},
+                                           LoadoutCase{"ShortKey", "a#1&b#2&c#3&d#4&short", true, testing::kSessionKey},
+                                           LoadoutCase{"LongKey", "a#1&b#2&c#3&d#4&N3xtKey89&5", true, testing::kSessionKey},
+                                           LoadoutCase{"ErrorPage", "", false, testing::kSessionKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartScreen, ConsentIsStoredAndReadBack) {

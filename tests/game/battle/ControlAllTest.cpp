@@ -195,7 +195,7 @@ TEST_P(BadNextKeys, KeepTheOldKeyAndSpawnTheLoadout) {
     Wake();
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     EXPECT_EQ(cipher.DecryptDefault(values().StoredSession()), kSessionKey);
-    EXPECT_EQ(LogLinesWith(battle::NextKeyKeptLog), 1);
+    EXPECT_EQ(LogLinesWith(menus::NextKeyKeptLog), 1);
     EXPECT_FLOAT_EQ(gm->AllDep, 1.08f);
     EXPECT_EQ(Totem("HUD/TotemBadge/Frame/T1").localScale().x, 1);
     EXPECT_EQ(ErrorShown(), "");

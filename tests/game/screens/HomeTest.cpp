@@ -278,6 +278,32 @@ TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
     }
 }
 
+// A next key no request could be sealed with is passed over: the stored key stays and the
+// screen shows the rest of the reply, as the battle's loadout does.
+TEST_F(Home, AProfileReplyWithAShortNextKeyKeepsTheKeyAndFillsTheScreen) {
+    struct Case {
+        const char* scene;
+        std::string reply;
+        const char* goldLabel;
+    } cases[] = {
+        {"home", "lttj5#35&hjzj#2&sdmy5#3&xhdd5#4&short&1200&30&7&2&3&500&50&Hi", "HUD/CurrencyBar/Gold"},
+        {"warehouse", "lttj5#1&hjzj#1&sdmy5#1&xhdd5#1&N3xtKey89&900&8&6&0&2&40", "HUD/CurrencyBar/GoldBalance"},
+    };
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        backend.Answer("profile", c.reply);
+        e().LoadSceneNow(c.scene);
+        Step();
+        ASSERT_TRUE(Pump([&] { return LogLinesWith(NextKeyKeptLog) > kept || ErrorShown() != ""; }));
+        ++kept;
+        Step();
+        EXPECT_EQ(StoredKey(), kSessionKey);
+        EXPECT_EQ(ErrorShown(), "");
+        EXPECT_NE(Label(c.goldLabel), "-");
+    }
+}
+
 }  // namespace
 }  // namespace game::menus
 

@@ -59,6 +59,17 @@ TEST_F(Settlement, TheScoreIsConvertedShownReportedOnceAndThenForgotten) {
     EXPECT_EQ(Label("HUD/Panel/Gold"), "13");
 }
 
+TEST_F(Settlement, AReportWithAShortNextKeyIsBookedAndKeepsTheKey) {
+    store().SetString(LastScoreKey, "500");
+    backend.Answer("settlement", "a#1&b#1&c#1&d#1&short&0&0");
+    Open();
+    ASSERT_TRUE(Pump([&] { return LogLinesWith(NextKeyKeptLog) == 1; }));
+    Step();
+    EXPECT_FALSE(store().Find(LastScoreKey)) << "the backend took the report";
+    EXPECT_EQ(StoredKey(), kSessionKey);
+    EXPECT_EQ(LogLinesWith(SettlementErrorLog), 0);
+}
+
 TEST_F(Settlement, AFailedReportKeepsTheScoreAndTheKey) {
     store().SetString(LastScoreKey, "500");
     backend.Answer("settlement", "too&few");
