@@ -90,6 +90,22 @@ struct Decision {
     std::uint64_t seed = 1;  // where the seed search begins (a seed known to give an exact draw)
 };
 
+// Runs HitMan for each row: what it starts, the rest gap it sets for the form, the draws it took.
+template <class Boss>
+void ExpectHitMan(Tables& t, Boss& boss, const std::vector<Decision>& rows, const Names& watched, float firstRest,
+                  float secondRest) {
+    for (const Decision& row : rows) {
+        SCOPED_TRACE(row.name);
+        boss.CancelInvoke();
+        boss.BossBarIndex = row.form;
+        t.Drawing(row.draws, row.seed);
+        boss.HitMan();
+        EXPECT_EQ(Tables::Pending(boss, watched), row.started);
+        EXPECT_FLOAT_EQ(boss.RestGap, row.form == 1 ? firstRest : secondRest);
+        EXPECT_EQ(t.DrawsTaken(), row.draws_taken);
+    }
+}
+
 // Part of each boss's frame: what the frame's table gives every boss.
 struct FrameRow {
     const char* boss;
@@ -248,16 +264,7 @@ TEST_F(Tables, ArsControlsHitManStartsItsBandCompanionAndRestGapInEachForm) {
         {"2 and below, companion just below 0.5", 0, {Ten(0, 1.99f), Any(0, 10), Under(0.5f)},
          {a51, bosses::HIT51CENMethod, bosses::Attack52Method, bosses::Attack53Method, hitMan}, 3},
     };
-    for (const Decision& row : rows) {
-        SCOPED_TRACE(row.name);
-        boss.CancelInvoke();
-        boss.BossBarIndex = row.form;
-        Drawing(row.draws, row.seed);
-        boss.HitMan();
-        EXPECT_EQ(Pending(boss, watched), row.started);
-        EXPECT_EQ(boss.RestGap, row.form == 1 ? 2.5f : 2.0f);
-        EXPECT_EQ(DrawsTaken(), row.draws_taken);
-    }
+    ExpectHitMan(*this, boss, rows, watched, 2.5f, 2.0f);
 }
 
 TEST_F(Tables, YaojingsSelectorsStartTheTimetableOfTheirDrawsBand) {
@@ -353,16 +360,7 @@ TEST_P(NineModeHitMan, StartsTheMainAndAddOnAttacksOfItsDraws) {
         {"4 to 6.5, add-on just above 0.3", 0, {Ten(4.01f, 6.49f), UnitOver(0.3f)}, {a13, addOnMax}, 2},
         {"4 to 6.5, add-on just below 0.3", 0, {Ten(4.01f, 6.49f), UnitUnder(0.3f)}, {a13}, 2},
     };
-    for (const Decision& row : rows) {
-        SCOPED_TRACE(row.name);
-        boss.CancelInvoke();
-        boss.BossBarIndex = row.form;
-        Drawing(row.draws, row.seed);
-        boss.HitMan();
-        EXPECT_EQ(Pending(boss, watched), row.started);
-        EXPECT_FLOAT_EQ(boss.RestGap, row.form == 1 ? 2.1f : 1.5f);
-        EXPECT_EQ(DrawsTaken(), row.draws_taken);
-    }
+    ExpectHitMan(*this, boss, rows, watched, 2.1f, 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, NineModeHitMan, ::testing::Values("damowang", "ahlwControl"));
