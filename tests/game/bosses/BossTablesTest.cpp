@@ -39,10 +39,10 @@ struct Tables : BossTest {
             if (from.Next() == next) return n;
         return -1;
     }
-    // A decision on one draw from 0 to 10 against its bands from the top (the Part's): a draw
-    // just past a band's threshold gives that band's outcome, one at or just short of it (and
-    // exactly it, where a seed gives that) the band's below; at a threshold of 0, exactly 0 gives
-    // `zero`. `decide` makes the decision, `outcome` reads it.
+    // A decision on one draw from 0 to 10 against its bands from the top: a draw just past a
+    // band's threshold gives that band's outcome, one at or just short of it (and exactly on it,
+    // where a seed gives that) the band's below; at a threshold of 0, exactly 0 gives `zero`.
+    // `decide` makes the decision, `outcome` reads it.
     template <class T, class Decide, class Outcome>
     void ExpectBands(const std::vector<std::pair<float, T>>& bands, const T& zero, Decide decide, Outcome outcome) {
         for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -106,7 +106,7 @@ void ExpectHitMan(Tables& t, Boss& boss, const std::vector<Decision>& rows, cons
     }
 }
 
-// Part of each boss's frame: what the frame's table gives every boss.
+// Each boss's values in the frame.
 struct FrameRow {
     const char* boss;
     int barHp, bars, factorFirst, factorSecond;
@@ -161,10 +161,12 @@ TEST_P(FrameValues, AreTheFramesTable) {
 INSTANTIATE_TEST_SUITE_P(
     Bosses, FrameValues,
     ::testing::Values(FrameRow{"fuying", 280000, 1, 10, 10, false, 2.5f, 1, 3, true, -1.15f, 1.15f, {}, {27, 9, 5}},
-                      FrameRow{"huimie", 600000, 2, 10, 8, false, 2.5f, 1, 3, true, -0.75f, 0.8f, {13, 7, 0}, {32, 13, 7}},
+                      FrameRow{"huimie", 600000, 2, 10, 8, false, 2.5f, 1, 3, true, -0.75f, 0.8f, {13, 7, 0},
+                               {32, 13, 7}},
                       FrameRow{"arsControl", 850000, 2, 10, 7, false, 2.5f, 1, 2, true, -0.35f, 0.5f, {17, 9, 0},
                                {43, 19, 13}},
-                      FrameRow{"yaojing", 1050000, 2, 10, 5, false, 2.5f, 1, 3, true, -1, 1.1f, {21, 11, 0}, {54, 25, 19}},
+                      FrameRow{"yaojing", 1050000, 2, 10, 5, false, 2.5f, 1, 3, true, -1, 1.1f, {21, 11, 0},
+                               {54, 25, 19}},
                       FrameRow{"damowang", 130000, 2, 9, 7, true, 2.5f, 1, 2, true, 0, 0, {23, 10, 0}, {65, 25, 17}},
                       FrameRow{"ahlwControl", 3500000, 2, 9, 7, true, 2.8f, 2, 1, false, 0, 0, {27, 12, 0},
                                {87, 39, 25}}));
@@ -432,7 +434,8 @@ TEST_P(EnemyFire, IsCheckedByTheBossesThatCheckIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EnemyFire,
-                         ::testing::Values(EnemyFireRow{"fuying", "HIT3CEN", true}, EnemyFireRow{"huimie", "HIT1CEN", true},
+                         ::testing::Values(EnemyFireRow{"fuying", "HIT3CEN", true},
+                                           EnemyFireRow{"huimie", "HIT1CEN", true},
                                            EnemyFireRow{"arsControl", "HIT2CEN", true},
                                            EnemyFireRow{"yaojing", "HIT2", false},
                                            EnemyFireRow{"damowang", "HIT2CEN", false},

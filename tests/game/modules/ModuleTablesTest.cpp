@@ -252,7 +252,8 @@ TEST_F(CurveFlights, AFarTargetTurnsTheMissileEveryStepByItsBendAndHalf) {
         bool bendFlag, firstHalf;
         float c1, c2;
     };
-    const Turn table[] = {{true, true, -0.3f, 0}, {true, false, -0.9f, -0.4f}, {false, true, 0.3f, 0}, {false, false, 0.9f, 0.4f}};
+    const Turn table[] = {
+        {true, true, -0.3f, 0}, {true, false, -0.9f, -0.4f}, {false, true, 0.3f, 0}, {false, false, 0.9f, 0.4f}};
     const Vector3 target{1, 3, 0};
     Enemy(target, {0.1f, 0.1f});
     for (float above : {23.0f, 22.0f}) {
