@@ -83,8 +83,13 @@ TEST_F(App, TheLogGoesToItsFileAndTheTerminalStaysQuietUnlessVerbose) {
     ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1", "--verbose"}, env, {.out = {}, .err = err.string()}),
               0);
     const auto loud = ReadText(err);
+    // A file line is the terminal's after its time stamp and level.
     std::istringstream lines(ReadText(log));
-    for (std::string line; std::getline(lines, line);) EXPECT_NE(loud.find(line), std::string::npos) << line;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t level = line.find(' ', line.find(' ') + 1), text = line.find(' ', level + 1);
+        ASSERT_NE(text, std::string::npos) << line;
+        EXPECT_NE(loud.find(line.substr(text + 1)), std::string::npos) << line;
+    }
     EXPECT_EQ(ReadText(fs::path(log.string() + ".1")), first);
 }
 
