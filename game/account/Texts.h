@@ -12,6 +12,7 @@ namespace game::account {
 using namespace backend;
 using menus::HomeScene;
 using menus::MaxLevelEndTrigger;
+using menus::NetworkErrorText;
 using menus::OpenTrigger;
 using menus::OutScene;
 using menus::PopupTag;
@@ -24,7 +25,7 @@ inline constexpr std::string_view StartScreenObjectName = "StartScreen";
 
 // Messages shown to the player.
 inline constexpr std::string_view PrivacyRequiredText = "Please read and accept the privacy policy first.";
-inline constexpr std::string_view NetworkErrorText = "No connection to the server. Please try again.";
+inline constexpr std::string_view SignInFirstText = "Please sign in first.";
 inline constexpr std::string_view IdentityCodeText = "The server did not accept this account.";
 inline constexpr std::string_view IdentityFailedText = "Signing in failed. Please try again.";
 inline constexpr std::string_view ServerProblemText = "The server has a problem. Please try again later.";
@@ -58,6 +59,7 @@ inline constexpr std::string_view ServiceLoginLog = "login: signing in through t
 inline constexpr std::string_view ServiceLoginOkLog = "login: the account service signed the player in";
 inline constexpr std::string_view AccountStoredLog = "login: account stored";
 inline constexpr std::string_view ServiceErrorLogPrefix = "login: account service error ";
+inline constexpr std::string_view ServiceRecordLogPrefix = "login: the account service's record is not usable: ";
 inline constexpr std::string_view ForgetAccountLog = "login: the account service no longer knows this account; forgotten";
 inline constexpr std::string_view PrivacyPageLog = "privacy: opening the policy page";
 inline constexpr std::string_view AccountScreenLoginLog = "account screen: logging in";

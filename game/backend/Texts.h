@@ -62,6 +62,10 @@ inline constexpr std::string_view ShengjinPrice = "shengjin";
 inline constexpr std::string_view RequestLogPrefix = "backend request: ";
 inline constexpr std::string_view NetworkErrorLogPrefix = "backend network error: ";
 inline constexpr std::string_view RequestErrorLogPrefix = NetworkErrorLogPrefix;
+// A reply that came but could not be used (it does not decode, or lacks a field).
+inline constexpr std::string_view ReplyErrorLogPrefix = "backend reply not usable: ";
+// A request that could not be built (no usable session key, no settings): nothing was sent.
+inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
 
 // The decoded reply with which the backend refuses a session.
 inline constexpr std::string_view ForcedExitReply = "SessionRefused";

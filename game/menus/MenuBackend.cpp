@@ -53,6 +53,12 @@ void ShowForcedExit() {
     engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
 }
 
+void ShowNetworkError() {
+    tanchuang& popup = tanchuang::Find();
+    popup.msg->text = std::string(NetworkErrorText);
+    popup.Open();
+}
+
 void ShowErrorPopup() {
     engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();
 }

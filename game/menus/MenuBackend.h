@@ -44,5 +44,7 @@ T& ComponentOn(std::string_view objectName) {
 void ShowForcedExit();
 // The error popup named ErrorPopupName; throws MissingObject without one.
 void ShowErrorPopup();
+// NetworkErrorText in the message popup tagged PopupTag; throws MissingObject without one.
+void ShowNetworkError();
 
 }  // namespace game::menus

@@ -20,6 +20,9 @@ using backend::AnnouncementShownKey;
 using backend::NotShownValue;
 using backend::ShownValue;
 
+using backend::ReplyErrorLogPrefix;
+using backend::RequestNotSentLog;
+
 using backend::ClaimOp;
 using backend::EquipAction;
 using backend::ListOp;
@@ -103,7 +106,9 @@ inline constexpr std::string_view UpgradeText1 = "Upgrade done!";
 inline constexpr std::string_view UpgradeText2 = "You do not own this part.";
 inline constexpr std::string_view UpgradeText3 = "Not enough currency for this upgrade.";
 inline constexpr std::string_view UpgradeTextOther = "This part cannot be upgraded further.";
-inline constexpr std::string_view RequestFailedText = "No connection to the server. Please try again.";
+// A request that got no reply from the backend, wherever it was sent.
+inline constexpr std::string_view NetworkErrorText = "No connection to the server. Please try again.";
+inline constexpr std::string_view RequestFailedText = NetworkErrorText;
 inline constexpr std::string_view BuyText1 = "Purchase done!";
 inline constexpr std::string_view BuyTextB = "Not enough currency for this offer.";
 inline constexpr std::string_view BuyTextE = "You own this part already.";
@@ -121,7 +126,6 @@ inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
 inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
 inline constexpr std::string_view UpgradeResultLog = "upgrade result: ";
 inline constexpr std::string_view EquipmentReplyErrorLog = "equipment reply could not be read";
-inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
 inline constexpr std::string_view SettlementAmountLog = "settlement amount: ";
 inline constexpr std::string_view SettlementErrorLog = "settlement reply could not be read";
 inline constexpr std::string_view TotemMissingLog = "totem badge missing: ";

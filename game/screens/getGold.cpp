@@ -58,7 +58,7 @@ void getGold::ChangeHuobi() {
             backend::MakeSessionRequest(backend::RequestKind::SettlementReportRequest, config, in, own),
             {.onReply = [this](const backend::BackendReply& r) { SettlementReply(r); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 

@@ -252,6 +252,23 @@ TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
 
 struct Warehouse : testing::ScreensWorld {};
 
+// A profile request that gets no reply says so on either screen; nothing else changes.
+TEST_F(Warehouse, WithoutABackendTheHomeAndTheWarehouseShowTheNetworkMessage) {
+    for (const char* scene : {"home", "warehouse"}) {
+        SCOPED_TRACE(scene);
+        SignIn("http://127.0.0.1:1", kSessionKey);
+        e().LoadSceneNow(scene);
+        Step();
+        const auto popupText = [&] { return e().FindWithTag(PopupTag)->GetComponent<tanchuang>()->msg->text; };
+        ASSERT_TRUE(Pump([&] { return popupText() == NetworkErrorText; }));
+        Seconds(0.3f);
+        EXPECT_TRUE(e().FindWithTag(PopupTag)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Shown"));
+        EXPECT_EQ(ErrorShown(), "");
+        EXPECT_EQ(StoredKey(), kSessionKey);
+    }
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1) << "once a run";
+}
+
 TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
     struct Case {
         std::string reply;
