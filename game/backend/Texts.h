@@ -18,6 +18,9 @@ inline constexpr std::string_view AnnouncementCacheKey = "Announcements";
 inline constexpr std::string_view AnnouncementShownKey = "AnnouncementsShown";
 inline constexpr std::string_view PrivacyAgreedKey = "PrivacyAgreed";
 inline constexpr std::string_view LastScoreKey = "LastScore";
+// Scores whose settlement the backend never confirmed, oldest first, as whole numbers joined by
+// ','; the next settlement sends them after its own.
+inline constexpr std::string_view UnsentScoresKey = "UnsentScores";
 inline constexpr std::string_view SoundSettingKey = "SoundSetting";
 
 // Defaults read back for absent keys; each fails the check that needs a real value.

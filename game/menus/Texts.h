@@ -10,6 +10,7 @@ namespace game::menus {
 
 // Stored keys and values live with the other store keys; these are the same texts.
 using backend::LastScoreKey;
+using backend::UnsentScoresKey;
 using backend::LoadoutCacheKey;
 using backend::OffValue;
 using backend::OnValue;
@@ -120,6 +121,14 @@ inline constexpr std::string_view GiftEmptyText = "Please enter a gift code.";
 inline constexpr std::string_view GiftLengthText = "A gift code has 6 to 8 characters.";
 inline constexpr std::string_view GiftInvalidText = "This gift code is not valid.";
 inline constexpr std::string_view AnnouncementPlaceholder = "-";
+// The settlement's reward while the backend has not yet confirmed it, and when it did not.
+inline constexpr std::string_view RewardPendingText = "...";
+inline constexpr std::string_view RewardNotCreditedText = "not credited";
+inline constexpr std::string_view RewardFailedText =
+    "The reward could not be credited. It is kept and sent with your next settlement.";
+// Before the gold of battles whose reward is credited now, after their settlement failed.
+inline constexpr std::string_view EarlierRewardText = "Credited from earlier battles too: ";
+inline constexpr std::string_view EarlierRewardUnit = " gold";
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";

@@ -50,7 +50,10 @@ nlohmann::json ScreenReport(engine::Engine& engine) {
         };
     }
     if (const auto* settlement = engine.Instance<getGold>())
-        return {{"points", settlement->pointsTotal}, {"reward", settlement->num}};
+        return {{"points", settlement->pointsTotal},
+                {"reward", settlement->num},
+                {"credited", settlement->credited()},
+                {"earlierCredited", settlement->earlierCredited()}};
     return nullptr;
 }
 
@@ -72,7 +75,8 @@ std::string SessionSummary(const nlohmann::json& visits) {
             step(Text(a, "item").empty() ? "gift code refused: " + Text(a, "result")
                                          : "gift code " + Text(a, "result") + " " + Text(a, "item"));
         if (shown->contains("reward"))
-            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold credited");
+            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold " +
+                 (shown->value("credited", false) ? "credited" : "not credited"));
     }
     return "scenes " + scenes + steps;
 }
