@@ -58,6 +58,8 @@ inline constexpr std::string_view MaxLevelEndTrigger = "MaxLevelEnd";
 inline constexpr std::string_view TransitionTrigger = TransitionTag;
 inline constexpr std::string_view OpenTrigger = "Open";
 inline constexpr std::string_view CloseTrigger = "Close";
+// The popup animator's state while a popup is open.
+inline constexpr std::string_view PopupShownState = "Shown";
 
 // Scene names.
 inline constexpr std::string_view HomeScene = "home";
@@ -97,6 +99,7 @@ inline constexpr std::string_view OtherPrefix = "Others/";
 
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
+inline constexpr std::string_view LeaveQuestionText = "Leave the game?\nPress Escape again to leave, OK to stay.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
     "The server ended this session. Please leave and start the game again.";
