@@ -2,12 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/net/HttpResult.h"
 #include "engine/render/Application.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/time/Time.h"
 #include "game/account/Texts.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
+#include "game/menus/tanchuang.h"
 
 namespace game::account {
 
@@ -23,11 +26,27 @@ void yinsi::Tongyi() {
 
 void yinsi::Jvjue() { engine::Application::Quit(); }
 
+namespace {
+
+// The page's text in the message popup, so that it opens without a browser too.
+engine::Routine ShowPolicy(std::string address) {
+    const engine::HttpResult page = co_await backend::EngineHttp().Get(std::move(address));
+    menus::tanchuang& popup = menus::tanchuang::Find();
+    popup.msg->text = page.ok ? page.body : std::string(page.status == 0 ? NetworkErrorText : ServerProblemText);
+    popup.Open();
+}
+
+}  // namespace
+
 void yinsi::Open() {
     engine::Debug::Log(PrivacyPageLog);
     const std::string stored = engine::DeviceStores::Get().secure().GetString(ServerBaseKey, EmptyText);
     const auto base = backend::StringCipher(backend::DeviceCipher()).DecryptDefault(stored);
-    engine::Application::OpenURL(base.value_or(std::string()) + std::string(PrivacyPagePiece));
+    const std::string address = base.value_or(std::string()) + std::string(PrivacyPagePiece);
+    engine::Application::OpenURL(address);
+    // On the popup: this dialog may be inactive (consent given), and its routines would not run.
+    menus::tanchuang& popup = menus::tanchuang::Find();
+    popup.StartCoroutine(ShowPolicy(address));
 }
 
 }  // namespace game::account

@@ -232,6 +232,11 @@ TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
     engine::Time::SetTimeScale(0);
     dialog->GetComponent<yinsi>()->Open();
     EXPECT_EQ(engine::Application::Get().openedUrls.back(), server->base() + std::string(PrivacyPagePiece));
+    // The page's text shows in the game too, over the dialog, paused or not.
+    Settle();
+    const auto& popup = *e().FindWithTag(PopupTag)->GetComponent<menus::tanchuang>();
+    EXPECT_NE(popup.msg->text.find("privacy"), std::string::npos) << popup.msg->text;
+    EXPECT_TRUE(messageOpen());
     dialog->GetComponent<yinsi>()->Tongyi();
     EXPECT_FALSE(dialog->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
