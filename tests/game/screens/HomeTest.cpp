@@ -8,6 +8,7 @@
 #include "game/battle/Texts.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -232,6 +233,44 @@ TEST_F(Home, TheAccountSwitchOfTheSettingsPanelClearsBothStoresAndOpensTheStartS
                                  backend::LoadoutCacheKey, AnnouncementCacheKey})
         EXPECT_FALSE(store().HasKey(key)) << key;
     EXPECT_FALSE(engine::DeviceStores::Get().plain().HasKey("AccountScreenName")) << "both stores are cleared";
+}
+
+// The home screen's music plays while the stored switch is on; the settings switch mutes it
+// and starts it again.
+TEST_F(Home, TheMusicPlaysWithTheSwitchOnAndTheSwitchMutesAndStartsIt) {
+    store().SetString(SoundSettingKey, OnValue);
+    Open(Reply());
+    Step();
+    const engine::AudioSource& music = *e().Find(MusicObjectName)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name(), "menu");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_FALSE(e().FindWithTag(NavigatorTag)->GetComponent<engine::AudioSource>()->isPlaying())
+        << "one player: the navigator's stays silent";
+    const auto toggle = [&] {
+        e().Find("SettingsPanel/Panel/MusicSwitch")->GetComponent<engine::Button>()->Click();
+        Step();
+    };
+    const auto onMark = [&] { return e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x; };
+    EXPECT_EQ(onMark(), 1);
+    toggle();
+    EXPECT_EQ(store().Find(SoundSettingKey), std::string(OffValue));
+    EXPECT_EQ(music.volume, 0);
+    EXPECT_EQ(onMark(), 0);
+    toggle();
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(onMark(), 1);
+}
+
+// A fresh install has no switch stored: the home screen stays quiet and the switch shows off.
+TEST_F(Home, WithNoSwitchStoredTheHomeIsQuiet) {
+    Open(Reply());
+    Step();
+    EXPECT_FALSE(e().Find(MusicObjectName)->GetComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x, 0);
 }
 
 TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
