@@ -76,13 +76,17 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
     // A failed login is shown, never only logged: the player can press again once it re-arms.
     if (result.error) {
-        engine::Debug::LogWarning(std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " +
-                                  result.error->message);
+        // No reply at all: the HTTP client has named the address on the terminal already.
+        const bool unreachable = result.error->code == engine::AccountService::kNetworkErrorCode;
+        const std::string line =
+            std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " + result.error->message;
+        if (unreachable) engine::Debug::Log(line);
+        else engine::Debug::LogWarning(line);
         if (result.error->code == ServiceErrorForget) {
             engine::Debug::LogWarning(ForgetAccountLog);
             ForgetAccount();
         }
-        Show(result.error->code == engine::AccountService::kNetworkErrorCode ? NetworkErrorText : IdentityFailedText);
+        Show(unreachable ? NetworkErrorText : IdentityFailedText);
         co_return;
     }
     try {
