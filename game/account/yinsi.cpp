@@ -10,6 +10,7 @@
 #include "game/account/Texts.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/tanchuang.h"
 
 namespace game::account {
@@ -31,9 +32,7 @@ namespace {
 // The page's text in the message popup, so that it opens without a browser too.
 engine::Routine ShowPolicy(std::string address) {
     const engine::HttpResult page = co_await backend::EngineHttp().Get(std::move(address));
-    menus::tanchuang& popup = menus::tanchuang::Find();
-    popup.msg->text = page.ok ? page.body : std::string(page.status == 0 ? NetworkErrorText : ServerProblemText);
-    popup.Open();
+    menus::ShowInPopup(page.ok ? std::string_view(page.body) : page.status == 0 ? NetworkErrorText : ServerProblemText);
 }
 
 }  // namespace

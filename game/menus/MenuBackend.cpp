@@ -53,11 +53,13 @@ void ShowForcedExit() {
     engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
 }
 
-void ShowNetworkError() {
+void ShowInPopup(std::string_view text) {
     tanchuang& popup = tanchuang::Find();
-    popup.msg->text = std::string(NetworkErrorText);
+    popup.msg->text = std::string(text);
     popup.Open();
 }
+
+void ShowNetworkError() { ShowInPopup(NetworkErrorText); }
 
 void ShowErrorPopup() {
     engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();

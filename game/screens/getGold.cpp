@@ -22,7 +22,6 @@
 #include "game/backend/ValueForms.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/Texts.h"
-#include "game/menus/tanchuang.h"
 
 namespace game::menus {
 
@@ -34,12 +33,6 @@ constexpr std::size_t kSettlementFields = 5;
 constexpr std::size_t kNextKeyField = 4;
 constexpr int kErrorRepeats = 4;
 constexpr int kAmountLogs = 3;
-
-void Say(std::string_view text) {
-    tanchuang& popup = tanchuang::Find();
-    popup.msg->text = std::string(text);
-    popup.Open();
-}
 
 }  // namespace
 
@@ -149,13 +142,13 @@ engine::Routine getGold::ReportRoutine(std::int64_t score) {
             break;
         }
     }
-    if (earlier_ != 0) Say(std::string(EarlierRewardText) + std::to_string(earlier_) + std::string(EarlierRewardUnit));
+    if (earlier_ != 0) ShowInPopup(std::string(EarlierRewardText) + std::to_string(earlier_) + std::string(EarlierRewardUnit));
 }
 
 void getGold::ShowResult(bool booked) {
     credited_ = booked;
     DL_1->text = booked ? std::to_string(num) : std::string(RewardNotCreditedText);
-    if (!booked) Say(RewardFailedText);
+    if (!booked) ShowInPopup(RewardFailedText);
 }
 
 }  // namespace game::menus
