@@ -30,6 +30,9 @@ inline constexpr std::string_view IdentityCodeText = "The server did not accept 
 inline constexpr std::string_view IdentityFailedText = "Signing in failed. Please try again.";
 inline constexpr std::string_view ServerProblemText = "The server has a problem. Please try again later.";
 inline constexpr std::string_view UpdateRequiredText = "A new version is out. Please update the game.";
+// The privacy page's text in the message popup goes between these.
+inline constexpr std::string_view PolicyPrintOpen = "<size=18>";
+inline constexpr std::string_view PolicyPrintClose = "</size>";
 // Captions of the account label after a login through the account service.
 inline constexpr std::string_view InfoCaptionId = "ID: ";
 inline constexpr std::string_view InfoCaptionA = "\nName: ";

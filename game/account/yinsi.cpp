@@ -32,7 +32,12 @@ namespace {
 // The page's text in the message popup, so that it opens without a browser too.
 engine::Routine ShowPolicy(std::string address) {
     const engine::HttpResult page = co_await backend::EngineHttp().Get(std::move(address));
-    menus::ShowInPopup(page.ok ? std::string_view(page.body) : page.status == 0 ? NetworkErrorText : ServerProblemText);
+    if (!page.ok) {
+        menus::ShowInPopup(page.status == 0 ? NetworkErrorText : ServerProblemText);
+        co_return;
+    }
+    // A page is longer than a message: smaller print, so that it fits the popup.
+    menus::ShowInPopup(std::string(PolicyPrintOpen) + page.body + std::string(PolicyPrintClose));
 }
 
 }  // namespace
