@@ -20,4 +20,8 @@ Touch GetTouch(int index) {
 
 std::string inputString() { return InputService::Get().text(); }
 
+bool GetKeyDown(KeyCode key) { return InputService::Get().KeyDown(key); }
+bool GetKey(KeyCode key) { return InputService::Get().KeyHeld(key); }
+bool GetKeyUp(KeyCode key) { return InputService::Get().KeyUp(key); }
+
 }  // namespace engine::Input

@@ -45,7 +45,7 @@ void StoreNextKey(std::string_view key) {
     try {
         Values().StoreNextSessionKey(Cipher(), key);
     } catch (const backend::BackendError& e) {
-        engine::Debug::Log(std::string(NextKeyKeptLog) + e.what());
+        engine::Debug::LogWarning(std::string(NextKeyKeptLog) + e.what());
     }
 }
 
@@ -61,6 +61,14 @@ int RequireWhole(std::string_view text) {
 void ShowForcedExit() {
     engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
 }
+
+void ShowInPopup(std::string_view text) {
+    tanchuang& popup = tanchuang::Find();
+    popup.msg->text = std::string(text);
+    popup.Open();
+}
+
+void ShowNetworkError() { ShowInPopup(NetworkErrorText); }
 
 void ShowErrorPopup() {
     engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();

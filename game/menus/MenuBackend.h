@@ -48,5 +48,9 @@ T& ComponentOn(std::string_view objectName) {
 void ShowForcedExit();
 // The error popup named ErrorPopupName; throws MissingObject without one.
 void ShowErrorPopup();
+// The text in the message popup tagged PopupTag, opened; throws MissingObject without one.
+void ShowInPopup(std::string_view text);
+// NetworkErrorText there.
+void ShowNetworkError();
 
 }  // namespace game::menus

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/battle/ControlAll.h"
 #include "game/battle/Texts.h"
@@ -91,7 +92,8 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
             firstReply = false;
             ResolvePreviewTemplates();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         ShowErrorPopup();
     }
 }

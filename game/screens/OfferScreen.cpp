@@ -50,7 +50,7 @@ void OfferScreen::GetLevel() {
                                    {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
                                     .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -101,7 +101,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
             ClaimResult(fields[1]);
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(OfferReplyErrorLog);
+        engine::Debug::LogWarning(OfferReplyErrorLog);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "game/battle/GameManager.h"
+#include "game/bosses/StageReport.h"
+#include "game/enemies/EnemyAll.h"
 #include "game/screens/ControlAll_HomeShow.h"
 #include "game/screens/chengjiu.h"
 #include "game/screens/getGold.h"
@@ -49,8 +51,20 @@ nlohmann::json ScreenReport(engine::Engine& engine) {
             {"gift", Answers(engine.Instance<getcdk>())},
         };
     }
+    // A battle: its score and the bosses it met, by class.
+    if (engine.Instance<EnemyAll>()) {
+        const GameManager* battle = engine.Instance<GameManager>();
+        nlohmann::json bosses = nlohmann::json::array();
+        const nlohmann::json stages = StageReport(engine);
+        for (const auto& step : stages["history"])
+            if (step.contains("boss")) bosses.push_back(step["boss"]);
+        return {{"points", battle ? battle->points : 0}, {"bosses", std::move(bosses)}};
+    }
     if (const auto* settlement = engine.Instance<getGold>())
-        return {{"points", settlement->pointsTotal}, {"reward", settlement->num}};
+        return {{"points", settlement->pointsTotal},
+                {"reward", settlement->num},
+                {"credited", settlement->credited()},
+                {"earlierCredited", settlement->earlierCredited()}};
     return nullptr;
 }
 
@@ -71,8 +85,11 @@ std::string SessionSummary(const nlohmann::json& visits) {
         for (const auto& a : shown->value("gift", nlohmann::json::array()))
             step(Text(a, "item").empty() ? "gift code refused: " + Text(a, "result")
                                          : "gift code " + Text(a, "result") + " " + Text(a, "item"));
+        for (const auto& boss : shown->value("bosses", nlohmann::json::array()))
+            step("met the boss " + (boss.is_string() ? boss.get<std::string>() : boss.dump()));
         if (shown->contains("reward"))
-            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold credited");
+            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold " +
+                 (shown->value("credited", false) ? "credited" : "not credited"));
     }
     return "scenes " + scenes + steps;
 }

@@ -75,7 +75,7 @@ void TJ_List::Send(std::string_view act) {
              .onForcedExit = [] { ShowForcedExit(); },
              .replyAfterForcedExit = true}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -112,7 +112,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
             case backend::UpgradeResult::AtTopLevel: Say(UpgradeTextOther); break;
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(EquipmentReplyErrorLog);
+        engine::Debug::LogWarning(EquipmentReplyErrorLog);
     }
 }
 

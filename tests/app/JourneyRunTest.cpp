@@ -1,7 +1,7 @@
 // One seeded headless session as a player plays it, by a scripted finger against a loopback
 // backend child: start screen, home (a shop purchase, a gift code redeemed and then refused),
-// warehouse (the bought plane equipped and upgraded), home, the endless battle to its game over,
-// the settlement, home again.
+// warehouse (the bought plane equipped and upgraded), home, the endless battle through its first
+// boss to its game over, the settlement, home again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -25,7 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
-constexpr double kSeconds = 420;
+// Under three minutes of game time: the battle meets its first boss by 100 s and ends soon after.
+constexpr double kSeconds = 130;
+// As ./play's demo: the waves fall as fast as they come, so three minutes reach a boss.
+constexpr const char* kDemoDamageScale = "100";
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
 
@@ -44,7 +47,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
                                         "--capture", frames.string(), "--every", "50"};
     ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
                                       "LANEWING_DATA_DIR=" + (dir / "device").string(),
-}),
+                                      std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),
               0);
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in, nullptr, false);
@@ -58,6 +61,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     const auto& home1 = visits[1]["shown"];
     const auto& home2 = visits[3]["shown"];
     const auto& home3 = visits[6]["shown"];
+    const auto& battle = visits[4]["shown"];
     const auto& settlement = visits[5]["shown"];
     for (const auto* shown : {&home1, &home2, &home3}) ASSERT_TRUE(shown->is_object());
     EXPECT_TRUE(home1["previewFiring"]);
@@ -79,8 +83,13 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
     EXPECT_EQ(home2["levels"], nlohmann::json({2, 60, 60, 60}));
     EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>() - 2000);
+    // The battle met the first stage's boss before its game over.
+    ASSERT_TRUE(battle.is_object());
+    EXPECT_EQ(battle["bosses"], nlohmann::json::array({"fuying"}));
+    EXPECT_LT(visits[5]["time"].get<double>(), kSeconds - 10) << "the game was over in time";
     // The settlement's reward is what the server added to the balance.
     ASSERT_TRUE(settlement.is_object());
+    EXPECT_TRUE(settlement["credited"]);
     EXPECT_GT(settlement["points"].get<int>(), 0);
     EXPECT_GT(settlement["reward"].get<int>(), 0);
     EXPECT_EQ(home3["gold"].get<int>(), home2["gold"].get<int>() + settlement["reward"].get<int>());
@@ -103,7 +112,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     // The one-line summary names every step.
     const std::string summary = report["summary"];
     for (const char* step : {"out > home > warehouse > home > endless > settlement > home", "bought qlhf5",
-                             "gift code granted mzhd5", "gift code refused", "gold credited"})
+                             "gift code granted mzhd5", "gift code refused", "met the boss fuying", "gold credited"})
         EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
 
     // A frame of each screen.

@@ -118,7 +118,9 @@ TEST_P(ServiceErrors, ForgetTheAccountOnlyOn80002) {
     EXPECT_EQ(store().HasKey(AccountNameKey), !c.forgets);
     EXPECT_EQ(store().HasKey(AccountExtraKey), !c.forgets);
     EXPECT_EQ(sessionKey(), testing::kSessionKey) << "the session value stays";
-    EXPECT_EQ(message(), "") << "nothing shown";
+    // The player is told, so that a press that changed nothing is not mistaken for a hang.
+    EXPECT_EQ(message(), IdentityFailedText);
+    EXPECT_TRUE(messageOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceErrors, ::testing::Values(ServiceErrorCase{80002, true}, ServiceErrorCase{80001, false}),

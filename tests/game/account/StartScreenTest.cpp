@@ -144,6 +144,34 @@ TEST_F(StartScreen, AStalledServerTimesOutIntoTheNetworkMessage) {
     serving.join();
 }
 
+// With no backend at all, every press says so within the client's time limits, and the
+// terminal names the address once.
+TEST_F(StartScreen, WithoutABackendEachButtonShowsTheNetworkMessage) {
+    UseBase("http://127.0.0.1:1");
+    Consent();
+    Open();
+    ASSERT_TRUE(loginButtonShown()) << "no account stored yet";
+    // Enter before signing in sends nothing and asks for the sign-in.
+    login().RequestLoadoutDownload();
+    EXPECT_EQ(message(), SignInFirstText);
+    EXPECT_EQ(LogLinesWith(RequestLogPrefix), 0);
+    // Sign in: the account service cannot be reached.
+    login().Click();
+    Settle();
+    EXPECT_EQ(message(), NetworkErrorText);
+    EXPECT_TRUE(messageOpen());
+    EXPECT_FALSE(store().HasKey(AccountIdKey));
+    // Enter with an account stored: the download gets no reply either.
+    StoreAccount("0123456789abcdef0123456789abcdef");
+    StoreSession();
+    login().msg->text.clear();
+    login().RequestLoadoutDownload();
+    Settle();
+    EXPECT_EQ(message(), NetworkErrorText);
+    EXPECT_EQ(e().activeSceneName(), OutScene);
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1);
+}
+
 struct LoadoutCase {
     const char* name;
     std::string reply;  // sealed with the session key; "" for an error page
@@ -205,6 +233,11 @@ TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
     engine::Time::SetTimeScale(0);
     dialog->GetComponent<yinsi>()->Open();
     EXPECT_EQ(engine::Application::Get().openedUrls.back(), server->base() + std::string(PrivacyPagePiece));
+    // The page's text shows in the game too, over the dialog, paused or not.
+    Settle();
+    const auto& popup = *e().FindWithTag(PopupTag)->GetComponent<menus::tanchuang>();
+    EXPECT_NE(popup.msg->text.find("privacy"), std::string::npos) << popup.msg->text;
+    EXPECT_TRUE(messageOpen());
     dialog->GetComponent<yinsi>()->Tongyi();
     EXPECT_FALSE(dialog->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);

@@ -255,12 +255,14 @@ TEST_F(Control, AForcedExitShowsTheNoticeAndNothingElse) {
     EXPECT_FALSE(Spawned());
 }
 
-TEST_F(Control, ANetworkErrorShowsTheErrorPopup) {
+TEST_F(Control, ANetworkErrorShowsTheNetworkMessage) {
     SignedIn("http://127.0.0.1:1");
     Wake();
-    ASSERT_TRUE(Pump([&] { return !ErrorShown().empty(); }));
-    EXPECT_EQ(ErrorShown(), menus::ErrorText);
+    ASSERT_TRUE(Pump([&] { return !PopupShown().empty(); }));
+    EXPECT_EQ(PopupShown(), menus::NetworkErrorText);
+    EXPECT_EQ(ErrorShown(), "");
     EXPECT_EQ(LogLinesWith(backend::RequestErrorLogPrefix), 1);
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1);
     EXPECT_FALSE(Spawned());
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/Texts.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -234,6 +235,44 @@ TEST_F(Home, TheAccountSwitchOfTheSettingsPanelClearsBothStoresAndOpensTheStartS
     EXPECT_FALSE(engine::DeviceStores::Get().plain().HasKey("AccountScreenName")) << "both stores are cleared";
 }
 
+// The home screen's music plays while the stored switch is on; the settings switch mutes it
+// and starts it again.
+TEST_F(Home, TheMusicPlaysWithTheSwitchOnAndTheSwitchMutesAndStartsIt) {
+    store().SetString(SoundSettingKey, OnValue);
+    Open(Reply());
+    Step();
+    const engine::AudioSource& music = *e().Find(MusicObjectName)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name(), "menu");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_FALSE(e().FindWithTag(NavigatorTag)->GetComponent<engine::AudioSource>()->isPlaying())
+        << "one player: the navigator's stays silent";
+    const auto toggle = [&] {
+        e().Find("SettingsPanel/Panel/MusicSwitch")->GetComponent<engine::Button>()->Click();
+        Step();
+    };
+    const auto onMark = [&] { return e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x; };
+    EXPECT_EQ(onMark(), 1);
+    toggle();
+    EXPECT_EQ(store().Find(SoundSettingKey), std::string(OffValue));
+    EXPECT_EQ(music.volume, 0);
+    EXPECT_EQ(onMark(), 0);
+    toggle();
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(onMark(), 1);
+}
+
+// A fresh install has no switch stored: the home screen stays quiet and the switch shows off.
+TEST_F(Home, WithNoSwitchStoredTheHomeIsQuiet) {
+    Open(Reply());
+    Step();
+    EXPECT_FALSE(e().Find(MusicObjectName)->GetComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x, 0);
+}
+
 TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
     store().SetString(AnnouncementCacheKey, "a#b#c#d#e#f");
     store().SetString(AnnouncementShownKey, NotShownValue);
@@ -251,6 +290,23 @@ TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
 }
 
 struct Warehouse : testing::ScreensWorld {};
+
+// A profile request that gets no reply says so on either screen; nothing else changes.
+TEST_F(Warehouse, WithoutABackendTheHomeAndTheWarehouseShowTheNetworkMessage) {
+    for (const char* scene : {"home", "warehouse"}) {
+        SCOPED_TRACE(scene);
+        SignIn("http://127.0.0.1:1", kSessionKey);
+        e().LoadSceneNow(scene);
+        Step();
+        const auto popupText = [&] { return e().FindWithTag(PopupTag)->GetComponent<tanchuang>()->msg->text; };
+        ASSERT_TRUE(Pump([&] { return popupText() == NetworkErrorText; }));
+        Seconds(0.3f);
+        EXPECT_TRUE(e().FindWithTag(PopupTag)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Shown"));
+        EXPECT_EQ(ErrorShown(), "");
+        EXPECT_EQ(StoredKey(), kSessionKey);
+    }
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1) << "once a run";
+}
 
 TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
     struct Case {
