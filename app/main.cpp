@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
@@ -57,11 +59,13 @@ private:
     nlohmann::json visits_ = nlohmann::json::array();
 };
 
-// Real time, at most Time::targetFrameRate frames a second, until the game quits or time is up.
+// Real time, in step with the display (at most Time::targetFrameRate frames a second), until the
+// game quits or time is up.
 void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
                  SceneLog& scenes) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = engine::FramePacer::Clock;
     auto& app = engine::Application::Get();
+    engine::FramePacer pacer;
     Clock::time_point last = Clock::now();
     while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
         Clock::time_point start = Clock::now();
@@ -70,9 +74,9 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
         last = start;
         e.Tick(dt);
         scenes.Note(e);
-        int fps = e.clock().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                             std::chrono::duration<double>(1.0 / fps)));
+        const int cap = e.clock().targetFrameRate;
+        const double rate = cap > 0 ? std::min<double>(cap, window.refreshRate()) : window.refreshRate();
+        std::this_thread::sleep_for(pacer.After(start, Clock::now(), rate));
     }
 }
 
@@ -127,7 +131,7 @@ int Run(const app::Options& o) {
     engine::WindowOutput* window = nullptr;
     if (!o.headless && (o.window || HasDisplay())) {
         std::string why;
-        if (auto w = engine::WindowOutput::Open(e.log(), why)) {
+        if (auto w = engine::WindowOutput::Open(e.log(), engine::WindowSettings{}, why)) {
             window = &engine::Graphics::Get().AddOutput(std::move(w));
             engine::Application::Get().opensBrowser = true;
         } else if (o.window) {
