@@ -31,7 +31,16 @@ const char* Usage() {
            "  --verbose       show every log line in the terminal, not only warnings and errors\n"
            "  -h, --help      show this help\n"
            "\n"
-           "The log goes to lanewing.log in the data folder (LANEWING_DATA_DIR).\n";
+           "In a window the mouse is the finger: drag to fly, lift to glide into slow motion.\n"
+           "The device's stores and the log, lanewing.log, live in the data folder:\n"
+           "$XDG_DATA_HOME/lanewing, else ~/.local/share/lanewing.\n"
+           "\n"
+           "Environment:\n"
+           "  LANEWING_DATA_DIR     the data folder instead\n"
+           "  LANEWING_SERVER_BASE  the backend's base address, e.g. http://127.0.0.1:8080\n"
+           "  LANEWING_CONFIG       the settings file (default: config/client.json beside the build,\n"
+           "                        in the current folder or in the source tree)\n"
+           "  LANEWING_<KEY>        any other setting of that file, its key in upper snake case\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
@@ -71,13 +73,15 @@ void WaitForReplies(engine::Engine& e) {
     }
 }
 
-// Real time, at most Time::targetFrameRate frames a second, until the game quits or time is up.
-// A recorded session runs the headless run's frames instead (1/60 s of game time each, 60 a
-// second, every reply in before the next), so that its script replays to the same run.
+// Real time, in step with the display (at most Time::targetFrameRate frames a second), until the
+// game quits or time is up. A recorded session runs the headless run's frames instead (1/60 s of
+// game time each, 60 a second, every reply in before the next), so that its script replays to the
+// same run.
 void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
                  SceneLog& scenes, bool recording) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = engine::FramePacer::Clock;
     auto& app = engine::Application::Get();
+    engine::FramePacer pacer;
     Clock::time_point last = Clock::now();
     while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
         Clock::time_point start = Clock::now();
@@ -90,9 +94,9 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
         }
         e.Tick(dt);
         scenes.Note(e);
-        int fps = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                             std::chrono::duration<double>(1.0 / fps)));
+        const int cap = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
+        const double rate = cap > 0 ? std::min<double>(cap, window.refreshRate()) : window.refreshRate();
+        std::this_thread::sleep_for(pacer.After(start, Clock::now(), rate));
     }
 }
 
@@ -144,7 +148,7 @@ int Run(const app::Options& o) {
     engine::WindowOutput* window = nullptr;
     if (!o.headless && (o.window || HasDisplay())) {
         std::string why;
-        if (auto w = engine::WindowOutput::Open(e.log(), why)) {
+        if (auto w = engine::WindowOutput::Open(e.log(), engine::WindowSettings{}, why)) {
             window = &engine::Graphics::Get().AddOutput(std::move(w));
             engine::Application::Get().opensBrowser = true;
         } else if (o.window) {

@@ -12,6 +12,7 @@ struct ServerOptions {
     std::filesystem::path db;
     std::filesystem::path catalogue;
     std::optional<std::filesystem::path> config;
+    bool help = false;  // asked for the usage; nothing else is read
 
     // Throws std::invalid_argument with the usage text on anything it does not understand.
     static ServerOptions Parse(std::span<const std::string_view> args, std::filesystem::path defaultCatalogue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,15 @@ namespace engine {
 // bottom-right, top-right, top-left of the picture; texture coordinates likewise, (0, 0) top-left.
 using Corners = std::array<Vector2, 4>;
 inline constexpr Corners kWholeImage{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+
+// The corners moved together so that the top-left one sits on a whole pixel. A picture drawn at
+// its own size (text) then puts each texel on one pixel, and every sampler shows the same
+// glyphs; between pixels, a nearest sampler could take either of two texel rows along a row.
+inline Corners OnWholePixels(Corners c) {
+    const Vector2 shift{std::round(c[3].x) - c[3].x, std::round(c[3].y) - c[3].y};
+    for (Vector2& v : c) v += shift;
+    return c;
+}
 
 // Where a frame is drawn: textured and plain quads, tinted, blended over what is there.
 class Painter {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/settings/SettingKeys.h"
+#include "engine/settings/Settings.h"
+#include "game/backend/Texts.h"
 #include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -68,6 +71,12 @@ TEST_F(App, HelpPrintsTheUsageAndExitsWithZero) {
         const auto text = ReadText(out);
         EXPECT_TRUE(text.starts_with("usage: lanewing")) << text;
         EXPECT_NE(text.find("--verbose"), std::string::npos);
+        // Where the data folder is by default, and the variables that move it and the backend.
+        for (const std::string& named : {std::string("~/.local/share/lanewing"), std::string("$XDG_DATA_HOME/lanewing"),
+                                         engine::Settings::EnvironmentName(engine::setting_keys::kStoreDir),
+                                         engine::Settings::EnvironmentName(game::backend::ServerBaseSetting),
+                                         std::string("LANEWING_CONFIG")})
+            EXPECT_NE(text.find(named), std::string::npos) << named;
     }
     EXPECT_FALSE(fs::exists(dir / "data" / "lanewing.log"));
 }

@@ -44,7 +44,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     fs::remove_all(frames);
     const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
                                         "--script", kJourney, "--report", (dir / "report.json").string(),
-                                        "--capture", frames.string(), "--every", "50"};
+                                        "--capture", frames.string(), "--every", "200"};
     ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
                                       "LANEWING_DATA_DIR=" + (dir / "device").string(),
                                       std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),

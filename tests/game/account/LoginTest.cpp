@@ -58,8 +58,7 @@ class IdentityReplies : public StartScreen, public ::testing::WithParamInterface
 TEST_P(IdentityReplies, AreReadByTheirDecodedLength) {
     const IdentityCase& c = GetParam();
     const std::string body = c.decoded ? server::SealIdentityReply(testing::kConfig, *c.decoded) : "%%% not base64";
-    testing::FakeBackend fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
-    UseBase(fake.base());
+    const auto& fake = Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
     Consent();
     StoreAccount("0123456789abcdef0123456789abcdef");
     Open(false);

@@ -2,6 +2,8 @@
 // home scene, the consent dialog and the loadout download.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/render/Application.h"
 #include "engine/time/Time.h"
 #include "game/backend/LoadoutCache.h"
@@ -118,9 +120,12 @@ TEST_F(StartScreen, WithAnAccountButNoSessionTheCheckCannotBeBuilt) {
 }
 
 TEST_F(StartScreen, AStalledServerTimesOutIntoTheNetworkMessage) {
-    // A listener that never answers.
+    // A listener that answers only once the test is over, long after the client gave up.
     httplib::Server stalled;
-    stalled.Get(".*", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds(3)); });
+    std::atomic<bool> over = false;
+    stalled.Get(".*", [&over](const httplib::Request&, httplib::Response&) {
+        for (int i = 0; i < 300 && !over; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
     const int port = stalled.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { stalled.listen_after_bind(); });
     UseBase("http://127.0.0.1:" + std::to_string(port));
@@ -140,6 +145,7 @@ TEST_F(StartScreen, AStalledServerTimesOutIntoTheNetworkMessage) {
     login().Click();
     Settle();
     EXPECT_EQ(message(), NetworkErrorText);
+    over = true;
     stalled.stop();
     serving.join();
 }
@@ -183,9 +189,7 @@ class LoadoutReplies : public StartScreen, public ::testing::WithParamInterface<
 
 TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     const LoadoutCase& c = GetParam();
-    testing::FakeBackend fake(
-        {{"/profile", c.reply.empty() ? "<html>500</html>" : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
-    UseBase(fake.base());
+    Fake({{"/profile", c.reply.empty() ? "<html>500</html>" : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
     StoreAccount("0123456789abcdef0123456789abcdef");
     StoreSession();
     store().SetString(LoadoutCacheKey, "[]");
