@@ -17,6 +17,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/input/InputTypes.h"
 #include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTypes.h"
@@ -68,6 +69,7 @@ struct GameTest : ::testing::Test {
         engine::RegisterUiTypes(reg);
         engine::RegisterAnimationTypes(reg);
         engine::RegisterAudioTypes(reg);
+        engine::RegisterInputTypes(reg);
         game::RegisterMenusTypes(reg);
         game::RegisterBattleTypes(reg);
         engine::DeviceStores::Get().UseSettings(engine::Settings::FromJson(settingsJson));

@@ -242,7 +242,7 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
         {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
         {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
-        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown or keyUp"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp, stick or focusLost"},
         {R"([{"t": 1, "keyDown": "Esc"}])", "/0/keyDown: expected a key name"},
         {R"([{"t": 1, "keyUp": 27}])", "/0/keyUp: expected a key name"},
         {R"([{"t": 1, "text": ""}])", "/0/text: expected a text that is not empty"},
