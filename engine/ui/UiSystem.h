@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -10,8 +11,9 @@ class Button;
 class Graphic;
 class InputField;
 
-// Brings the pointer and typed text to the UI once a frame, after Update: a press and a release
-// on the same button click it; a press on an input field focuses it. Added on first use.
+// Brings the pointer, typed text and the menus' keys to the UI once a frame, after Update: a press
+// and a release on the same button click it; a press on an input field focuses it; the arrows and
+// Return move and press the keyboard focus (KeyboardFocus). Added on first use.
 class UiSystem : public Service {
 public:
     static UiSystem& Get();
@@ -21,12 +23,15 @@ public:
 
     void Focus(InputField* field);
     InputField* focused() const { return focused_.get(); }
+    // The element the keys' focus is on (null while none is shown).
+    GameObject* keyboardFocus() const { return keys_.focused(); }
 
     void OnBeforeRoutines() override;
 
 private:
     ObjectRef<Button> pressed_;
     ObjectRef<InputField> focused_;
+    KeyboardFocus keys_;
 };
 
 }  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/ui/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+// The ring around the focused element: a bright frame a little outside its rectangle.
+constexpr Color kRingColour{1.0f, 0.82f, 0.25f, 1};
+constexpr float kRingGap = 2;    // pixels between the element and the ring
+constexpr float kRingWidth = 3;  // pixels
+// A move to the side costs this much more than the same distance straight ahead.
+constexpr float kSideways = 2;
+
+Canvas* RootCanvasOf(const Graphic& g) {
+    Canvas* root = nullptr;
+    for (Transform* t = &g.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    return root;
+}
+
+Graphic* GraphicOf(GameObject& object) {
+    if (auto* g = object.GetComponent<Graphic>(); g && g->isActiveAndEnabled()) return g;
+    for (Graphic* g : object.GetComponentsInChildren<Graphic>())
+        if (g->isActiveAndEnabled() && g->raycastTarget) return g;
+    return nullptr;
+}
+
+bool Selectable(GameObject& object) {
+    if (auto* b = object.GetComponent<Button>(); b && b->interactable && b->isActiveAndEnabled()) return true;
+    auto* f = object.GetComponent<InputField>();
+    return f && f->isActiveAndEnabled();
+}
+
+// The element a graphic hit by a tap belongs to.
+GameObject* SelectableOver(const Graphic& hit) {
+    for (Transform* t = &hit.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Button>() || t->gameObject().GetComponent<InputField>()) return &t->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<KeyboardFocus::Target> KeyboardFocus::TargetOf(GameObject& object) {
+    if (!object.activeInHierarchy() || !Selectable(object)) return std::nullopt;
+    Graphic* graphic = GraphicOf(object);
+    Canvas* canvas = graphic ? RootCanvasOf(*graphic) : nullptr;
+    if (!canvas) return std::nullopt;
+    canvas->Layout();
+    const Corners c = graphic->PixelCorners(*canvas, graphic->rect());
+    const Vector2 pixel = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    const Vector2 centre{pixel.x, float(Canvas::kReferenceHeight) - pixel.y};
+    if (!(centre.x >= 0 && centre.x <= float(Canvas::kReferenceWidth) && centre.y >= 0 &&
+          centre.y <= float(Canvas::kReferenceHeight)))
+        return std::nullopt;
+    const Graphic* hit = UiSystem::Raycast(centre);
+    if (!hit || SelectableOver(*hit) != &object) return std::nullopt;
+    return Target{&object, graphic, canvas, centre};
+}
+
+std::vector<KeyboardFocus::Target> KeyboardFocus::Targets() {
+    std::vector<GameObject*> objects;
+    World& world = World::Current();
+    for (Button* b : world.FindObjectsOfType<Button>()) objects.push_back(&b->gameObject());
+    for (InputField* f : world.FindObjectsOfType<InputField>()) objects.push_back(&f->gameObject());
+    std::vector<Target> targets;
+    for (GameObject* o : objects) {
+        if (std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.object == o; })) continue;
+        if (auto t = TargetOf(*o)) targets.push_back(*t);
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        if (a.centre.y != b.centre.y) return a.centre.y > b.centre.y;
+        return a.centre.x < b.centre.x;
+    });
+    return targets;
+}
+
+int KeyboardFocus::screenOrder() const { return std::numeric_limits<int>::max(); }
+
+void KeyboardFocus::Clear() {
+    covered_ = nullptr;
+    FocusOn(nullptr);
+}
+
+void KeyboardFocus::FocusOn(GameObject* object) {
+    focus_ = object;
+    if (object) Show();
+    else ScreenLayer::Hide();
+}
+
+void KeyboardFocus::Press(GameObject& object) {
+    if (auto* b = object.GetComponent<Button>(); b && b->interactable && b->isActiveAndEnabled()) {
+        b->Click();
+        return;
+    }
+    if (auto* f = object.GetComponent<InputField>()) f->ActivateInputField();
+}
+
+void KeyboardFocus::Update(const InputField* editing) {
+    InputService& input = InputService::Get();
+    std::optional<Vector2> way;
+    if (!input.SteersFinger()) {
+        const bool letters = editing == nullptr;  // W A S D are text while a field takes it
+        auto pressed = [&](KeyCode arrow, KeyCode letter) {
+            return input.KeyDown(arrow) || (letters && input.KeyDown(letter));
+        };
+        if (pressed(KeyCode::UpArrow, KeyCode::W)) way = Vector2{0, 1};
+        else if (pressed(KeyCode::DownArrow, KeyCode::S)) way = Vector2{0, -1};
+        else if (pressed(KeyCode::LeftArrow, KeyCode::A)) way = Vector2{-1, 0};
+        else if (pressed(KeyCode::RightArrow, KeyCode::D)) way = Vector2{1, 0};
+    }
+    // Return ends typing in a field (the field reads it), and with Alt it is the window's.
+    const bool enter = input.KeyDown(KeyCode::Return) && !input.KeyHeld(KeyCode::Alt) && editing == nullptr;
+    if (!way && !enter && !focus_) return;
+
+    std::optional<Target> current = focus_ ? TargetOf(*focus_) : std::nullopt;
+    if (!current) {
+        // Nothing focused yet (this key only shows the focus), or the focused element was
+        // covered: back to the one covered before, if a tap reaches it again, else the first in
+        // reading order.
+        GameObject* covered = focus_.get();
+        if (covered_ && TargetOf(*covered_)) {
+            FocusOn(covered_.get());
+        } else {
+            const std::vector<Target> targets = Targets();
+            FocusOn(targets.empty() ? nullptr : targets.front().object);
+        }
+        covered_ = covered;
+        return;
+    }
+    if (enter) {
+        Press(*current->object);
+        return;
+    }
+    if (!way) return;
+    const Target* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    const std::vector<Target> targets = Targets();
+    for (const Target& t : targets) {
+        const Vector2 v = t.centre - current->centre;
+        const float ahead = v.x * way->x + v.y * way->y;
+        if (ahead < 1) continue;
+        const float score = ahead + kSideways * std::fabs(v.x * way->y - v.y * way->x);
+        if (score < bestScore) best = &t, bestScore = score;
+    }
+    if (!best) return;
+    if (auto* field = current->object->GetComponent<InputField>(); field && field->isFocused())
+        field->DeactivateInputField();
+    FocusOn(best->object);
+}
+
+void KeyboardFocus::DrawScreen(DrawContext& ctx) {
+    GameObject* object = focus_.get();
+    if (!object) return;
+    const std::optional<Target> t = TargetOf(*object);
+    if (!t) return;
+    const Corners c = t->graphic->PixelCorners(*t->canvas, t->graphic->rect());
+    const Vector2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = c[std::size_t(i)], b = c[std::size_t((i + 1) % 4)];
+        const float length = (b - a).magnitude();
+        if (length <= 0) continue;
+        const Vector2 along = (b - a) * (1 / length);
+        Vector2 out{along.y, -along.x};
+        if ((a - centre).x * out.x + (a - centre).y * out.y < 0) out = out * -1.0f;
+        const Vector2 from = a - along * (kRingGap + kRingWidth), to = b + along * (kRingGap + kRingWidth);
+        const Vector2 inner = out * kRingGap, outer = out * (kRingGap + kRingWidth);
+        ctx.painter.Fill({from + inner, to + inner, to + outer, from + outer}, kRingColour);
+    }
+}
+
+}  // namespace engine
