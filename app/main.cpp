@@ -143,6 +143,8 @@ int Run(const app::Options& o) {
         std::fprintf(stderr, "lanewing: no log file: %s\n", ex.what());
     }
     e.log().Write("Assets from " + e.assets().root().string(), engine::LogLevel::Debug);
+    if (const auto& file = engine::DeviceStores::Get().settings().file())
+        e.log().Write("Settings from " + file->string(), engine::LogLevel::Debug);
     // Without a data folder the window opens at its default place and keeps none.
     const std::filesystem::path placeFile = folder.empty() ? folder : folder / app::texts::kWindowStateFile;
     app::RegisterAllTypes(e);

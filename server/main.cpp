@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/settings/InstallPaths.h"
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
 #include "game/backend/Texts.h"
@@ -18,7 +19,8 @@
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const auto options = server::ServerOptions::Parse(args, LANEWING_SERVER_CATALOGUE);
+        const auto installed = engine::InstalledData("server/catalogue.json");
+        const auto options = server::ServerOptions::Parse(args, installed.value_or(LANEWING_SERVER_CATALOGUE));
         if (options.help) {
             std::cout << server::Usage;
             return 0;

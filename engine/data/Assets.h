@@ -62,7 +62,8 @@ GameObject& Instantiate(const Template& t, Vector3 position, float rotation, Tra
 // Keeps the template's own local placement under the parent.
 GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
 
-// The default assets folder: $LANEWING_ASSETS, else the source tree's assets/.
+// The default assets folder: $LANEWING_ASSETS, else an installed game's (InstallPaths.h), else
+// the source tree's assets/.
 std::filesystem::path DefaultAssetsDir();
 
 }  // namespace engine
