@@ -20,4 +20,6 @@ Touch GetTouch(int index) {
 
 std::string inputString() { return InputService::Get().text(); }
 
+Vector2 mouseScrollDelta() { return {0, InputService::Get().wheel()}; }
+
 }  // namespace engine::Input

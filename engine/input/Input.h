@@ -20,5 +20,7 @@ int touchCount();
 Touch GetTouch(int index);  // throws std::out_of_range
 // Text typed this frame, UTF-8; backspace arrives as "\b" and enter as "\n".
 std::string inputString();
+// The mouse wheel's turn this frame: y in notches, positive away from the user.
+Vector2 mouseScrollDelta();
 
 }  // namespace engine::Input

@@ -36,6 +36,8 @@ void InputService::PushTouch(long long fingerId, PointerPhase phase, Vector2 scr
 
 void InputService::PushText(std::string utf8) { queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)}); }
 
+void InputService::PushWheel(float notches) { queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}}); }
+
 void InputService::LoadScript(const std::filesystem::path& path) { AddScript(InputScript::Load(path)); }
 
 void InputService::AddScript(const InputScript& script) {
@@ -95,6 +97,7 @@ bool InputService::ApplyButton(int b, PointerPhase phase, Vector2 pos, bool from
 bool InputService::Apply(const Event& e) {
     switch (e.kind) {
         case Kind::Text: text_ += e.text; return true;
+        case Kind::Wheel: wheel_ += e.position.x; return true;
         case Kind::Pointer: {
             if (e.id == 0 && primaryFromTouch_) return true;  // a finger has the primary button
             return ApplyButton(int(e.id), e.phase, e.position, false);
@@ -138,6 +141,7 @@ void InputService::OnInput() {
     down_ = {};
     up_ = {};
     text_.clear();
+    wheel_ = 0;
     std::erase_if(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Ended; });
     for (Finger& f : fingers_) {
         f.touch.phase = TouchPhase::Stationary;

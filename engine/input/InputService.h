@@ -31,6 +31,8 @@ public:
     // A real finger; SDL's finger ids may be any number.
     void PushTouch(long long fingerId, PointerPhase phase, Vector2 screenPos);
     void PushText(std::string utf8);
+    // A turn of the mouse wheel, in notches: positive away from the user (scrolling up).
+    void PushWheel(float notches);
     // Queues a script's events (InputScript); throws DataError naming the file.
     void LoadScript(const std::filesystem::path& path);
     void AddScript(const InputScript& script);
@@ -45,9 +47,10 @@ public:
     Vector2 pointer() const { return pointer_; }
     const std::vector<Touch>& touches() const { return touches_; }
     const std::string& text() const { return text_; }
+    float wheel() const { return wheel_; }
 
 private:
-    enum class Kind { Pointer, Touch, Text };
+    enum class Kind { Pointer, Touch, Text, Wheel };
     struct Event {
         Kind kind;
         long long id;
@@ -78,6 +81,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;
+    float wheel_ = 0;
     ObjectRef<GameObject> pressed_;
 };
 
