@@ -8,10 +8,11 @@ namespace server {
 inline constexpr std::string_view PortOption = "--port";
 inline constexpr std::string_view DbOption = "--db";
 inline constexpr std::string_view CatalogueOption = "--catalogue";
+inline constexpr std::string_view ItemsOption = "--items";
 inline constexpr std::string_view ConfigOption = "--config";
 inline constexpr std::string_view PortLinePrefix = "port ";
 inline constexpr std::string_view Usage =
-    "usage: lanewing-server --port N --db FILE [--catalogue FILE] [--config FILE]";
+    "usage: lanewing-server --port N --db FILE [--catalogue FILE] [--items FILE] [--config FILE]";
 inline constexpr std::string_view BindHost = "127.0.0.1";
 
 inline constexpr std::string_view TextContentType = "text/plain; charset=utf-8";

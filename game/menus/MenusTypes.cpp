@@ -2,6 +2,7 @@
 
 #include "game/menus/AscLoTect.h"
 #include "game/menus/ERROR.h"
+#include "game/menus/CatalogueCodex.h"
 #include "game/menus/List.h"
 #include "game/menus/MoveRect.h"
 #include "game/menus/RotateRects.h"
@@ -20,6 +21,7 @@ void RegisterMenusTypes(engine::Registry& registry) {
     registry.Add<menus::ERROR>();
     registry.Add<menus::TJ>();
     registry.Add<menus::List>();
+    registry.Add<menus::CatalogueCodex>();
     registry.Add<menus::setting>();
     registry.Add<menus::MoveRect>();
     registry.Add<menus::RotateRects>();

@@ -91,6 +91,25 @@ inline constexpr std::string_view SecondaryPrefix = "Secondary/";
 inline constexpr std::string_view WingmanPrefix = "Wingmen/";
 inline constexpr std::string_view OtherPrefix = "Others/";
 
+// What the screens call an item's kind and show of its ratings and tier.
+inline constexpr std::string_view PlaneKindText = "Plane";
+inline constexpr std::string_view ShieldKindText = "Shield part";
+inline constexpr std::string_view SecondaryKindText = "Secondary weapon";
+inline constexpr std::string_view WingmanKindText = "Wingman";
+inline constexpr std::string_view CurrencyKindText = "Currency";
+inline constexpr std::string_view TierCaption = "Tier ";
+inline constexpr std::string_view AttackCaption = "Attack ";
+inline constexpr std::string_view DefenceCaption = "Defence ";
+inline constexpr std::string_view RatingOutOf = " / 5";
+// Where an item can be had, as the codex says it.
+inline constexpr std::string_view FromCaption = "From: ";
+inline constexpr std::string_view FromStarterText = "every new pilot";
+inline constexpr std::string_view FromShopText = "the shop";
+inline constexpr std::string_view FromAchievementText = "achievements";
+inline constexpr std::string_view FromGiftText = "gift codes";
+inline constexpr std::string_view FromNowhereText = "not on offer yet";
+inline constexpr std::string_view FromSeparator = ", ";
+
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";

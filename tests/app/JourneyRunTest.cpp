@@ -63,7 +63,8 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_TRUE(home1["previewFiring"]);
     EXPECT_TRUE(home3["previewFiring"]);
     // The shop sold the second offer (qlhf5) at the catalogue's price, refreshing the balance.
-    const auto catalogue = server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json");
+    const auto catalogue =
+        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     const auto& offer = catalogue.offers.at(1);
     ASSERT_EQ(offer.item, "qlhf5");
     ASSERT_EQ(offer.priceType, "gold");
@@ -75,10 +76,17 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_EQ(home1["gift"], nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem +
                                                    R"("}, {"result": ")" + std::string(server::GiftUsedText) +
                                                    R"(", "item": ""}])"));
-    // The bought plane went on and up a level, paid in gold (its level-1 price, 2000).
+    // The bought plane came at its start level, went on and up a level, paid in crystal cores
+    // (tier 2 from level 60: 20).
+    const auto& items = catalogue.items;
+    const auto& bought = items.At("qlhf5");
     EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
-    EXPECT_EQ(home2["levels"], nlohmann::json({2, 60, 60, 60}));
-    EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>() - 2000);
+    EXPECT_EQ(home2["levels"], nlohmann::json({bought.startLevel + 1, 60, 60, 60}));
+    const auto charge = items.Upgrade(bought.tier, bought.startLevel);
+    ASSERT_TRUE(charge.has_value());
+    ASSERT_EQ(charge->currency, "jinghe");
+    EXPECT_EQ(home2["jinghe"].get<int>(), home1["jinghe"].get<int>() - charge->cost);
+    EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>());
     // The settlement's reward is what the server added to the balance.
     ASSERT_TRUE(settlement.is_object());
     EXPECT_GT(settlement["points"].get<int>(), 0);
@@ -92,12 +100,12 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_EQ(account->gold, home3["gold"].get<int>());
     const auto plane = store.FindPart(objectId, "plane", "qlhf5");
     ASSERT_TRUE(plane.has_value());
-    EXPECT_EQ(plane->level, 2);
+    EXPECT_EQ(plane->level, bought.startLevel + 1);
     EXPECT_TRUE(plane->equipped);
     EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
     const auto gift = store.FindPart(objectId, "plane", kGiftItem);
     ASSERT_TRUE(gift.has_value());
-    EXPECT_EQ(gift->level, 1);
+    EXPECT_EQ(gift->level, items.At(kGiftItem).startLevel);
     EXPECT_FALSE(gift->equipped);
 
     // The one-line summary names every step.

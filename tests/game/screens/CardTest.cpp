@@ -9,7 +9,6 @@
 #include "game/screens/EquipmentTabs.h"
 #include "game/screens/TJ_List.h"
 #include "game/menus/Texts.h"
-#include "game/screens/UpgradeCost.h"
 #include "game/screens/xiaohao.h"
 
 namespace game::menus {
@@ -149,17 +148,6 @@ TEST_F(Card, UpgradeResultsShowTheirMessagesAndTheFirstSetsTheBalances) {
         EXPECT_EQ(card->Level_Show->text, "4");
         EXPECT_EQ(Label("HUD/CurrencyBar/GoldBalance") == "777", std::string(c.result) == "1");
     }
-}
-
-TEST_F(Card, TheUpgradeCostTableHoldsTheDesignersValues) {
-    e().LoadSceneNow("warehouse");
-    const int expected[6][4] = {{2000, 15, 20, 999999},   {3000, 20, 30, 999999},    {5000, 30, 50, 999999},
-                                {10000, 50, 100, 999999}, {30000, 100, 200, 999999}, {50000, 200, 300, 999999}};
-    const int levels[4] = {1, 60, 80, 90};
-    for (int tier = 1; tier <= 6; ++tier)
-        for (int band = 0; band < 4; ++band) EXPECT_EQ(UpgradeCost(tier, levels[band]), expected[tier - 1][band]);
-    EXPECT_EQ(UpgradeCost(7, 1), 0);
-    EXPECT_EQ(UpgradeCost(0, 1), 0);
 }
 
 TEST_F(Card, TheCostAndItsIconFollowTheLevelLabel) {

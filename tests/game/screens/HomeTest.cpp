@@ -286,12 +286,13 @@ namespace {
 
 // Every part the backend hands out must be one the client can show and build.
 TEST_F(Home, EveryPartOfTheBackendsCatalogueHasACodexEntryWithATemplate) {
-    const auto catalogue = server::Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    const auto catalogue =
+        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     std::vector<server::CatalogueItem> items = catalogue.offers;
     items.insert(items.end(), catalogue.achievements.begin(), catalogue.achievements.end());
     for (const auto& [code, gift] : catalogue.giftCodes) items.push_back(gift);
     const std::string_view slots[] = {PlaneCategory, ShieldCategory, SecondaryCategory, WingmanCategory};
-    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.loadout[i], "", std::string(slots[i]), 0, ""});
+    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.items.loadout[i], "", std::string(slots[i]), 0, ""});
     e().LoadSceneNow("home");
     const auto& codex = *e().FindWithTag(CodexTag)->GetComponent<TJ>();
     for (const auto& item : items) {
