@@ -3,6 +3,7 @@
 #include "game/menus/AscLoTect.h"
 #include "game/menus/ERROR.h"
 #include "game/menus/CatalogueCodex.h"
+#include "game/menus/ItemLabel.h"
 #include "game/menus/List.h"
 #include "game/menus/MoveRect.h"
 #include "game/menus/RotateRects.h"
@@ -22,6 +23,7 @@ void RegisterMenusTypes(engine::Registry& registry) {
     registry.Add<menus::TJ>();
     registry.Add<menus::List>();
     registry.Add<menus::CatalogueCodex>();
+    registry.Add<menus::ItemLabel>();
     registry.Add<menus::setting>();
     registry.Add<menus::MoveRect>();
     registry.Add<menus::RotateRects>();

@@ -110,6 +110,10 @@ inline constexpr std::string_view FromGiftText = "gift codes";
 inline constexpr std::string_view FromNowhereText = "not on offer yet";
 inline constexpr std::string_view FromSeparator = ", ";
 
+// An equipment card's cover until its reply, and when none came.
+inline constexpr std::string_view WaitingText = "Waiting for the server...";
+inline constexpr std::string_view NoReplyText = "No reply from the server";
+
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";

@@ -4,6 +4,7 @@
 #include "game/screens/ControlAll_HomeShow.h"
 #include "game/screens/EqAlive.h"
 #include "game/screens/EquipmentTabs.h"
+#include "game/screens/ItemShelf.h"
 #include "game/screens/MenuButton.h"
 #include "game/screens/TJ_List.h"
 #include "game/screens/TJ_ShowInfo.h"
@@ -26,6 +27,7 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::ControlAll_CangkuShow>();
     registry.Add<menus::TJ_List>();
     registry.Add<menus::xiaohao>();
+    registry.Add<menus::ItemShelf>();
     registry.Add<menus::EqAlive>();
     registry.Add<menus::EquipmentTabs>();
     registry.Add<menus::MenuButton>();
