@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "game/backend/Texts.h"
 
@@ -65,6 +66,12 @@ inline constexpr std::string_view EndlessSceneName = EndlessScene;
 // Reached by their scene links only: no navigator operation leads to them.
 inline constexpr std::string_view CodexScene = "codex";
 inline constexpr std::string_view BattleScene = "battle";
+
+// The scenes as the player reads their names.
+inline constexpr std::pair<std::string_view, std::string_view> SceneTitles[] = {
+    {OutScene, "Start"},           {HomeScene, "Home"},     {WarehouseScene, "Warehouse"},
+    {SettlementScene, "Settlement"}, {EndlessScene, "Endless battle"}, {CodexScene, "Codex"},
+    {BattleScene, "Stage battle"}};
 
 // Object names.
 inline constexpr std::string_view ErrorPopupName = "ERROR";

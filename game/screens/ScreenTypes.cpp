@@ -1,5 +1,6 @@
 #include "game/screens/ScreenTypes.h"
 
+#include "game/screens/CodexShelf.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
 #include "game/screens/EqAlive.h"
@@ -32,6 +33,8 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::EquipmentTabs>();
     registry.Add<menus::MenuButton>();
     registry.Add<menus::TujianControl>();
+    registry.Add<menus::CodexShelf>();
+    registry.Add<menus::CodexTile>();
     registry.Add<menus::TJ_ShowInfo>();
     registry.Add<menus::getGold>();
     registry.Add<menus::shangdian>();
