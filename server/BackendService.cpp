@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/crypto/AesGcm.h"
+#include "engine/net/PercentEncoding.h"
 #include "game/backend/RequestKind.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
@@ -79,6 +80,22 @@ std::int64_t SettlementAmount(std::int64_t points) {
 
 std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A name a player may give an account: 1 to AccountNameLimit characters, none a control
+// character, valid UTF-8.
+bool IsAccountName(std::string_view name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > name.size() || c < 0x20 || c == 0x7f) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) >> 6) != 2) return false;
+        i += length;
+        ++characters;
+    }
+    return characters >= 1 && characters <= backend::AccountNameLimit;
 }
 
 // 128 random bits.
@@ -371,23 +388,33 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
 
 HttpReply BackendService::AccountLogin(std::string_view target) {
     const auto piece = backend::AccountServiceLoginPath;
-    const auto device = target.starts_with(piece) ? target.substr(piece.size()) : std::string_view();
-    if (device.empty()) {
+    auto device = target.starts_with(piece) ? target.substr(piece.size()) : std::string_view();
+    const auto refuse = [](std::string_view message) {
         const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), 400},
-                                   {std::string(backend::AccountErrorMessageMember), std::string(MissingDeviceMessage)}};
+                                   {std::string(backend::AccountErrorMessageMember), std::string(message)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
+    };
+    // A name chooses (or makes) one of this device's named accounts instead of its own.
+    std::optional<std::string> chosen;
+    if (const auto at = device.find(backend::AccountNamePiece); at != std::string_view::npos) {
+        chosen = engine::PercentDecode(device.substr(at + backend::AccountNamePiece.size()));
+        device = device.substr(0, at);
+        if (!chosen || !IsAccountName(*chosen)) return refuse(BadAccountNameMessage);
     }
+    if (device.empty()) return refuse(MissingDeviceMessage);
     if (refusedLogins_) {
         const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), *refusedLogins_},
                                    {std::string(backend::AccountErrorMessageMember), std::string(RefusedLoginMessage)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
     }
     const auto user = store_.InTransaction([&] {
-        if (auto found = store_.FindServiceUser(device)) return *found;
+        if (auto found = chosen ? store_.FindNamedUser(device, *chosen) : store_.FindServiceUser(device)) return *found;
         const auto objectId = RandomText("0123456789abcdef", kObjectIdDigits);
-        BackendStore::ServiceUser created{objectId, std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
-                                          std::string(UserFieldBValue)};
-        store_.CreateServiceUser(device, created);
+        BackendStore::ServiceUser created{
+            objectId, chosen ? *chosen : std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
+            std::string(UserFieldBValue)};
+        if (chosen) store_.CreateNamedUser(device, *chosen, created);
+        else store_.CreateServiceUser(device, created);
         return created;
     });
     const nlohmann::json reply{{std::string(backend::AccountObjectIdMember), user.objectId},

@@ -22,6 +22,9 @@ CREATE TABLE IF NOT EXISTS claims(
   PRIMARY KEY(object_id, what, item));
 CREATE TABLE IF NOT EXISTS service_users(
   device TEXT PRIMARY KEY, object_id TEXT NOT NULL UNIQUE, field_a TEXT NOT NULL, field_b TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS named_users(
+  device TEXT NOT NULL, name TEXT NOT NULL, object_id TEXT NOT NULL UNIQUE, field_a TEXT NOT NULL,
+  field_b TEXT NOT NULL, PRIMARY KEY(device, name));
 CREATE TABLE IF NOT EXISTS screen_users(
   name TEXT PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL, save TEXT NOT NULL);
 )";
@@ -165,8 +168,27 @@ void BackendStore::CreateServiceUser(std::string_view device, const ServiceUser&
         .Run();
 }
 
+std::optional<BackendStore::ServiceUser> BackendStore::FindNamedUser(std::string_view device,
+                                                                    std::string_view name) const {
+    auto s = db_.Prepare("SELECT object_id, field_a, field_b FROM named_users WHERE device = ?1 AND name = ?2");
+    s.Bind(1, device).Bind(2, name);
+    if (!s.Step()) return std::nullopt;
+    return ServiceUser{s.Text(0), s.Text(1), s.Text(2)};
+}
+
+void BackendStore::CreateNamedUser(std::string_view device, std::string_view name, const ServiceUser& user) {
+    db_.Prepare("INSERT INTO named_users(device, name, object_id, field_a, field_b) VALUES(?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, device)
+        .Bind(2, name)
+        .Bind(3, user.objectId)
+        .Bind(4, user.fieldA)
+        .Bind(5, user.fieldB)
+        .Run();
+}
+
 bool BackendStore::IsIssuedObjectId(std::string_view objectId) const {
-    auto s = db_.Prepare("SELECT 1 FROM service_users WHERE object_id = ?1");
+    auto s = db_.Prepare(
+        "SELECT 1 FROM service_users WHERE object_id = ?1 UNION ALL SELECT 1 FROM named_users WHERE object_id = ?1");
     s.Bind(1, objectId);
     return s.Step();
 }

@@ -26,6 +26,8 @@ inline constexpr std::string_view PrivacyPageBody =
 inline constexpr std::string_view MethodNotAllowedBody = "error: only GET is served";
 inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
 inline constexpr std::string_view MissingDeviceMessage = "no device given";
+inline constexpr std::string_view BadAccountNameMessage =
+    "An account name has 1 to 20 characters, none of them a control character.";
 inline constexpr std::string_view RefusedLoginMessage = "this login is refused";
 // Server setting: every account-service login answers this error code (for tests).
 inline constexpr std::string_view AccountErrorSetting = "accountServiceError";

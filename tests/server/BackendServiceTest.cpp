@@ -573,6 +573,34 @@ TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
     EXPECT_TRUE(nlohmann::json::parse(missing.body).contains("code"));
 }
 
+TEST_F(BackendServiceTest, ADeviceChoosesOrMakesNamedAccountsOfItsOwn) {
+    const auto login = [&](const std::string& query) { return service->Handle("/account/login?device=" + query); };
+    const auto idOf = [&](const std::string& query) {
+        const auto reply = login(query);
+        EXPECT_EQ(reply.status, 200) << query;
+        return nlohmann::json::parse(reply.body)["objectId"].get<std::string>();
+    };
+    const std::string own = idOf("phone-1");
+    const std::string alice = idOf("phone-1&name=Alice");
+    EXPECT_NE(alice, own);
+    EXPECT_EQ(idOf("phone-1&name=Alice"), alice) << "chosen again";
+    EXPECT_NE(idOf("phone-1&name=Bob"), alice);
+    EXPECT_NE(idOf("phone-2&name=Alice"), alice) << "a name reaches only its own device's account";
+    EXPECT_EQ(idOf("phone-1"), own);
+    EXPECT_EQ(nlohmann::json::parse(login("phone-1&name=Bj%C3%B6rn").body)["nickname"], "Björn");
+    for (const std::string bad : {"phone-1&name=", "phone-1&name=%zz", "phone-1&name=%0A", "phone-1&name=%C3",
+                                  "phone-1&name=abcdefghijklmnopqrstu", "&name=Alice"}) {
+        const auto reply = login(bad);
+        EXPECT_EQ(reply.status, 400) << bad;
+        EXPECT_TRUE(nlohmann::json::parse(reply.body).contains("code")) << bad;
+    }
+    // A named account's id opens a session as the device's own does.
+    client.SetAccount(alice, "Alice");
+    ASSERT_TRUE(client.Login());
+    EXPECT_EQ(client.SessionKey()->size(), 8u);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
 TEST_F(BackendServiceTest, AccountsSurviveARestart) {
     LoggedIn();
     ASSERT_EQ(Profile().size(), 13u);
