@@ -36,25 +36,21 @@ std::vector<engine::ObjectRef<engine::GameObject>>* PreviewsOf(TujianControl& sc
 }  // namespace
 
 void CodexShelf::Awake() {
-    const int perRow = std::max(1, columns);
     for (const catalogue::Item& item : catalogue::Items().items) {
         if (item.category() != category) continue;
         const int placed = static_cast<int>(items_.size());
-        const int row = placed / perRow, column = placed % perRow;
-        const float x = (float(column) - float(perRow - 1) / 2) * (cellSize.x + spacing.x);
-        const float y = -(spacing.y + float(row) * (cellSize.y + spacing.y) + cellSize.y / 2);
+        const engine::Vector2 at = grid.Cell(placed);
         const nlohmann::json overrides{
             {"name", item.id},
             {"components",
-             {{{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {cellSize.x, cellSize.y}}},
+             {{{"type", "RectTransform"}, {"anchoredPosition", {at.x, at.y}}, {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
               {{"type", "CodexTile"}, {"index", placed + 1}}}}};
         engine::GameObject& made = engine::InstantiateWith(tile, overrides, &content->transform());
         ShowItem(engine::Require<List>(made, "codex tile"), item);
         items_.push_back(item.id);
         if (item.isPart()) PreviewsOf(*screen, item.kind)->emplace_back(MakePreview(item.prefab, item.kind == ItemKind::Wingman));
     }
-    const int rows = (static_cast<int>(items_.size()) + perRow - 1) / perRow;
-    content->sizeDelta.y = spacing.y + float(rows) * (cellSize.y + spacing.y);
+    content->sizeDelta.y = grid.Height(static_cast<int>(items_.size()));
 }
 
 engine::GameObject* CodexShelf::MakePreview(const std::string& prefab, bool wingman) {

@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/ShelfGrid.h"
 #include "game/menus/List.h"
 #include "game/screens/TJ_ShowInfo.h"
 #include "game/screens/TujianControl.h"
@@ -24,9 +25,7 @@ public:
     std::string category;
     engine::Template tile;
     engine::ObjectRef<engine::RectTransform> content;
-    int columns = 4;
-    engine::Vector2 cellSize{125, 70};
-    engine::Vector2 spacing{6, 6};
+    ShelfGrid grid;
     engine::ObjectRef<TujianControl> screen;
     engine::ObjectRef<List> details;
     engine::ObjectRef<TJ_ShowInfo> info;
@@ -45,9 +44,7 @@ public:
         r.field("category", &CodexShelf::category)
             .field("tile", &CodexShelf::tile)
             .field("content", &CodexShelf::content)
-            .field("columns", &CodexShelf::columns)
-            .field("cellSize", &CodexShelf::cellSize)
-            .field("spacing", &CodexShelf::spacing)
+            .field("grid", &CodexShelf::grid)
             .field("screen", &CodexShelf::screen)
             .field("details", &CodexShelf::details)
             .field("info", &CodexShelf::info)

@@ -15,18 +15,15 @@
 namespace game::menus {
 
 void ItemShelf::Awake() {
-    const int perRow = std::max(1, columns);
     int placed = 0;
     for (const catalogue::Item& item : catalogue::Items().items) {
         if (!item.isPart() || (!category.empty() && item.category() != category)) continue;
-        const int row = placed / perRow, column = placed % perRow;
-        const float x = (float(column) - float(perRow - 1) / 2) * (cellSize.x + spacing.x);
-        const float y = -(spacing.y + float(row) * (cellSize.y + spacing.y) + cellSize.y / 2);
+        const engine::Vector2 at = grid.Cell(placed);
         // The item is the card's before it wakes: its first query asks for this item.
         const nlohmann::json overrides{
             {"name", item.id},
             {"components",
-             {{{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {cellSize.x, cellSize.y}}},
+             {{{"type", "RectTransform"}, {"anchoredPosition", {at.x, at.y}}, {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
               {{"type", "TJ_List"},
                {"TYPE_NAME", item.id},
                {"TYPE_LEIXING", item.category()},
@@ -40,8 +37,7 @@ void ItemShelf::Awake() {
         cards_.emplace_back(&list);
         ++placed;
     }
-    const int rows = (placed + perRow - 1) / perRow;
-    content->sizeDelta.y = spacing.y + float(rows) * (cellSize.y + spacing.y);
+    content->sizeDelta.y = grid.Height(placed);
 }
 
 std::vector<TJ_List*> ItemShelf::cards() const {

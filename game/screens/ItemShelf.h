@@ -9,6 +9,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/ShelfGrid.h"
 #include "engine/ui/Text.h"
 
 namespace game::menus {
@@ -16,16 +17,14 @@ namespace game::menus {
 class TJ_List;
 
 // A tab of the warehouse: when it is first shown, one `card` per part of the catalogue of its
-// `category` (every part when empty), in a grid of `columns` under `content`, each card's item,
+// `category` (every part when empty), in the `grid` under `content`, each card's item,
 // tier, name and icon the catalogue's. The cards' messages go to the screen's popup.
 class ItemShelf : public engine::Behaviour {
 public:
     std::string category;
     engine::Template card;
     engine::ObjectRef<engine::RectTransform> content;
-    int columns = 3;
-    engine::Vector2 cellSize{170, 150};
-    engine::Vector2 spacing{6, 6};
+    ShelfGrid grid;
     engine::ObjectRef<engine::Text> message;
     engine::ObjectRef<engine::Animator> msg;
 
@@ -38,9 +37,7 @@ public:
         r.field("category", &ItemShelf::category)
             .field("card", &ItemShelf::card)
             .field("content", &ItemShelf::content)
-            .field("columns", &ItemShelf::columns)
-            .field("cellSize", &ItemShelf::cellSize)
-            .field("spacing", &ItemShelf::spacing)
+            .field("grid", &ItemShelf::grid)
             .field("message", &ItemShelf::message)
             .field("msg", &ItemShelf::msg);
     }
