@@ -50,6 +50,9 @@ void TJ_List::OnEnable() {
 }
 
 void TJ_List::Start() {
+    // A reply can come before the start pass (the card woke in a click, the loopback answered in
+    // the same frame); what it showed stays.
+    if (replied_) return;
     suoding->transform().SetLocalScale(hiddenScale);
     equipment->transform().SetLocalScale(shownScale);
 }
@@ -148,6 +151,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
         if (act == EquipAction || act == QueryAction) {
             equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
             suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
+            replied_ = true;
         }
         if (act == EquipAction && fields[2] == OnValue) TakeOffOthers();
         if (act != UpgradeAction) return;

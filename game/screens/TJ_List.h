@@ -84,6 +84,7 @@ private:
     void NoteUpgradeReply(const std::vector<std::string>& fields);
 
     bool waitingForReply_ = false;
+    bool replied_ = false;  // a reply has set the lock and the mark
     std::vector<UpgradeRecord> upgrades_;
 };
 

@@ -55,6 +55,16 @@ TEST_F(Card, AQueryShowsLevelLockAndMarkButKeepsTheKey) {
     EXPECT_EQ(backend.Hits("equipment"), sent) << "nothing is sent for an item not owned";
 }
 
+TEST_F(Card, AReplyReadBeforeTheCardsStartPassIsNotUndone) {
+    // A card woken by a click can hear its loopback reply before its first start pass; the
+    // start's defaults (no lock, the mark) must not cover what the reply showed.
+    Open("lttj5#0#off#" + std::string(kNextKey) + "#0");
+    ASSERT_TRUE(Shown(*card->suoding));
+    card->Start();
+    EXPECT_TRUE(Shown(*card->suoding)) << "still not owned";
+    EXPECT_FALSE(Shown(*card->equipment)) << "still not equipped";
+}
+
 TEST_F(Card, EquipAndUpgradeShareOneReArmOfFiveAndOneSeconds) {
     Open("lttj5#3#on#" + std::string(kSessionKey) + "#0");
     EXPECT_TRUE(Shown(*card->equipment));
