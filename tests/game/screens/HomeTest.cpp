@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 #include "ScreensWorld.h"
@@ -17,6 +19,8 @@
 #include "game/menus/List.h"
 #include "game/menus/TJ.h"
 #include "game/menus/tanchuang.h"
+#include "engine/ui/Image.h"
+#include "game/catalogue/Items.h"
 #include "server/Catalogue.h"
 
 namespace game::menus {
@@ -124,6 +128,20 @@ TEST_F(Home, AStaminaThatIsNoNumberLeavesTheBarAndStillShowsTheText) {
     ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
     EXPECT_EQ(StaminaScale().x, 1);
     EXPECT_EQ(Label("HUD/StaminaBack/StaminaBar"), "lots");
+    EXPECT_EQ(Label("HUD/StaminaValue"), "lots") << "also where the bar does not squash it";
+}
+
+TEST_F(Home, TheCurrencyBarNamesEachCurrencyWithItsIconAsTheCatalogueDoes) {
+    Open(Reply());
+    for (const char* currency : {"gold", "zuanshi", "jinghe", "shengjin"}) {
+        SCOPED_TRACE(currency);
+        std::string prefix(currency);
+        prefix[0] = char(std::toupper(prefix[0]));
+        const catalogue::Item& item = catalogue::Items().At(currency);
+        EXPECT_EQ(Label("HUD/CurrencyBar/" + prefix + "Caption"), item.name);
+        EXPECT_EQ(e().Find("HUD/CurrencyBar/" + prefix + "Icon")->GetComponent<engine::Image>()->sprite, item.icon);
+    }
+    EXPECT_EQ(Label("HUD/CurrencyBar/ShengjinCaption"), "Holy Gold") << "no code name";
 }
 
 TEST_F(Home, AMissingTotemBadgeStillStoresTheKey) {
