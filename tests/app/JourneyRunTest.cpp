@@ -1,6 +1,6 @@
 // One seeded headless session as a player plays it, by a scripted finger against a loopback
 // backend child: start screen, home (two shop purchases, a gift code redeemed and then refused),
-// warehouse (the bought plane equipped and upgraded, the bought secondary weapon equipped), home,
+// warehouse (the bought plane equipped and upgraded, the bought wingman equipped), home,
 // the endless battle to its game over, the settlement, home again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,7 +28,7 @@ constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
 constexpr double kSeconds = 420;
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
-constexpr const char* kBoughtWeapon = "ksgrb5";  // the secondary weapon the script buys and equips
+constexpr const char* kBoughtWingman = "hxp5";  // the wingman the script buys and equips
 
 TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
     tests::TempDir dir("journey");
@@ -71,18 +71,18 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
         server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     const auto& items = catalogue.items;
     const auto& plane = catalogue.offers.at(1);
-    const auto& weapon = catalogue.offers.at(5);
+    const auto& wingmanOffer = catalogue.offers.at(7);
     ASSERT_EQ(plane.item, "qlhf5");
-    ASSERT_EQ(weapon.item, kBoughtWeapon);
+    ASSERT_EQ(wingmanOffer.item, kBoughtWingman);
     ASSERT_EQ(plane.priceType, "gold");
-    ASSERT_EQ(weapon.priceType, "gold");
+    ASSERT_EQ(wingmanOffer.priceType, "gold");
     nlohmann::json bought = nlohmann::json::array();
-    for (const auto* offer : {&plane, &weapon})
-        bought.push_back({{"index", offer == &plane ? "2" : "6"}, {"item", offer->item},
+    for (const auto* offer : {&plane, &wingmanOffer})
+        bought.push_back({{"index", offer == &plane ? "2" : "8"}, {"item", offer->item},
                           {"name", items.At(offer->item).name}, {"price", std::to_string(offer->price)},
                           {"priceType", "gold"}, {"currency", items.At("gold").name}, {"result", "granted"}});
     EXPECT_EQ(home1["shop"], bought);
-    EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - plane.price - weapon.price);
+    EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - plane.price - wingmanOffer.price);
     // The gift code was redeemed once; the second time the server's refusal is shown as it stands.
     EXPECT_EQ(home1["gift"], nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem +
                                                    R"(", "name": ")" + items.At(kGiftItem).name + R"("}, {"result": ")" +
@@ -114,18 +114,18 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_EQ(upgrade["charged"], charge->cost) << "charged exactly what the card showed";
     EXPECT_EQ(upgrade["result"], "1");
     EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
-    EXPECT_EQ(home2["levels"], nlohmann::json({upgraded.startLevel + 1, 60, items.At(kBoughtWeapon).startLevel, 60}));
+    EXPECT_EQ(home2["levels"], nlohmann::json({upgraded.startLevel + 1, 60, 60, items.At(kBoughtWingman).startLevel}));
     EXPECT_EQ(home2["jinghe"].get<int>(), home1["jinghe"].get<int>() - charge->cost);
     EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>());
 
-    // The bought secondary weapon flew in the endless battle and fired.
-    nlohmann::json secondary;
+    // The bought wingman flew in the endless battle and fired.
+    nlohmann::json wingman;
     for (const auto& part : battle["parts"])
-        if (part["slot"] == "secondary") secondary = part;
-    EXPECT_EQ(secondary["item"], kBoughtWeapon) << battle["parts"].dump();
-    EXPECT_EQ(secondary["name"], items.At(kBoughtWeapon).name);
+        if (part["slot"] == "wingman") wingman = part;
+    EXPECT_EQ(wingman["item"], kBoughtWingman) << battle["parts"].dump();
+    EXPECT_EQ(wingman["name"], items.At(kBoughtWingman).name);
     int volleys = 0;
-    for (const auto& [level, n] : battle["modules"]["secondary"]["volleys"].items()) volleys += n.get<int>();
+    for (const auto& [level, n] : battle["modules"]["wingman"]["volleys"].items()) volleys += n.get<int>();
     EXPECT_GT(volleys, 0) << battle["modules"].dump();
 
     // The settlement's reward is what the server added to the balance; the battle cost stamina.
@@ -145,7 +145,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_EQ(stored->level, upgraded.startLevel + 1);
     EXPECT_TRUE(stored->equipped);
     EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
-    const auto module = store.FindPart(objectId, "fuwuqi", kBoughtWeapon);
+    const auto module = store.FindPart(objectId, "liaoji", kBoughtWingman);
     ASSERT_TRUE(module.has_value());
     EXPECT_TRUE(module->equipped);
     const auto gift = store.FindPart(objectId, "plane", kGiftItem);
@@ -158,14 +158,14 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     const std::string steps[] = {
         "Start > Home > Warehouse > Home > Endless battle > Settlement > Home",
         "bought " + upgraded.name + " for 2000 Gold: granted",
-        "bought " + items.At(kBoughtWeapon).name,
+        "bought " + items.At(kBoughtWingman).name,
         "gift code granted " + items.At(kGiftItem).name,
         "gift code refused",
         "upgraded " + upgraded.name + " from level 60: shown 20 Crystal Cores, charged 20",
-        items.At(kBoughtWeapon).name + " (",
+        items.At(kBoughtWingman).name + " (",
         "gold credited"};
     for (const std::string& step : steps) EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
-    for (const char* id : {"qlhf5", kBoughtWeapon, kGiftItem, "out >"})
+    for (const char* id : {"qlhf5", kBoughtWingman, kGiftItem, "out >"})
         EXPECT_EQ(summary.find(id), std::string::npos) << id << " in " << summary;
 
     // A frame of each screen.
