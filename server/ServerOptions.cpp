@@ -15,6 +15,10 @@ ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::
     options.items = std::move(defaultItems);
     const auto fail = [] { throw std::invalid_argument(std::string(Usage)); };
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == HelpOption || args[i] == ShortHelpOption) {
+            options.help = true;
+            return options;
+        }
         if (i + 1 >= args.size()) fail();
         const auto name = args[i];
         const auto value = args[++i];

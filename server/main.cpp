@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
         const auto options = server::ServerOptions::Parse(args, LANEWING_SERVER_CATALOGUE, LANEWING_SERVER_ITEMS);
+        if (options.help) {
+            std::cout << server::Usage;
+            return 0;
+        }
         const auto settings =
             options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();
         const auto cipher = game::backend::CipherConfig::FromSettings(settings);

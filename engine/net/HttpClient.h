@@ -14,7 +14,8 @@ namespace engine {
 // HTTP GET on libcurl's multi interface, polled from the frame loop; main thread only.
 // The URL goes out exactly as given (no re-encoding, no dot-segment removal); http and https
 // only, redirects are not followed, TLS peers are verified. Time limits come from the
-// settings `httpConnectTimeoutMs` and `httpTimeoutMs`. Nothing here logs a URL.
+// settings `httpConnectTimeoutMs` and `httpTimeoutMs`. Nothing here logs a URL: the first
+// transfer to an address that gets no reply warns once with its scheme, host and port only.
 class HttpClient {
 public:
     explicit HttpClient(const Settings& s);

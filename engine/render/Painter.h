@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,15 @@ struct PixelRect {
     PixelRect Intersect(const PixelRect& o) const;
     bool operator==(const PixelRect&) const = default;
 };
+
+// The corners moved together so that the top-left one sits on a whole pixel. A picture drawn at
+// its own size (text) then puts each texel on one pixel, and every sampler shows the same
+// glyphs; between pixels, a nearest sampler could take either of two texel rows along a row.
+inline Corners OnWholePixels(Corners c) {
+    const Vector2 shift{std::round(c[3].x) - c[3].x, std::round(c[3].y) - c[3].y};
+    for (Vector2& v : c) v += shift;
+    return c;
+}
 
 // Where a frame is drawn: textured and plain quads, tinted, blended over what is there, inside
 // the clip rectangle when one is set.

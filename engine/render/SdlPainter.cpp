@@ -1,6 +1,7 @@
 #include "engine/render/SdlPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texts.h"
@@ -36,6 +37,9 @@ SdlPainter::~SdlPainter() {
 void SdlPainter::Begin(Color background) {
     ++frame_;
     calls_ = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    UseScaleMode(std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -75,6 +79,13 @@ void SdlPainter::End() {
     }
 }
 
+void SdlPainter::UseScaleMode(SDL_ScaleMode mode) {
+    if (mode == scaleMode_) return;
+    scaleMode_ = mode;
+    for (auto& p : pages_) SDL_SetTextureScaleMode(p.texture, mode);
+    for (auto& [k, d] : dynamic_) SDL_SetTextureScaleMode(d.texture, mode);
+}
+
 SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -83,6 +94,7 @@ SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, scaleMode_);
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     return t;
 }

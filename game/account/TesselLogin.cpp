@@ -1,6 +1,5 @@
 #include "game/account/TesselLogin.h"
 
-#include "engine/core/ErrorCounts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/store/DeviceStores.h"
@@ -15,6 +14,7 @@
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
 
 namespace game::account {
@@ -84,13 +84,19 @@ void TesselLogin::loginAsync() {
 
 engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
+    // A failed login is shown, never only logged: the player can press again once it re-arms.
     if (result.error) {
-        engine::Debug::Log(std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " +
-                           result.error->message);
+        // No reply at all: the HTTP client has named the address on the terminal already.
+        const bool unreachable = result.error->code == engine::AccountService::kNetworkErrorCode;
+        const std::string line =
+            std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " + result.error->message;
+        if (unreachable) engine::Debug::Log(line);
+        else engine::Debug::LogWarning(line);
         if (result.error->code == ServiceErrorForget) {
-            engine::Debug::Log(ForgetAccountLog);
+            engine::Debug::LogWarning(ForgetAccountLog);
             ForgetAccount();
         }
+        Show(unreachable ? NetworkErrorText : IdentityFailedText);
         co_return;
     }
     try {
@@ -101,10 +107,10 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
         Info->text = std::string(InfoCaptionId) + user.objectId + std::string(InfoCaptionA) + fieldA +
                      std::string(InfoCaptionB) + fieldB;
         StoreAccount(user.objectId, fieldA, fieldB);
-    } catch (const std::exception&) {
-        // A record without the configured fields, or a scene without the label: the button
-        // is usable again once it re-arms.
-        engine::Swallowed();
+    } catch (const std::exception& e) {
+        // A record without the configured fields, or a scene without the label.
+        engine::Debug::LogWarning(std::string(ServiceRecordLogPrefix) + e.what());
+        Show(IdentityFailedText);
     }
 }
 
@@ -146,16 +152,22 @@ void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const st
             engine::Require<BaseHttp>(engine::GameObject::Find(StartScreenObjectName), "start screen").GetLevel();
         }
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         Show(IdentityFailedText);
     }
 }
 
 void TesselLogin::RequestLoadoutDownload() {
+    // Without an account there is nothing to download: the backend could only refuse it.
+    if (Values().AccountId() == NotLoggedIn) {
+        Show(SignInFirstText);
+        return;
+    }
     const backend::CipherConfig config = backend::DeviceCipher();
     StartCoroutine(backend::RequestRoutine(
         backend::EngineHttp(), config, backend::MakeLoadoutDownloadRequest(config, Values().Inputs(config)),
-        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); }}));
+        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
+         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
 }
 
 void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
@@ -166,10 +178,10 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         const auto fields = backend::SplitFields(*decoded, '&');
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
-        values.StoreNextSessionKey(backend::DeviceCipher(), fields[4]);
+        menus::StoreNextKey(fields[4]);
         menus::ScaneLoadSc::Find().goHome();
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         Show(ServerProblemText);
     }
 }

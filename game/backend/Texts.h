@@ -19,6 +19,9 @@ inline constexpr std::string_view AnnouncementCacheKey = "Announcements";
 inline constexpr std::string_view AnnouncementShownKey = "AnnouncementsShown";
 inline constexpr std::string_view PrivacyAgreedKey = "PrivacyAgreed";
 inline constexpr std::string_view LastScoreKey = "LastScore";
+// Scores whose settlement the backend never confirmed, oldest first, as whole numbers joined by
+// ','; the next settlement sends them after its own.
+inline constexpr std::string_view UnsentScoresKey = "UnsentScores";
 inline constexpr std::string_view SoundSettingKey = "SoundSetting";
 
 // Defaults read back for absent keys; each fails the check that needs a real value.
@@ -63,6 +66,10 @@ inline constexpr std::string_view ShengjinPrice = "shengjin";
 inline constexpr std::string_view RequestLogPrefix = "backend request: ";
 inline constexpr std::string_view NetworkErrorLogPrefix = "backend network error: ";
 inline constexpr std::string_view RequestErrorLogPrefix = NetworkErrorLogPrefix;
+// A reply that came but could not be used (it does not decode, or lacks a field).
+inline constexpr std::string_view ReplyErrorLogPrefix = "backend reply not usable: ";
+// A request that could not be built (no usable session key, no settings): nothing was sent.
+inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
 
 // The decoded reply with which the backend refuses a session.
 inline constexpr std::string_view ForcedExitReply = "SessionRefused";

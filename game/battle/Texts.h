@@ -98,6 +98,5 @@ inline constexpr std::string_view FlatHitLogPrefix = "flat hit by ";
 inline constexpr std::string_view NoPickupLog = "no pickup spawned: buffPool holds no heal pickup";
 inline constexpr std::string_view PoolNotStartedLog = "pool asked for a copy before it started: ";
 inline constexpr std::string_view LoadoutNotSentLog = "loadout request not sent: ";
-inline constexpr std::string_view NextKeyKeptLog = "loadout reply: kept the session key: ";
 
 }  // namespace game::battle

@@ -1,6 +1,7 @@
 #include "game/menus/MenusTypes.h"
 
 #include "game/menus/AscLoTect.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/ERROR.h"
 #include "game/menus/CatalogueCodex.h"
 #include "game/menus/ItemLabel.h"
@@ -30,6 +31,7 @@ void RegisterMenusTypes(engine::Registry& registry) {
     registry.Add<menus::ScaleElem>();
     registry.Add<menus::ScaleElemRect>();
     registry.Add<menus::AscLoTect>();
+    registry.Add<menus::BackKey>();
 }
 
 }  // namespace game

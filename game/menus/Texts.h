@@ -11,6 +11,7 @@ namespace game::menus {
 
 // Stored keys and values live with the other store keys; these are the same texts.
 using backend::LastScoreKey;
+using backend::UnsentScoresKey;
 using backend::LoadoutCacheKey;
 using backend::OffValue;
 using backend::OnValue;
@@ -20,6 +21,9 @@ using backend::AnnouncementCacheKey;
 using backend::AnnouncementShownKey;
 using backend::NotShownValue;
 using backend::ShownValue;
+
+using backend::ReplyErrorLogPrefix;
+using backend::RequestNotSentLog;
 
 using backend::ClaimOp;
 using backend::EquipAction;
@@ -55,6 +59,8 @@ inline constexpr std::string_view MaxLevelEndTrigger = "MaxLevelEnd";
 inline constexpr std::string_view TransitionTrigger = TransitionTag;
 inline constexpr std::string_view OpenTrigger = "Open";
 inline constexpr std::string_view CloseTrigger = "Close";
+// The popup animator's state while a popup is open.
+inline constexpr std::string_view PopupShownState = "Shown";
 
 // Scene names.
 inline constexpr std::string_view HomeScene = "home";
@@ -123,6 +129,7 @@ inline constexpr std::string_view NoReplyText = "No reply from the server";
 
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
+inline constexpr std::string_view LeaveQuestionText = "Leave the game?\nPress Escape again to leave, OK to stay.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
     "The server ended this session. Please leave and start the game again.";
@@ -133,7 +140,9 @@ inline constexpr std::string_view UpgradeText1 = "Upgrade done!";
 inline constexpr std::string_view UpgradeText2 = "You do not own this part.";
 inline constexpr std::string_view UpgradeText3 = "Not enough currency for this upgrade.";
 inline constexpr std::string_view UpgradeTextOther = "This part cannot be upgraded further.";
-inline constexpr std::string_view RequestFailedText = "No connection to the server. Please try again.";
+// A request that got no reply from the backend, wherever it was sent.
+inline constexpr std::string_view NetworkErrorText = "No connection to the server. Please try again.";
+inline constexpr std::string_view RequestFailedText = NetworkErrorText;
 inline constexpr std::string_view BuyText1 = "Purchase done!";
 inline constexpr std::string_view BuyTextB = "Not enough currency for this offer.";
 inline constexpr std::string_view BuyTextE = "You own this part already.";
@@ -145,13 +154,21 @@ inline constexpr std::string_view GiftEmptyText = "Please enter a gift code.";
 inline constexpr std::string_view GiftLengthText = "A gift code has 6 to 8 characters.";
 inline constexpr std::string_view GiftInvalidText = "This gift code is not valid.";
 inline constexpr std::string_view AnnouncementPlaceholder = "-";
+// The settlement's reward while the backend has not yet confirmed it, and when it did not.
+inline constexpr std::string_view RewardPendingText = "...";
+inline constexpr std::string_view RewardNotCreditedText = "not credited";
+inline constexpr std::string_view RewardFailedText =
+    "The reward could not be credited. It is kept and sent with your next settlement.";
+// Before the gold of battles whose reward is credited now, after their settlement failed.
+inline constexpr std::string_view EarlierRewardText = "Credited from earlier battles too: ";
+inline constexpr std::string_view EarlierRewardUnit = " gold";
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
 inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
 inline constexpr std::string_view UpgradeResultLog = "upgrade result: ";
 inline constexpr std::string_view EquipmentReplyErrorLog = "equipment reply could not be read";
-inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
+inline constexpr std::string_view NextKeyKeptLog = "reply: kept the session key: ";
 inline constexpr std::string_view SettlementAmountLog = "settlement amount: ";
 inline constexpr std::string_view SettlementErrorLog = "settlement reply could not be read";
 inline constexpr std::string_view TotemMissingLog = "totem badge missing: ";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/battle/ControlAll.h"
 #include "game/battle/Texts.h"
@@ -84,7 +85,7 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
 
         backend::AccountValues values = Values();
         values.WriteLoadoutCache(slots);
-        values.StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         // The key is stored before the badges: a scene without one must not keep a key the
         // backend has already replaced.
         ShowTotems(save_show, {battle::TotemBadgeName, HomeTotemBadgeName});
@@ -92,7 +93,8 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
             firstReply = false;
             ResolvePreviewTemplates();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         ShowErrorPopup();
     }
 }

@@ -50,7 +50,7 @@ void OfferScreen::GetLevel() {
                                    {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
                                     .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -89,7 +89,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
         // session value with something no later request can use.
         const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
         if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        Values().StoreNextSessionKey(Cipher(), fields[0]);
+        StoreNextKey(fields[0]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
                 const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
@@ -102,7 +102,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
             ClaimResult(fields[1]);
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(OfferReplyErrorLog);
+        engine::Debug::LogWarning(OfferReplyErrorLog);
     }
 }
 

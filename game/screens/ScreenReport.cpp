@@ -5,7 +5,9 @@
 
 #include "game/battle/ControlAll.h"
 #include "game/battle/GameManager.h"
+#include "game/bosses/StageReport.h"
 #include "game/catalogue/Items.h"
+#include "game/enemies/EnemyAll.h"
 #include "game/menus/List.h"
 #include "game/menus/MenuBackend.h"
 #include "game/modules/ModuleReport.h"
@@ -135,18 +137,32 @@ nlohmann::json Codex(engine::Engine& engine) {
     return out;
 }
 
-nlohmann::json Battle(engine::Engine& engine, const ControlAll& control) {
+// A battle: its score, the bosses it met by class, and the parts it fought with.
+nlohmann::json Battle(engine::Engine& engine) {
+    const GameManager* battle = engine.Instance<GameManager>();
+    nlohmann::json bosses = nlohmann::json::array();
+    const nlohmann::json stages = StageReport(engine);
+    for (const auto& step : stages["history"])
+        if (step.contains("boss")) bosses.push_back(step["boss"]);
     nlohmann::json parts = nlohmann::json::array();
-    // The spawned parts are named by slot; their templates tell the items.
-    const std::pair<const char*, const engine::Template*> slots[] = {
-        {"plane", &control.plane}, {"shield", &control.hudun}, {"secondary", &control.fuwuq}, {"wingman", &control.liaoj}};
-    for (const auto& [slot, made] : slots) {
-        if (!*made) continue;
-        const auto& all = catalogue::Items().items;
-        const auto item = std::find_if(all.begin(), all.end(), [&](const catalogue::Item& i) { return i.prefab == made->name(); });
-        if (item != all.end()) parts.push_back({{"slot", slot}, {"item", item->id}, {"name", item->name}});
+    if (const auto* control = engine.FindObjectOfType<ControlAll>()) {
+        // The spawned parts are named by slot; their templates tell the items.
+        const std::pair<const char*, const engine::Template*> slots[] = {{"plane", &control->plane},
+                                                                         {"shield", &control->hudun},
+                                                                         {"secondary", &control->fuwuq},
+                                                                         {"wingman", &control->liaoj}};
+        for (const auto& [slot, made] : slots) {
+            if (!*made) continue;
+            const auto& all = catalogue::Items().items;
+            const auto item =
+                std::find_if(all.begin(), all.end(), [&](const catalogue::Item& i) { return i.prefab == made->name(); });
+            if (item != all.end()) parts.push_back({{"slot", slot}, {"item", item->id}, {"name", item->name}});
+        }
     }
-    return {{"parts", parts}, {"modules", ModuleReport(engine)}};
+    return {{"points", battle ? battle->points : 0},
+            {"bosses", std::move(bosses)},
+            {"parts", std::move(parts)},
+            {"modules", ModuleReport(engine)}};
 }
 
 }  // namespace
@@ -165,10 +181,14 @@ nlohmann::json ScreenReport(engine::Engine& engine) {
         };
     }
     if (const auto* settlement = engine.Instance<getGold>())
-        return {{"points", settlement->pointsTotal}, {"reward", settlement->num}};
+        return {{"points", settlement->pointsTotal},
+                {"reward", settlement->num},
+                {"credited", settlement->credited()},
+                {"earlierCredited", settlement->earlierCredited()}};
     if (const auto* bar = engine.Instance<ControlAll_CangkuShow>()) return Warehouse(engine, *bar);
     if (engine.FindObjectOfType<TujianControl>()) return Codex(engine);
-    if (const auto* control = engine.FindObjectOfType<ControlAll>()) return Battle(engine, *control);
+    // After the screens whose previews hold a battle of their own.
+    if (engine.Instance<EnemyAll>()) return Battle(engine);
     return nullptr;
 }
 
@@ -208,8 +228,11 @@ std::string SessionSummary(const nlohmann::json& visits) {
             }
             step("fought with " + fought);
         }
+        for (const auto& boss : shown->value("bosses", nlohmann::json::array()))
+            step("met the boss " + (boss.is_string() ? boss.get<std::string>() : boss.dump()));
         if (shown->contains("reward"))
-            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold credited");
+            step("settlement " + Text(*shown, "points") + " points, " + Text(*shown, "reward") + " gold " +
+                 (shown->value("credited", false) ? "credited" : "not credited"));
     }
     return "scenes " + scenes + steps;
 }

@@ -133,7 +133,7 @@ void TJ_List::Send(std::string_view act) {
              .onForcedExit = [] { ShowForcedExit(); },
              .replyAfterForcedExit = true}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -147,7 +147,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
         Level_Show->text = fields[1];
         if (act == QueryAction) Wait(false, {});
         if (act == UpgradeAction) NoteUpgradeReply(fields);
-        if (act != QueryAction) Values().StoreNextSessionKey(Cipher(), fields[3]);
+        if (act != QueryAction) StoreNextKey(fields[3]);
         if (act == EquipAction || act == QueryAction) {
             equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
             suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
@@ -174,7 +174,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
             case backend::UpgradeResult::AtTopLevel: Say(UpgradeTextOther); break;
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(EquipmentReplyErrorLog);
+        engine::Debug::LogWarning(EquipmentReplyErrorLog);
     }
 }
 

@@ -48,7 +48,7 @@ void getcdk::SendGiftCode() {
                                         input->text = std::string(backend::EmptyText);
                                     }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -75,7 +75,7 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
         }
         input->text = std::string(backend::EmptyText);
     } catch (const std::exception&) {
-        engine::Debug::Log(GiftReplyErrorLog);
+        engine::Debug::LogWarning(GiftReplyErrorLog);
     }
 }
 

@@ -51,10 +51,11 @@ public:
 
     // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.
     void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60,
-               const char* script = kSweep) {
+               const std::string& script = kSweep, const std::vector<std::string>& more = {}) {
         std::vector<std::string> args{"--headless", "--scene",  "battle", "--seed", "1", "--seconds",
                                       std::to_string(seconds), "--script", script, "--report",
                                       (dir_ / "report.json").string()};
+        args.insert(args.end(), more.begin(), more.end());
         if (!frames.empty()) {
             fs::remove_all(frames);
             args.insert(args.end(), {"--capture", frames.string(), "--every", std::to_string(every)});
@@ -74,6 +75,8 @@ public:
         }
         return report;
     }
+
+    const fs::path& dir() const { return dir_.path(); }
 
 private:
     tests::TempDir dir_;
@@ -107,6 +110,21 @@ TEST(BattleRun, TheFirstBossIsReachedAndBeatenAndStageTwoOpensWithinTwoMinutes) 
     std::size_t frames = 0;
     for ([[maybe_unused]] const auto& f : fs::directory_iterator(fs::path(LANEWING_RUNS_DIR) / "stages")) ++frames;
     EXPECT_GE(frames, 100u);
+}
+
+// A session kept with --record is a script that --script plays back to the same run, on a
+// fresh account of its own.
+TEST(BattleRun, ARecordedSessionReplaysToTheSameReport) {
+    BattleRun played("sssy5", 60), replayed("sssy5", 60);
+    const std::string recording = (played.dir() / "session.json").string();
+    played.Start(30, 1, {}, 60, kSweep, {"--record", recording});
+    const nlohmann::json first = played.Finish();
+    ASSERT_TRUE(first.is_object());
+    EXPECT_GT(first["battle"]["points"].get<int>(), 0);
+    replayed.Start(30, 1, {}, 60, recording);
+    const nlohmann::json second = replayed.Finish();
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second.dump(1), first.dump(1));
 }
 
 TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) {

@@ -1,7 +1,7 @@
 // One seeded headless session as a player plays it, by a scripted finger against a loopback
 // backend child: start screen, home (two shop purchases, a gift code redeemed and then refused),
 // warehouse (the bought plane equipped and upgraded, the bought wingman equipped), home,
-// the endless battle to its game over, the settlement, home again.
+// the endless battle through its first boss to its game over, the settlement, home again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -25,7 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
-constexpr double kSeconds = 420;
+// Under three minutes of game time: the battle meets its first boss by about 100 s, its game is
+// over within half a minute, and the script is home again by 140 s.
+constexpr double kSeconds = 150;
+// As ./play's demo: the waves fall as fast as they come, so three minutes reach a boss.
+constexpr const char* kDemoDamageScale = "20";
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
 constexpr const char* kBoughtWingman = "hxp5";  // the wingman the script buys and equips
@@ -42,10 +46,10 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     fs::remove_all(frames);
     const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
                                         "--script", kJourney, "--report", (dir / "report.json").string(),
-                                        "--capture", frames.string(), "--every", "50"};
+                                        "--capture", frames.string(), "--every", "200"};
     ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
                                       "LANEWING_DATA_DIR=" + (dir / "device").string(),
-}),
+                                      std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),
               0);
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in, nullptr, false);
@@ -65,7 +69,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     for (const auto* shown : {&home1, &warehouse, &home2, &battle, &home3}) ASSERT_TRUE(shown->is_object());
     EXPECT_TRUE(home1["previewFiring"]);
     EXPECT_TRUE(home3["previewFiring"]);
-    // The shop sold the second offer (qlhf5) and the sixth (ksgrb5) at the catalogue's prices,
+    // The shop sold the second offer (qlhf5) and the eighth (hxp5) at the catalogue's prices,
     // each named as the catalogue names it, refreshing the balance.
     const auto catalogue =
         server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
@@ -127,9 +131,13 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     int volleys = 0;
     for (const auto& [level, n] : battle["modules"]["wingman"]["volleys"].items()) volleys += n.get<int>();
     EXPECT_GT(volleys, 0) << battle["modules"].dump();
+    // The battle met the first stage's boss before its game over.
+    EXPECT_EQ(battle["bosses"], nlohmann::json::array({"fuying"}));
+    EXPECT_LT(visits[5]["time"].get<double>(), kSeconds - 10) << "the game was over in time";
 
     // The settlement's reward is what the server added to the balance; the battle cost stamina.
     ASSERT_TRUE(settlement.is_object());
+    EXPECT_TRUE(settlement["credited"]);
     EXPECT_GT(settlement["points"].get<int>(), 0);
     EXPECT_GT(settlement["reward"].get<int>(), 0);
     EXPECT_EQ(home3["gold"].get<int>(), home2["gold"].get<int>() + settlement["reward"].get<int>());
@@ -163,6 +171,7 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
         "gift code refused",
         "upgraded " + upgraded.name + " from level 60: shown 20 Crystal Cores, charged 20",
         items.At(kBoughtWingman).name + " (",
+        "met the boss fuying",
         "gold credited"};
     for (const std::string& step : steps) EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
     for (const char* id : {"qlhf5", kBoughtWingman, kGiftItem, "out >"})

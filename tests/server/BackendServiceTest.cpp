@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -675,6 +676,36 @@ TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
             EXPECT_NE(std::string(e.what()).find("loadoutLevel"), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// The README's table of gift codes is the catalogue's: every code, each with what it grants by
+// the name the screens show.
+TEST(Readme, ListsEveryGiftCodeOfTheCatalogueWithWhatItGrants) {
+    const Catalogue catalogue = Catalogue::Load(kServerFile, kItemsFile);
+    std::ifstream readme(std::string(LANEWING_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme);
+    std::map<std::string, std::string> rows;  // code -> what the row says it grants
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("| `")) continue;
+        const auto end = line.find('`', 3);
+        ASSERT_NE(end, std::string::npos) << line;
+        rows[line.substr(3, end - 3)] = line.substr(end + 1);
+    }
+    for (const auto& [code, gift] : catalogue.giftCodes) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(rows.contains(code));
+        const std::string& name = catalogue.items.At(gift.item).name;
+        const std::string grants =
+            gift.category == game::backend::OtherCategory ? std::to_string(gift.price) + " " + name : " " + name + " ";
+        EXPECT_NE(rows[code].find(grants), std::string::npos) << rows[code];
+    }
+    EXPECT_EQ(rows.size(), catalogue.giftCodes.size());
 }
 
 }  // namespace
