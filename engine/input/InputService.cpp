@@ -49,8 +49,9 @@ void InputService::StartRecording() {
 
 void InputService::Record(const Event& e, int button, PointerPhase phase) {
     if (!recordingOn_) return;
-    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt};
+    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt, std::nullopt};
     if (e.kind == Kind::Key) ev.key = KeyCode(e.id);
+    if (e.kind == Kind::Wheel) ev = {now_, 0, PointerPhase::Move, {}, {}, std::nullopt, e.position.x};
     if (e.kind == Kind::Text && e.text.empty()) return;
     recording_.events.push_back(std::move(ev));
 }
@@ -130,7 +131,10 @@ bool InputService::Apply(const Event& e) {
             text_ += e.text;
             Record(e, 0, e.phase);
             return true;
-        case Kind::Wheel: wheel_ += e.position.x; return true;
+        case Kind::Wheel:
+            wheel_ += e.position.x;
+            Record(e, 0, e.phase);
+            return true;
         case Kind::Key: return ApplyKey(e);
         case Kind::Pointer: {
             if (e.id == 0 && primaryFromTouch_) return true;  // a finger has the primary button
@@ -191,7 +195,8 @@ void InputService::OnInput() {
     now_ = Engine::Current().clock().unscaledTime;
     for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now_ + kScriptSlack; ++scriptNext_) {
         const auto& s = script_[scriptNext_];
-        if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
+        if (s.wheel) PushWheel(*s.wheel);
+        else if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
         else if (!s.text.empty()) PushText(s.text);
         else PushPointer(s.button, s.phase, s.position);
     }
