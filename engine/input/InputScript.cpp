@@ -57,7 +57,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         const auto& e = j[i];
         if (!e.is_object()) w.Fail("expected an object");
         Event ev;
-        const char* kinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp"};
+        const char* kinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "wheel"};
         constexpr int kKinds = int(std::size(kinds));
         int kind = -1;
         for (auto it = e.begin(); it != e.end(); ++it) {
@@ -71,12 +71,19 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
             } else {
                 int found = int(std::find(std::begin(kinds), std::end(kinds), k) - std::begin(kinds));
                 if (found == kKinds) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown or keyUp");
+                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp or wheel");
                 kind = found;
             }
         }
         if (!e.contains("t")) w.Fail("missing \"t\"");
-        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown or keyUp");
+        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp or wheel");
+        if (kind == 7) {
+            const double notches = Number(e["wheel"], w / "wheel");
+            if (!(std::fabs(notches) <= 1000)) (w / "wheel").Fail("expected -1000 to 1000 notches");
+            ev.wheel = float(notches);
+            s.events.push_back(ev);
+            continue;
+        }
         if (kind >= 5) {
             const auto& name = e[kinds[kind]];
             ev.key = name.is_string() ? KeyCodeNamed(name.get<std::string>()) : std::nullopt;
@@ -107,12 +114,20 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         double seconds = Number(d["seconds"], dw / "seconds");
         if (seconds < 0 || seconds > 3600) (dw / "seconds").Fail("expected 0 to 3600 seconds");
         int steps = std::max(1, int(std::ceil(seconds / kDragStep - 1e-9)));
-        s.events.push_back({ev.t, ev.button, PointerPhase::Down, from, {}, {}});
+        auto pointer = [&](double t, PointerPhase phase, Vector2 at) {
+            Event step;
+            step.t = t;
+            step.button = ev.button;
+            step.phase = phase;
+            step.position = at;
+            s.events.push_back(step);
+        };
+        pointer(ev.t, PointerPhase::Down, from);
         for (int k = 1; k <= steps; ++k) {
             float f = float(k) / float(steps);
-            s.events.push_back({ev.t + seconds * k / steps, ev.button, PointerPhase::Move, from + (to - from) * f, {}, {}});
+            pointer(ev.t + seconds * k / steps, PointerPhase::Move, from + (to - from) * f);
         }
-        s.events.push_back({ev.t + seconds, ev.button, PointerPhase::Up, to, {}, {}});
+        pointer(ev.t + seconds, PointerPhase::Up, to);
     }
     std::stable_sort(s.events.begin(), s.events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
     return s;
@@ -124,7 +139,9 @@ std::string InputScript::Dump() const {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& ev = events[i];
         nlohmann::json j = {{"t", ev.t}};
-        if (ev.key) {
+        if (ev.wheel) {
+            j["wheel"] = *ev.wheel;
+        } else if (ev.key) {
             j[ev.phase == PointerPhase::Up ? "keyUp" : "keyDown"] = std::string(NameOf(*ev.key));
         } else if (!ev.text.empty()) {
             j["text"] = ev.text;

@@ -36,6 +36,8 @@ void InputService::PushTouch(long long fingerId, PointerPhase phase, Vector2 scr
 
 void InputService::PushText(std::string utf8) { queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)}); }
 
+void InputService::PushWheel(float notches) { queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}}); }
+
 void InputService::PushKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<long long>(key), down ? PointerPhase::Down : PointerPhase::Up, {}, {}});
 }
@@ -47,8 +49,9 @@ void InputService::StartRecording() {
 
 void InputService::Record(const Event& e, int button, PointerPhase phase) {
     if (!recordingOn_) return;
-    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt};
+    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt, std::nullopt};
     if (e.kind == Kind::Key) ev.key = KeyCode(e.id);
+    if (e.kind == Kind::Wheel) ev = {now_, 0, PointerPhase::Move, {}, {}, std::nullopt, e.position.x};
     if (e.kind == Kind::Text && e.text.empty()) return;
     recording_.events.push_back(std::move(ev));
 }
@@ -128,6 +131,10 @@ bool InputService::Apply(const Event& e) {
             text_ += e.text;
             Record(e, 0, e.phase);
             return true;
+        case Kind::Wheel:
+            wheel_ += e.position.x;
+            Record(e, 0, e.phase);
+            return true;
         case Kind::Key: return ApplyKey(e);
         case Kind::Pointer: {
             if (e.id == 0 && primaryFromTouch_) return true;  // a finger has the primary button
@@ -177,6 +184,7 @@ void InputService::OnInput() {
     keyDown_.reset();
     keyUp_.reset();
     text_.clear();
+    wheel_ = 0;
     std::erase_if(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Ended; });
     for (Finger& f : fingers_) {
         f.touch.phase = TouchPhase::Stationary;
@@ -187,7 +195,8 @@ void InputService::OnInput() {
     now_ = Engine::Current().clock().unscaledTime;
     for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now_ + kScriptSlack; ++scriptNext_) {
         const auto& s = script_[scriptNext_];
-        if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
+        if (s.wheel) PushWheel(*s.wheel);
+        else if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
         else if (!s.text.empty()) PushText(s.text);
         else PushPointer(s.button, s.phase, s.position);
     }

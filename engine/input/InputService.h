@@ -33,6 +33,8 @@ public:
     // A real finger; SDL's finger ids may be any number.
     void PushTouch(long long fingerId, PointerPhase phase, Vector2 screenPos);
     void PushText(std::string utf8);
+    // A turn of the mouse wheel, in notches: positive away from the user (scrolling up).
+    void PushWheel(float notches);
     // A key pressed (down) or let go; a repeat of a held key is no new press.
     void PushKey(KeyCode key, bool down);
     // Queues a script's events (InputScript); throws DataError naming the file.
@@ -55,12 +57,13 @@ public:
     Vector2 pointer() const { return pointer_; }
     const std::vector<Touch>& touches() const { return touches_; }
     const std::string& text() const { return text_; }
+    float wheel() const { return wheel_; }
     bool KeyDown(KeyCode k) const { return keyDown_[Index(k)]; }
     bool KeyHeld(KeyCode k) const { return keyHeld_[Index(k)]; }
     bool KeyUp(KeyCode k) const { return keyUp_[Index(k)]; }
 
 private:
-    enum class Kind { Pointer, Touch, Text, Key };
+    enum class Kind { Pointer, Touch, Text, Wheel, Key };
     struct Event {
         Kind kind;
         long long id;
@@ -94,6 +97,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;
+    float wheel_ = 0;
     std::bitset<kKeyCodeCount> keyDown_, keyHeld_, keyUp_;
     ObjectRef<GameObject> pressed_;
     bool recordingOn_ = false;
