@@ -94,6 +94,12 @@ void PumpEvents(const engine::WindowOutput& window, Gamepads& pads) {
                 input.PushTouch(static_cast<long long>(ev.tfinger.fingerId), PhaseOf(ev.type),
                                 FingerPoint(window, ev.tfinger.x, ev.tfinger.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float notches = float(ev.wheel.y);
+                input.PushWheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+                break;
+            }
             case SDL_TEXTINPUT:
                 input.PushText(ev.text.text);
                 break;

@@ -19,8 +19,10 @@
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const auto installed = engine::InstalledData("server/catalogue.json");
-        const auto options = server::ServerOptions::Parse(args, installed.value_or(LANEWING_SERVER_CATALOGUE));
+        const auto catalogue = engine::InstalledData("server/catalogue.json");
+        const auto items = engine::InstalledData("assets/catalogue.json");
+        const auto options = server::ServerOptions::Parse(args, catalogue.value_or(LANEWING_SERVER_CATALOGUE),
+                                                           items.value_or(LANEWING_SERVER_ITEMS));
         if (options.help) {
             std::cout << server::Usage;
             return 0;
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
             settings.Text(game::backend::AccountUserFieldASetting, server::DefaultUserFieldA),
             settings.Text(game::backend::AccountUserFieldBSetting, server::DefaultUserFieldB)};
         server::BackendStore store(options.db);
-        server::BackendService service(cipher, server::Catalogue::Load(options.catalogue), store, fields);
+        server::BackendService service(cipher, server::Catalogue::Load(options.catalogue, options.items), store, fields);
         if (const auto code = settings.Text(server::AccountErrorSetting)) service.RefuseAccountLogins(std::stoi(*code));
         server::LoopbackServer http(service);
         const int port = http.Bind(options.port);

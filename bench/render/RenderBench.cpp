@@ -57,6 +57,7 @@ public:
     void DrawImage(const std::shared_ptr<const engine::Bitmap>&, const engine::Corners&, const engine::Corners&,
                    engine::Color) override {}
     void Fill(const engine::Corners&, engine::Color) override {}
+    void SetClip(const std::optional<engine::PixelRect>&) override {}
 };
 
 void BM_EngineSideOnly(benchmark::State& state) {

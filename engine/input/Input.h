@@ -21,6 +21,8 @@ int touchCount();
 Touch GetTouch(int index);  // throws std::out_of_range
 // Text typed this frame, UTF-8; backspace arrives as "\b" and enter as "\n".
 std::string inputString();
+// The mouse wheel's turn this frame: y in notches, positive away from the user.
+Vector2 mouseScrollDelta();
 // Keys as buttons: Down and Up for the one frame after the press and the release.
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);

@@ -19,8 +19,8 @@ constexpr std::string_view kKeyNames[kKeyCodeCount] = {
     "Escape", "Return", "Backspace", "Tab", "Space", "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "W",      "A",      "S",         "D",   "Alt",   "F11"};
 // Each event names one of these kinds; the error texts list them.
-constexpr const char* kKinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "stick", "focusLost"};
-enum KindIndex { kDown, kMove, kUp, kDrag, kText, kKeyDown, kKeyUp, kStick, kFocusLost, kKindCount };
+constexpr const char* kKinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "stick", "focusLost", "wheel"};
+enum KindIndex { kDown, kMove, kUp, kDrag, kText, kKeyDown, kKeyUp, kStick, kFocusLost, kWheel, kKindCount };
 static_assert(std::size(kKinds) == kKindCount);
 
 struct Where {
@@ -74,12 +74,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
             } else {
                 int found = int(std::find(std::begin(kKinds), std::end(kKinds), k) - std::begin(kKinds));
                 if (found == kKindCount) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp, stick or focusLost");
+                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
                 kind = found;
             }
         }
         if (!e.contains("t")) w.Fail("missing \"t\"");
-        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp, stick or focusLost");
+        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
         const auto& value = e[kKinds[kind]];
         const Where vw = w / kKinds[kind];
         switch (kind) {
@@ -110,6 +110,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 ev.kind = Kind::FocusLost;
                 s.events.push_back(ev);
                 continue;
+            case kWheel: {
+                const double notches = Number(value, vw);
+                if (!(std::fabs(notches) <= 1000)) vw.Fail("expected -1000 to 1000 notches");
+                ev.kind = Kind::Wheel;
+                ev.wheel = float(notches);
+                s.events.push_back(ev);
+                continue;
+            }
             case kDown:
             case kMove:
             case kUp:
@@ -156,6 +164,7 @@ std::string InputScript::Dump() const {
             case Kind::Text: j["text"] = ev.text; break;
             case Kind::Stick: j["stick"] = {ev.position.x, ev.position.y}; break;
             case Kind::FocusLost: j["focusLost"] = true; break;
+            case Kind::Wheel: j["wheel"] = ev.wheel; break;
             case Kind::Pointer:
                 j[kPhases[int(ev.phase)]] = {ev.position.x, ev.position.y};
                 if (ev.button != 0) j["button"] = ev.button;

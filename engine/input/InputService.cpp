@@ -56,6 +56,8 @@ void InputService::PushTouch(long long fingerId, PointerPhase phase, Vector2 scr
 
 void InputService::PushText(std::string utf8) { queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)}); }
 
+void InputService::PushWheel(float notches) { queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}}); }
+
 void InputService::PushKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<long long>(key), down ? PointerPhase::Down : PointerPhase::Up, {}, {}});
 }
@@ -85,6 +87,11 @@ void InputService::Record(const Event& e, int button, PointerPhase phase) {
             break;
         case Kind::Stick: ev.kind = InputScript::Kind::Stick; break;
         case Kind::FocusLost: ev.kind = InputScript::Kind::FocusLost; break;
+        case Kind::Wheel:
+            ev.kind = InputScript::Kind::Wheel;
+            ev.wheel = e.position.x;
+            ev.position = {};
+            break;
         case Kind::Pointer:
         case Kind::Touch: ev.kind = InputScript::Kind::Pointer; break;
     }
@@ -235,6 +242,10 @@ bool InputService::Apply(const Event& e) {
             text_ += e.text;
             Record(e, 0, e.phase);
             return true;
+        case Kind::Wheel:
+            wheel_ += e.position.x;
+            Record(e, 0, e.phase);
+            return true;
         case Kind::Key: return ApplyKey(e);
         case Kind::Stick:
             stick_ = e.position;
@@ -290,6 +301,7 @@ void InputService::OnInput() {
     keyDown_.reset();
     keyUp_.reset();
     text_.clear();
+    wheel_ = 0;
     std::erase_if(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Ended; });
     for (Finger& f : fingers_) {
         f.touch.phase = TouchPhase::Stationary;
@@ -305,6 +317,7 @@ void InputService::OnInput() {
             case InputScript::Kind::Text: PushText(s.text); break;
             case InputScript::Kind::Stick: PushStick(s.position); break;
             case InputScript::Kind::FocusLost: LoseFocus(); break;
+            case InputScript::Kind::Wheel: PushWheel(s.wheel); break;
             case InputScript::Kind::Pointer: PushPointer(s.button, s.phase, s.position); break;
         }
     }

@@ -36,6 +36,8 @@ public:
     // A real finger; SDL's finger ids may be any number.
     void PushTouch(long long fingerId, PointerPhase phase, Vector2 screenPos);
     void PushText(std::string utf8);
+    // A turn of the mouse wheel, in notches: positive away from the user (scrolling up).
+    void PushWheel(float notches);
     // A key pressed (down) or let go; a repeat of a held key is no new press.
     void PushKey(KeyCode key, bool down);
     // A gamepad's stick deflected so far (x right, y up, each -1 to 1), until the next call.
@@ -64,6 +66,7 @@ public:
     Vector2 pointer() const { return pointer_; }
     const std::vector<Touch>& touches() const { return touches_; }
     const std::string& text() const { return text_; }
+    float wheel() const { return wheel_; }
     bool KeyDown(KeyCode k) const { return keyDown_[Index(k)]; }
     bool KeyHeld(KeyCode k) const { return keyHeld_[Index(k)]; }
     bool KeyUp(KeyCode k) const { return keyUp_[Index(k)]; }
@@ -74,7 +77,7 @@ public:
     bool SteersFinger();
 
 private:
-    enum class Kind { Pointer, Touch, Text, Key, Stick, FocusLost };
+    enum class Kind { Pointer, Touch, Text, Wheel, Key, Stick, FocusLost };
     struct Event {
         Kind kind;
         long long id;
@@ -114,6 +117,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;
+    float wheel_ = 0;
     std::bitset<kKeyCodeCount> keyDown_, keyHeld_, keyUp_;
     ObjectRef<GameObject> pressed_;
     bool recordingOn_ = false;

@@ -52,12 +52,32 @@ void SdlPainter::Begin(Color background) {
     UseDetail(DetailFor(std::max(sx, sy)));
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlPainter::SetClip(const std::optional<PixelRect>& clip) {
+    if (clip == clip_) return;
+    // The batch so far was meant for the old clip.
+    Flush();
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Under the logical size the clip is in logical pixels, as the quads are.
+    const SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlPainter::End() {
     Flush();
+    if (clip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
+    }
     lastCalls_ = calls_;
     for (auto it = dynamic_.begin(); it != dynamic_.end();) {
         if (it->second.frame != frame_) {
@@ -192,7 +212,8 @@ void SdlPainter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Cor
 void SdlPainter::Fill(const Corners& at, Color color) { Quad(nullptr, at, kWholeImage, color); }
 
 void SdlPainter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint) {
-    if (tint.a <= 0) return;
+    // SDL reads an empty clip as none at all.
+    if (tint.a <= 0 || (clip_ && (clip_->width <= 0 || clip_->height <= 0))) return;
     if (texture != batchTexture_ || vertices_.size() >= kBatchQuads * 4) Flush();
     batchTexture_ = texture;
     SDL_Color c = ToSdl(tint);

@@ -33,6 +33,7 @@ public:
     void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
                    Color tint) override;
     void Fill(const Corners& at, Color color) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
     int drawCalls() const override { return lastCalls_; }
     float detail() const override { return detail_; }
 
@@ -74,6 +75,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int calls_ = 0, lastCalls_ = 0;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine

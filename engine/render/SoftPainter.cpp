@@ -29,9 +29,16 @@ inline void Blend(std::uint32_t& d, std::uint32_t r, std::uint32_t g, std::uint3
 
 }  // namespace
 
-SoftPainter::SoftPainter(int width, int height) : Painter(width, height), frame_(width, height) {}
+SoftPainter::SoftPainter(int width, int height)
+    : Painter(width, height), frame_(width, height), clip_{0, 0, width, height} {}
+
+void SoftPainter::SetClip(const std::optional<PixelRect>& clip) {
+    const PixelRect whole{0, 0, width(), height()};
+    clip_ = clip ? whole.Intersect(*clip) : whole;
+}
 
 void SoftPainter::Begin(Color background) {
+    SetClip(std::nullopt);
     std::uint32_t c = 0xFF000000u | (Byte(background.r) << 16) | (Byte(background.g) << 8) | Byte(background.b);
     std::fill(frame_.pixels.begin(), frame_.pixels.end(), c);
 }
@@ -74,8 +81,8 @@ void SoftPainter::Triangle(const Bitmap* image, const Vector2 p[3], const Vector
     const double dvdx = (dv1 * y2 - dv2 * y1) / det, dvdy = (dv2 * x1 - dv1 * x2) / det;
 
     float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
-    int yStart = std::max(0, int(std::ceil(top - 0.5f)));
-    int yEnd = std::min(height(), int(std::ceil(bottom - 0.5f)));
+    int yStart = std::max(clip_.y, int(std::ceil(top - 0.5f)));
+    int yEnd = std::min(clip_.y + clip_.height, int(std::ceil(bottom - 0.5f)));
     const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
 
     for (int y = yStart; y < yEnd; ++y) {
@@ -92,8 +99,8 @@ void SoftPainter::Triangle(const Bitmap* image, const Vector2 p[3], const Vector
             right = std::max(right, x);
         }
         if (left >= right) continue;
-        int xStart = std::max(0, int(std::ceil(left - 0.5f)));
-        int xEnd = std::min(width(), int(std::ceil(right - 0.5f)));
+        int xStart = std::max(clip_.x, int(std::ceil(left - 0.5f)));
+        int xEnd = std::min(clip_.x + clip_.width, int(std::ceil(right - 0.5f)));
         if (xStart >= xEnd) continue;
         std::uint32_t* row = &frame_.pixels[std::size_t(y) * std::size_t(width())];
         if (!image) {

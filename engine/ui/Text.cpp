@@ -19,7 +19,7 @@ void Text::DrawUi(DrawContext& ctx, const Canvas& canvas) {
     float x = r.x + (r.width - w) * HorizontalOf(alignment);
     float top = r.y + r.height - (r.height - h) * VerticalOf(alignment);
     ctx.painter.DrawImage(image, OnWholePixels(PixelCorners(canvas, {x, top - h, w, h}), detail), kWholeImage,
-                          {1, 1, 1, color.a});
+                          Color{1, 1, 1, color.a} * ctx.tint);
 }
 
 }  // namespace engine

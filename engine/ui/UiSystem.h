@@ -10,12 +10,17 @@ namespace engine {
 class Button;
 class Graphic;
 class InputField;
+class ScrollRect;
 
 // Brings the pointer, typed text and the menus' keys to the UI once a frame, after Update: a press
 // and a release on the same button click it; a press on an input field focuses it; the arrows and
-// Return move and press the keyboard focus (KeyboardFocus). Added on first use.
+// Return move and press the keyboard focus (KeyboardFocus). A press inside a scroll view that
+// moves further than kDragStart drags its content instead (and clicks nothing); the mouse wheel
+// scrolls the view under the pointer. Added on first use.
 class UiSystem : public Service {
 public:
+    static constexpr float kDragStart = 10;  // logical pixels
+
     static UiSystem& Get();
 
     // The topmost raycast target under a screen point (logical pixels, origin bottom-left).
@@ -29,9 +34,14 @@ public:
     void OnBeforeRoutines() override;
 
 private:
+    void Scroll(Vector2 pointer);
+
     ObjectRef<Button> pressed_;
     ObjectRef<InputField> focused_;
     KeyboardFocus keys_;
+    ObjectRef<ScrollRect> dragged_;  // the scroll view the press began in
+    float pressY_ = 0, lastY_ = 0;
+    bool dragging_ = false;
 };
 
 }  // namespace engine

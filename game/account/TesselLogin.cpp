@@ -30,6 +30,12 @@ backend::AccountValues Values() { return backend::AccountValues(engine::DeviceSt
 
 const engine::Settings& DeviceSettings() { return engine::DeviceStores::Get().settings(); }
 
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 void TesselLogin::Start() {
@@ -71,7 +77,10 @@ void TesselLogin::cancelClickOK() { clickArmed = true; }
 
 void TesselLogin::YinsiOK() { privacyAgreed = true; }
 
-void TesselLogin::loginAsync() { StartCoroutine(ServiceLoginRoutine()); }
+void TesselLogin::loginAsync() {
+    AccountServiceOf().ChooseAccount(accountName ? Trimmed(accountName->text) : std::string());
+    StartCoroutine(ServiceLoginRoutine());
+}
 
 engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();

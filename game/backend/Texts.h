@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Every text of the account and backend code that is compared, stored, sent or logged.
@@ -120,10 +121,13 @@ inline constexpr std::string_view ResultCodeE = "owned";
 inline constexpr std::string_view InvalidGiftCode = "invalid";
 
 // The external account service's login, as the loopback stand-in serves it: GET of the
-// service address + AccountServiceLoginPath + the device text; the reply is a JSON object
-// with AccountObjectIdMember and the two configured user fields, or AccountErrorCodeMember
-// and AccountErrorMessageMember.
+// service address + AccountServiceLoginPath + the device text (+ AccountNamePiece + a chosen
+// account's name, percent-encoded); the reply is a JSON object with AccountObjectIdMember and
+// the two configured user fields, or AccountErrorCodeMember and AccountErrorMessageMember.
 inline constexpr std::string_view AccountServiceLoginPath = "/account/login?device=";
+inline constexpr std::string_view AccountNamePiece = "&name=";
+// The longest account name a player may choose, in characters.
+inline constexpr std::size_t AccountNameLimit = 20;
 inline constexpr std::string_view AccountObjectIdMember = "objectId";
 inline constexpr std::string_view AccountErrorCodeMember = "code";
 inline constexpr std::string_view AccountErrorMessageMember = "message";

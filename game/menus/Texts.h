@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "game/backend/Texts.h"
 
@@ -72,6 +73,12 @@ inline constexpr std::string_view EndlessSceneName = EndlessScene;
 inline constexpr std::string_view CodexScene = "codex";
 inline constexpr std::string_view BattleScene = "battle";
 
+// The scenes as the player reads their names.
+inline constexpr std::pair<std::string_view, std::string_view> SceneTitles[] = {
+    {OutScene, "Start"},           {HomeScene, "Home"},     {WarehouseScene, "Warehouse"},
+    {SettlementScene, "Settlement"}, {EndlessScene, "Endless battle"}, {CodexScene, "Codex"},
+    {BattleScene, "Stage battle"}};
+
 // Object names.
 inline constexpr std::string_view ErrorPopupName = "ERROR";
 inline constexpr std::string_view MusicObjectName = "Music";
@@ -96,6 +103,29 @@ inline constexpr std::string_view ShieldPrefix = "Shields/";
 inline constexpr std::string_view SecondaryPrefix = "Secondary/";
 inline constexpr std::string_view WingmanPrefix = "Wingmen/";
 inline constexpr std::string_view OtherPrefix = "Others/";
+
+// What the screens call an item's kind and show of its ratings and tier.
+inline constexpr std::string_view PlaneKindText = "Plane";
+inline constexpr std::string_view ShieldKindText = "Shield part";
+inline constexpr std::string_view SecondaryKindText = "Secondary weapon";
+inline constexpr std::string_view WingmanKindText = "Wingman";
+inline constexpr std::string_view CurrencyKindText = "Currency";
+inline constexpr std::string_view TierCaption = "Tier ";
+inline constexpr std::string_view AttackCaption = "Attack ";
+inline constexpr std::string_view DefenceCaption = "Defence ";
+inline constexpr std::string_view RatingOutOf = " / 5";
+// Where an item can be had, as the codex says it.
+inline constexpr std::string_view FromCaption = "From: ";
+inline constexpr std::string_view FromStarterText = "every new pilot";
+inline constexpr std::string_view FromShopText = "the shop";
+inline constexpr std::string_view FromAchievementText = "achievements";
+inline constexpr std::string_view FromGiftText = "gift codes";
+inline constexpr std::string_view FromNowhereText = "not on offer yet";
+inline constexpr std::string_view FromSeparator = ", ";
+
+// An equipment card's cover until its reply, and when none came.
+inline constexpr std::string_view WaitingText = "Waiting for the server...";
+inline constexpr std::string_view NoReplyText = "No reply from the server";
 
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";

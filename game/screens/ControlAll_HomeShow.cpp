@@ -58,6 +58,7 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
         ShowStaminaBar(fields[kStaminaField]);
         ComponentOn<engine::Text>(HomeTextName).text = fields[kTextField];
         Tili->text = fields[kStaminaField];
+        if (TiliShow) TiliShow->text = fields[kStaminaField];
 
         const std::array<engine::ObjectRef<engine::Text>*, 4> labels{&plane_name, &hudun_name, &fuwuqi_name,
                                                                      &liaoji_name};

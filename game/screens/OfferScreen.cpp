@@ -68,13 +68,14 @@ engine::GameObject* OfferScreen::Entry(std::size_t i) {
 }
 
 void OfferScreen::NoteClaim(std::string_view result) {
-    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result)};
+    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result), {}};
     const std::optional<int> index = ParseWhole(DuixingIndex);
     engine::GameObject* entry = index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
     if (const OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr) {
         claim.item = view->equip;
         claim.price = view->price;
         claim.priceType = view->priceType;
+        if (view->showName) claim.name = view->showName->text;
     }
     claims_.push_back(std::move(claim));
 }

@@ -32,16 +32,21 @@ constexpr int kCampaignDamageScale = 20000;
 class BattleRun {
 public:
     BattleRun(const std::string& plane, int level, const std::vector<std::string>& parts = {}) {
-        std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
-        auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
-        catalogue["loadout"][0] = plane;
+        std::ifstream in(LANEWING_ASSETS_DIR "/catalogue.json");
+        auto items = nlohmann::json::parse(in, nullptr, true, true);
+        items["loadout"][0] = plane;
         for (std::size_t i = 0; i < parts.size() && i < 3; ++i)
-            if (!parts[i].empty()) catalogue["loadout"][i + 1] = parts[i];
-        catalogue["loadoutLevel"] = level;
-        std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
+            if (!parts[i].empty()) items["loadout"][i + 1] = parts[i];
+        items["loadoutLevel"] = level;
+        // What a new account starts with is had from the start.
+        for (auto& item : items["items"])
+            for (const auto& part : items["loadout"])
+                if (item["id"] == part) item["from"].push_back("starter");
+        std::ofstream(dir_ / "items.json") << items.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
         server_ = std::make_unique<server::testing::ServerProcess>(
-            dir_.path(), game::backend::CipherConfig::FromSettings(client), dir_ / "catalogue.json");
+            dir_.path(), game::backend::CipherConfig::FromSettings(client), fs::path(), std::map<std::string, std::string>(),
+            dir_ / "items.json");
     }
 
     // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.

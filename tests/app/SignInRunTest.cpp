@@ -52,8 +52,9 @@ TEST(SignInRun, AFreshDeviceReachesHomeAndTheNextStartUsesTheStoredAccount) {
 }
 
 // The first Return shows the focus on the consent dialog's first element (the privacy link), Down
-// goes to Agree and Return agrees; the dialog gone, the focus is on the first button left, which
-// signs in; once the account is there, Down goes to Enter and Return enters.
+// goes to Agree and Return agrees; the dialog gone, the focus is on the first element left, the
+// pilot name, and Down goes to Sign in; once the account is there, Down goes to Enter and Return
+// enters.
 TEST(SignInRun, KeysAloneGiveConsentSignInAndEnter) {
     tests::TempDir dir("signin-keys");
     const auto cipher = game::backend::CipherConfig::FromSettings(
@@ -63,6 +64,7 @@ TEST(SignInRun, KeysAloneGiveConsentSignInAndEnter) {
         {"t": 1.0, "keyDown": "Return"}, {"t": 1.05, "keyUp": "Return"},
         {"t": 1.2, "keyDown": "DownArrow"}, {"t": 1.25, "keyUp": "DownArrow"},
         {"t": 1.4, "keyDown": "Return"}, {"t": 1.45, "keyUp": "Return"},
+        {"t": 1.8, "keyDown": "DownArrow"}, {"t": 1.85, "keyUp": "DownArrow"},
         {"t": 2.0, "keyDown": "Return"}, {"t": 2.05, "keyUp": "Return"},
         {"t": 4.0, "keyDown": "DownArrow"}, {"t": 4.05, "keyUp": "DownArrow"},
         {"t": 4.2, "keyDown": "Return"}, {"t": 4.25, "keyUp": "Return"}])";

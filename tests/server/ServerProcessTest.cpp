@@ -123,13 +123,14 @@ TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
     }
     ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
     // A new account as the shipped catalogue makes it, untouched.
-    const Catalogue catalogue = Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    const Catalogue catalogue =
+        Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     const BackendStore store(dir / "server.db");
     const auto account = store.FindAccount(id);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->gold, catalogue.account.gold);
     EXPECT_EQ(account->sessionKey, key);
-    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.loadoutLevel);
+    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.items.loadoutLevel);
 }
 
 // A stop by signal closes the database: nothing is left of its write-ahead log.

@@ -154,10 +154,12 @@ class KeyWatcher : public Behaviour {
 public:
     std::string seen;
     std::vector<std::string> typed;
+    std::vector<float> wheel;
     void Update() override {
         bool d = Input::GetKeyDown(KeyCode::Escape), h = Input::GetKey(KeyCode::Escape), u = Input::GetKeyUp(KeyCode::Escape);
         seen += d ? 'D' : u ? 'U' : h ? 'H' : '.';
         typed.push_back(Input::inputString());
+        wheel.push_back(Input::mouseScrollDelta().y);
     }
 };
 
@@ -204,6 +206,10 @@ TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
                         input.PushTouch(77, PointerPhase::Down, {10, 10});  // the mouse holds button 0
                         break;
                     case 13: input.PushKey(KeyCode::Escape, false); break;
+                    case 15:
+                        input.PushWheel(-1.25f);
+                        input.PushWheel(0.1f);
+                        break;
                     case 20: input.PushPointer(0, PointerPhase::Up, {150, 260}); break;
                     case 25: input.PushTouch(77, PointerPhase::Up, {12, 12}); break;
                     case 26: input.PushTouch(78, PointerPhase::Down, {30, 40}); break;
@@ -215,11 +221,12 @@ TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
             // Frames of uneven length, as a window's are.
             engine.Tick(frame % 3 == 0 ? 0.0171f : 0.0163f);
         }
-        return std::tuple{buttons.seen, buttons.positions, keys.seen, keys.typed};
+        return std::tuple{buttons.seen, buttons.positions, keys.seen, keys.typed, keys.wheel};
     };
     Engine first{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     const auto played = session(first, nullptr);
     EXPECT_EQ(std::get<0>(played).find('D'), 2u);
+    EXPECT_EQ(std::get<4>(played).at(15), -1.25f + 0.1f);
     const std::string dumped = InputService::Get().recording().Dump();
     const InputScript script = InputScript::Parse(dumped, "recorded.json");
     EXPECT_EQ(script.events.size(), InputService::Get().recording().events.size());
@@ -229,6 +236,7 @@ TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
     EXPECT_EQ(std::get<1>(replayed), std::get<1>(played));
     EXPECT_EQ(std::get<2>(replayed), std::get<2>(played));
     EXPECT_EQ(std::get<3>(replayed), std::get<3>(played));
+    EXPECT_EQ(std::get<4>(replayed), std::get<4>(played));
 }
 
 TEST(InputScriptData, BadScriptsNameThePath) {
@@ -242,7 +250,9 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
         {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
         {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
-        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp, stick or focusLost"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel"},
+        {R"([{"t": 1, "wheel": "up"}])", "/0/wheel: expected a number"},
+        {R"([{"t": 1, "wheel": 1e9}])", "/0/wheel: expected -1000 to 1000 notches"},
         {R"([{"t": 1, "keyDown": "Esc"}])", "/0/keyDown: expected a key name"},
         {R"([{"t": 1, "keyUp": 27}])", "/0/keyUp: expected a key name"},
         {R"([{"t": 1, "text": ""}])", "/0/text: expected a text that is not empty"},

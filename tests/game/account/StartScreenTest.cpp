@@ -101,6 +101,32 @@ TEST_F(SignedIn, AFreshDeviceSignsInThroughTheServiceAndReachesHome) {
     EXPECT_NE(sessionKey(), firstKey) << "the download hands over the next key";
 }
 
+TEST_F(SignedIn, ASwitchOfAccountSignsIntoTheAccountNamedAtTheSignIn) {
+    RealBackend();
+    SignInFresh();
+    const auto idOf = [&] { return cipher.DecryptDefault(values().AccountId()).value_or(""); };
+    const std::string own = idOf();
+    ASSERT_EQ(own.size(), 32u);
+    // The settings' account switch leaves nothing stored; the sign-in then takes a name.
+    const auto signInAs = [&](const std::string& name) {
+        store().DeleteAll();
+        Consent();
+        Open();
+        login().accountName->text = name;
+        login().Click();
+        Settle();
+        return idOf();
+    };
+    const std::string alice = signInAs("Alice");
+    EXPECT_EQ(alice.size(), 32u);
+    EXPECT_NE(alice, own) << "another account";
+    EXPECT_EQ(cipher.DecryptDefault(values().AccountName()), "Alice") << "the account goes by its name";
+    EXPECT_TRUE(sessionKey()) << "and has a session of its own";
+    EXPECT_NE(signInAs("Björn Ö"), alice) << "each name its own account";
+    EXPECT_EQ(signInAs(" Alice "), alice) << "the same name, the same account";
+    EXPECT_EQ(signInAs(""), own) << "no name: the device's own account";
+}
+
 TEST_F(StartScreen, AFreshDeviceShowsTheLoginButtonWithoutAnyRequest) {
     RealBackend();
     Open();

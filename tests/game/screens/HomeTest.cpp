@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 #include "ScreensWorld.h"
@@ -18,6 +20,8 @@
 #include "game/menus/List.h"
 #include "game/menus/TJ.h"
 #include "game/menus/tanchuang.h"
+#include "engine/ui/Image.h"
+#include "game/catalogue/Items.h"
 #include "server/Catalogue.h"
 
 namespace game::menus {
@@ -125,6 +129,20 @@ TEST_F(Home, AStaminaThatIsNoNumberLeavesTheBarAndStillShowsTheText) {
     ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
     EXPECT_EQ(StaminaScale().x, 1);
     EXPECT_EQ(Label("HUD/StaminaBack/StaminaBar"), "lots");
+    EXPECT_EQ(Label("HUD/StaminaValue"), "lots") << "also where the bar does not squash it";
+}
+
+TEST_F(Home, TheCurrencyBarNamesEachCurrencyWithItsIconAsTheCatalogueDoes) {
+    Open(Reply());
+    for (const char* currency : {"gold", "zuanshi", "jinghe", "shengjin"}) {
+        SCOPED_TRACE(currency);
+        std::string prefix(currency);
+        prefix[0] = char(std::toupper(prefix[0]));
+        const catalogue::Item& item = catalogue::Items().At(currency);
+        EXPECT_EQ(Label("HUD/CurrencyBar/" + prefix + "Caption"), item.name);
+        EXPECT_EQ(e().Find("HUD/CurrencyBar/" + prefix + "Icon")->GetComponent<engine::Image>()->sprite, item.icon);
+    }
+    EXPECT_EQ(Label("HUD/CurrencyBar/ShengjinCaption"), "Holy Gold") << "no code name";
 }
 
 TEST_F(Home, AMissingTotemBadgeStillStoresTheKey) {
@@ -368,12 +386,13 @@ namespace {
 
 // Every part the backend hands out must be one the client can show and build.
 TEST_F(Home, EveryPartOfTheBackendsCatalogueHasACodexEntryWithATemplate) {
-    const auto catalogue = server::Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    const auto catalogue =
+        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     std::vector<server::CatalogueItem> items = catalogue.offers;
     items.insert(items.end(), catalogue.achievements.begin(), catalogue.achievements.end());
     for (const auto& [code, gift] : catalogue.giftCodes) items.push_back(gift);
     const std::string_view slots[] = {PlaneCategory, ShieldCategory, SecondaryCategory, WingmanCategory};
-    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.loadout[i], "", std::string(slots[i]), 0, ""});
+    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.items.loadout[i], "", std::string(slots[i]), 0, ""});
     e().LoadSceneNow("home");
     const auto& codex = *e().FindWithTag(CodexTag)->GetComponent<TJ>();
     for (const auto& item : items) {
