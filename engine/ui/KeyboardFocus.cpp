@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -53,9 +54,25 @@ GameObject* SelectableOver(const Graphic& hit) {
     return nullptr;
 }
 
+// The scroll view an element lies in.
+ScrollRect* ViewOf(const GameObject& object) {
+    for (Transform* t = object.transform().parent(); t; t = t->parent())
+        if (auto* view = t->gameObject().GetComponent<ScrollRect>(); view && view->isActiveAndEnabled() && view->content)
+            return view;
+    return nullptr;
+}
+
+// How the element ahead is chosen: the nearest that way, a step aside counting double.
+float Score(Vector2 from, Vector2 to, Vector2 way) {
+    const Vector2 v = to - from;
+    const float ahead = v.x * way.x + v.y * way.y;
+    if (ahead < 1) return std::numeric_limits<float>::max();
+    return ahead + kSideways * std::fabs(v.x * way.y - v.y * way.x);
+}
+
 }  // namespace
 
-std::optional<KeyboardFocus::Target> KeyboardFocus::TargetOf(GameObject& object) {
+std::optional<KeyboardFocus::Target> KeyboardFocus::PlacementOf(GameObject& object) {
     if (!object.activeInHierarchy() || !Selectable(object)) return std::nullopt;
     Graphic* graphic = GraphicOf(object);
     Canvas* canvas = graphic ? RootCanvasOf(*graphic) : nullptr;
@@ -63,13 +80,19 @@ std::optional<KeyboardFocus::Target> KeyboardFocus::TargetOf(GameObject& object)
     canvas->Layout();
     const Corners c = graphic->PixelCorners(*canvas, graphic->rect());
     const Vector2 pixel = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-    const Vector2 centre{pixel.x, float(Canvas::kReferenceHeight) - pixel.y};
+    return Target{&object, graphic, canvas, {pixel.x, float(Canvas::kReferenceHeight) - pixel.y}};
+}
+
+std::optional<KeyboardFocus::Target> KeyboardFocus::TargetOf(GameObject& object) {
+    const std::optional<Target> t = PlacementOf(object);
+    if (!t) return std::nullopt;
+    const Vector2 centre = t->centre;
     if (!(centre.x >= 0 && centre.x <= float(Canvas::kReferenceWidth) && centre.y >= 0 &&
           centre.y <= float(Canvas::kReferenceHeight)))
         return std::nullopt;
     const Graphic* hit = UiSystem::Raycast(centre);
     if (!hit || SelectableOver(*hit) != &object) return std::nullopt;
-    return Target{&object, graphic, canvas, centre};
+    return t;
 }
 
 std::vector<KeyboardFocus::Target> KeyboardFocus::Targets() {
@@ -147,20 +170,47 @@ void KeyboardFocus::Update(const InputField* editing) {
         return;
     }
     if (!way) return;
-    const Target* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    const std::vector<Target> targets = Targets();
-    for (const Target& t : targets) {
-        const Vector2 v = t.centre - current->centre;
-        const float ahead = v.x * way->x + v.y * way->y;
-        if (ahead < 1) continue;
-        const float score = ahead + kSideways * std::fabs(v.x * way->y - v.y * way->x);
-        if (score < bestScore) best = &t, bestScore = score;
+    GameObject* next = nullptr;
+    if (ScrollRect* view = ViewOf(*current->object)) next = NextInView(*view, *current, *way);
+    if (!next) {
+        float bestScore = std::numeric_limits<float>::max();
+        for (const Target& t : Targets())
+            if (const float score = Score(current->centre, t.centre, *way); score < bestScore)
+                next = t.object, bestScore = score;
     }
-    if (!best) return;
+    if (!next) return;
     if (auto* field = current->object->GetComponent<InputField>(); field && field->isFocused())
         field->DeactivateInputField();
-    FocusOn(best->object);
+    FocusOn(next);
+}
+
+GameObject* KeyboardFocus::NextInView(ScrollRect& view, const Target& current, Vector2 way) {
+    // Every element of the view's content, shown or scrolled out of it.
+    std::vector<GameObject*> objects;
+    for (Button* b : view.content->gameObject().GetComponentsInChildren<Button>()) objects.push_back(&b->gameObject());
+    for (InputField* f : view.content->gameObject().GetComponentsInChildren<InputField>()) objects.push_back(&f->gameObject());
+    std::optional<Target> best;
+    float bestScore = std::numeric_limits<float>::max();
+    for (GameObject* o : objects) {
+        if (o == current.object || ViewOf(*o) != &view) continue;
+        const std::optional<Target> t = PlacementOf(*o);
+        if (!t) continue;
+        if (const float score = Score(current.centre, t->centre, way); score < bestScore) best = t, bestScore = score;
+    }
+    if (!best) return nullptr;
+    // Scrolled just far enough to show the whole element (its top, if it is taller than the view).
+    const Corners c = best->graphic->PixelCorners(*best->canvas, best->graphic->rect());
+    float top = c[0].y, bottom = c[0].y;
+    for (const Vector2& p : c) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    const PixelRect clip = view.ClipIn(*best->canvas);
+    const Transform& t = view.transform();
+    const Canvas& canvas = *best->canvas;
+    const float perUnit = (canvas.ToPixels(t.TransformPoint({0, 1, 0})) - canvas.ToPixels(t.TransformPoint({0, 0, 0}))).magnitude();
+    if (perUnit > 0) {
+        if (bottom > float(clip.y + clip.height)) view.ScrollBy((bottom - float(clip.y + clip.height)) / perUnit);
+        if (top < float(clip.y)) view.ScrollBy((top - float(clip.y)) / perUnit);
+    }
+    return TargetOf(*best->object) ? best->object : nullptr;
 }
 
 void KeyboardFocus::DrawScreen(DrawContext& ctx) {

@@ -5,6 +5,7 @@
 #include "engine/input/DirectionalFinger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -28,7 +29,15 @@ std::string CounterFor(const std::string& name) {
 // Two rows of two, a wide button below, a field at the bottom; one button that cannot be pressed
 // and one off the screen. Reading order: TL, TR, BL, BR, Wide, Code.
 struct Focus : UiFixture {
-    Focus() {
+    explicit Focus(const std::string& layout) {
+        std::string counters;
+        for (const char* n : {"TL", "TR", "BL", "BR", "Off", "Far", "Wide", "OK", "A", "B", "C", "D", "Above", "Below"})
+            counters += (counters.empty() ? "" : ", ") + CounterFor(n);
+        LoadCanvas(layout, counters);
+        engine->Tick(0.02f);
+    }
+    Focus() : Focus(Layout()) {}
+    static std::string Layout() {
         std::string buttons = ButtonAt("TL", -100, 200) + ", " + ButtonAt("TR", 100, 200) + ", " + ButtonAt("BL", -100, 50) +
                               ", " + ButtonAt("BR", 100, 50) + ", " + ButtonAt("Off", 0, 350, R"("interactable": false, )") +
                               ", " + ButtonAt("Far", 0, 600);
@@ -43,10 +52,7 @@ struct Focus : UiFixture {
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "Image", "color": "#000000c0"}],
            "children": [)" + ButtonAt("OK", 0, 0) + "]}";
-        std::string counters;
-        for (const char* n : {"TL", "TR", "BL", "BR", "Off", "Far", "Wide", "OK"}) counters += (counters.empty() ? "" : ", ") + CounterFor(n);
-        LoadCanvas(buttons, counters);
-        engine->Tick(0.02f);
+        return buttons;
     }
     void Key(KeyCode key) {
         InputService::Get().PushKey(key, true);
@@ -191,6 +197,57 @@ TEST_F(Focus, TheFocusIsARingAroundTheElement) {
     EXPECT_EQ(Pixel(170, 280), 0xFF3366FFu);
     Tap({20, 20});
     EXPECT_EQ(Pixel(92, 280), 0xFF000000u);
+}
+
+// A 300 x 200 view in the middle of the screen (pixels 380 to 580 down) over a content 600 tall
+// holding a column of four 80-pixel buttons, their tops 10, 160, 310 and 460 down the content; a
+// button above the view and one below it.
+struct FocusInAView : Focus {
+    FocusInAView() : Focus(Layout()) {}
+    static std::string Layout() {
+        std::string rows;
+        const char* names[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i)
+            rows += std::string(i ? ", " : "") + R"({"name": ")" + names[i] + R"(", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                 "anchoredPosition": [0, )" + std::to_string(-10 - 150 * i) + R"(], "sizeDelta": [280, 80]},
+                {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Count)" + names[i] +
+                    R"(", "type": "Counter", "method": "addhp"}]}]})";
+        return ButtonAt("Above", 0, 300) + ", " + ButtonAt("Below", 0, -300) + R"(, {"name": "View", "components": [
+            {"type": "RectTransform", "sizeDelta": [300, 200]}, {"type": "Image", "color": [0, 0, 0, 0]},
+            {"type": "ScrollRect", "content": "Canvas/View/Content"}],
+          "children": [{"name": "Content", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [300, 600]}],
+            "children": [)" + rows + "]}]}";
+    }
+    float scrolled() { return engine->Find("Canvas/View")->GetComponent<ScrollRect>()->position(); }
+};
+
+TEST_F(FocusInAView, TheArrowsGoThroughTheViewScrollingEachElementIntoSightBeforeLeavingIt) {
+    Key(KeyCode::DownArrow);
+    ASSERT_EQ(focused(), "Above");
+    struct Move {
+        KeyCode key;
+        const char* to;
+        float scrolled;
+    };
+    const Move moves[] = {
+        {KeyCode::DownArrow, "A", 0},  // B's centre lies on the view's foot, out of a tap's reach
+        {KeyCode::DownArrow, "B", 40},    {KeyCode::DownArrow, "C", 190}, {KeyCode::DownArrow, "D", 340},
+        {KeyCode::DownArrow, "Below", 340}, {KeyCode::UpArrow, "D", 340},  {KeyCode::UpArrow, "C", 310},
+        {KeyCode::UpArrow, "B", 160},     {KeyCode::UpArrow, "A", 10},    {KeyCode::UpArrow, "Above", 10},
+    };
+    for (const Move& m : moves) {
+        Key(m.key);
+        EXPECT_EQ(focused(), m.to) << NameOf(m.key) << " to " << m.to;
+        EXPECT_EQ(scrolled(), m.scrolled) << m.to;
+    }
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::DownArrow);
+    ASSERT_EQ(focused(), "C");
+    Key(KeyCode::Return);
+    EXPECT_EQ(clicks("C"), 1);
 }
 
 }  // namespace
