@@ -51,8 +51,8 @@ esac
 usr=$root/usr
 data=$usr/share/lanewing
 for f in bin/lanewing bin/lanewing-server share/lanewing/assets/scenes/out.json share/lanewing/assets/sounds/menu.wav \
-         share/lanewing/config/client.json share/lanewing/server/catalogue.json share/applications/lanewing.desktop \
-         share/icons/hicolor/scalable/apps/lanewing.svg; do
+         share/lanewing/assets/catalogue.json share/lanewing/config/client.json share/lanewing/server/catalogue.json \
+         share/applications/lanewing.desktop share/icons/hicolor/scalable/apps/lanewing.svg; do
   [ -e "$usr/$f" ] || fail "nothing installed at usr/$f"
 done
 grep -q '^Exec=lanewing$' "$usr/share/applications/lanewing.desktop" || fail "the desktop entry does not start lanewing"
