@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "tests/engine/input/ButtonWatcher.h"
 
 using namespace engine;
 
@@ -23,18 +24,7 @@ constexpr float kFrame = 0.02f;             // seconds a frame
 constexpr float kStep = kSpeed * kFrame;    // pixels a frame at full deflection
 constexpr float kUnitsPerPixel = 10.0f / 960;
 
-// What the game sees of the primary button, one letter a frame (D down, H held, U up, . free),
-// and where the pointer is.
-class PrimaryWatcher : public Behaviour {
-public:
-    std::string seen;
-    std::vector<Vector2> at;
-    void Update() override {
-        bool d = Input::GetMouseButtonDown(0), h = Input::GetMouseButton(0), u = Input::GetMouseButtonUp(0);
-        seen += d ? 'D' : u ? 'U' : h ? 'H' : '.';
-        at.push_back(Input::mousePosition().xy());
-    }
-};
+using inputtest::ButtonWatcher;
 
 // A ship that the finger drags: it takes the press and goes where the finger is.
 class Ship : public Behaviour {
@@ -52,7 +42,7 @@ public:
 
 struct SteeringFinger : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-    PrimaryWatcher& watcher = engine.CreateGameObject("watcher").AddComponent<PrimaryWatcher>();
+    ButtonWatcher& watcher = engine.CreateGameObject("watcher").AddComponent<ButtonWatcher>();
     InputService& input = InputService::Get();
 
     Ship& AddShip() {
@@ -97,7 +87,7 @@ TEST(SteeringFingerKeys, TheArrowsAndWasdSteerAlikeAndADiagonalIsNoFaster) {
     };
     for (const Case& c : cases) {
         Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-        auto& w = e.CreateGameObject("watcher").AddComponent<PrimaryWatcher>();
+        auto& w = e.CreateGameObject("watcher").AddComponent<ButtonWatcher>();
         GameObject& ship = e.CreateGameObject("ship");
         ship.AddComponent<DirectionalFinger>().speed = kSpeed;
         ship.AddComponent<Ship>();
@@ -261,7 +251,7 @@ TEST_F(SteeringFinger, AFocusLossAsAScriptEventAndItsDump) {
 TEST(SteeringFingerRecording, ASteeredSessionReplaysFrameForFrame) {
     auto session = [](const InputScript* script) {
         Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
-        auto& watcher = engine.CreateGameObject("watcher").AddComponent<PrimaryWatcher>();
+        auto& watcher = engine.CreateGameObject("watcher").AddComponent<ButtonWatcher>();
         GameObject& go = engine.CreateGameObject("ship");
         go.AddComponent<DirectionalFinger>().speed = kSpeed;
         go.AddComponent<Ship>();

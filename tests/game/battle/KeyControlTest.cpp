@@ -9,18 +9,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/ControlAll.h"
+#include "tests/game/battle/ScaleProbe.h"
 #include "tests/game/planes/PlaneFixture.h"
 
 using namespace game;
 
 namespace {
 
-// The time scale after every physics step, after player control has run its own.
-class ScaleProbe : public engine::Behaviour {
-public:
-    std::vector<float> scales;
-    void FixedUpdate() override { scales.push_back(engine::Time::timeScale()); }
-};
+using battletest::ScaleProbe;
 
 // The planes' test battle with player control awake and the player alive, steered by scripted
 // keys and sticks as the window passes them on.
