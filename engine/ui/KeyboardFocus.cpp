@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -60,6 +62,16 @@ ScrollRect* ViewOf(const GameObject& object) {
         if (auto* view = t->gameObject().GetComponent<ScrollRect>(); view && view->isActiveAndEnabled() && view->content)
             return view;
     return nullptr;
+}
+
+// The top and bottom of a rectangle of `t` in output pixels (y down).
+std::pair<float, float> VerticalExtent(const Canvas& canvas, const Transform& t, const RectTransform::Rect& r) {
+    float top = std::numeric_limits<float>::max(), bottom = -top;
+    for (const Vector2 p : {Vector2{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}) {
+        const float y = canvas.ToPixels(t.TransformPoint({p.x, p.y, 0})).y;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return {top, bottom};
 }
 
 // How the element ahead is chosen: the nearest that way, a step aside counting double.
@@ -198,13 +210,19 @@ GameObject* KeyboardFocus::NextInView(ScrollRect& view, const Target& current, V
         if (const float score = Score(current.centre, t->centre, way); score < bestScore) best = t, bestScore = score;
     }
     if (!best) return nullptr;
-    // Scrolled just far enough to show the whole element (its top, if it is taller than the view).
-    const Corners c = best->graphic->PixelCorners(*best->canvas, best->graphic->rect());
-    float top = c[0].y, bottom = c[0].y;
-    for (const Vector2& p : c) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    const PixelRect clip = view.ClipIn(*best->canvas);
-    const Transform& t = view.transform();
+    // Scrolled just far enough to show the whole of what holds the element among the content's
+    // children (a card, a row), or else the whole element, or else its top.
     const Canvas& canvas = *best->canvas;
+    const PixelRect clip = view.ClipIn(canvas);
+    const auto [top, bottom] = [&] {
+        const Transform* holder = &best->object->transform();
+        while (holder->parent() && holder->parent() != &view.content->transform()) holder = holder->parent();
+        const auto* rect = holder->gameObject().GetComponent<RectTransform>();
+        const auto whole = rect ? VerticalExtent(canvas, *holder, rect->rect()) : std::pair{0.0f, 0.0f};
+        if (rect && whole.second - whole.first <= float(clip.height)) return whole;
+        return VerticalExtent(canvas, best->graphic->transform(), best->graphic->rect());
+    }();
+    const Transform& t = view.transform();
     const float perUnit = (canvas.ToPixels(t.TransformPoint({0, 1, 0})) - canvas.ToPixels(t.TransformPoint({0, 0, 0}))).magnitude();
     if (perUnit > 0) {
         if (bottom > float(clip.y + clip.height)) view.ScrollBy((bottom - float(clip.y + clip.height)) / perUnit);
