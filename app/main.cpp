@@ -13,10 +13,11 @@
 #include "app/EventPump.h"
 #include "app/GameTypes.h"
 #include "app/Options.h"
+#include "app/Replies.h"
+#include "app/SceneLog.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputService.h"
-#include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
@@ -44,41 +45,12 @@ bool HasDisplay() {
     return false;
 }
 
-// Every scene made active, in order, with the game time it became active.
-class SceneLog {
-public:
-    // Each visit also keeps what its screen showed last before the player left it.
-    void Note(engine::Engine& e) {
-        if (visits_.empty() || visits_.back()["name"] != e.activeSceneName())
-            visits_.push_back({{"name", e.activeSceneName()}, {"time", std::round(e.clock().time * 1000.0) / 1000.0}});
-        if (auto shown = game::menus::ScreenReport(e); !shown.is_null()) visits_.back()["shown"] = std::move(shown);
-    }
-    const nlohmann::json& visits() const { return visits_; }
-
-private:
-    nlohmann::json visits_ = nlohmann::json::array();
-};
-
-// Headless frames run far faster than a reply can come back, so each frame first lets the
-// requests in flight finish: a reply then always lands in the frame after its request, and a
-// seeded run with the same script is the same run.
-void WaitForReplies(engine::Engine& e) {
-    auto* http = e.GetService<engine::HttpService>();
-    if (!http) return;
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    http->client().Poll();
-    while (http->client().inFlight() > 0 && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        http->client().Poll();
-    }
-}
-
 // Real time, in step with the display (at most Time::targetFrameRate frames a second), until the
 // game quits or time is up. A recorded session runs the headless run's frames instead (1/60 s of
 // game time each, 60 a second, every reply in before the next), so that its script replays to the
 // same run.
 void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
-                 SceneLog& scenes, bool recording) {
+                 app::SceneLog& scenes, bool recording) {
     using Clock = engine::FramePacer::Clock;
     auto& app = engine::Application::Get();
     engine::FramePacer pacer;
@@ -89,7 +61,7 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         if (recording) {
-            WaitForReplies(e);
+            app::WaitForReplies(e);
             dt = kHeadlessFrame;
         }
         e.Tick(dt);
@@ -100,14 +72,14 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
     }
 }
 
-void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, SceneLog& scenes) {
+void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, app::SceneLog& scenes) {
     // A run without --seconds goes on until the game quits; headless it needs an end.
     float limit = seconds.value_or(60.0f);
     // Game time stands still while paused, so real time bounds the run too.
     float realLimit = limit * 4 + 10;
     auto& app = engine::Application::Get();
     while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit) {
-        WaitForReplies(e);
+        app::WaitForReplies(e);
         e.Tick(kHeadlessFrame);
         scenes.Note(e);
     }
@@ -182,7 +154,7 @@ int Run(const app::Options& o) {
         std::fprintf(stderr, "lanewing: %s\n", ex.what());
         return 2;
     }
-    SceneLog scenes;
+    app::SceneLog scenes;
     scenes.Note(e);
     if (window) RunWindowed(e, *window, o.seconds, scenes, !o.record.empty());
     else RunHeadless(e, o.seconds, scenes);
