@@ -93,7 +93,9 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
     if (templateRoot) ctx.scopeRoot = &go;
     if (auto it = node->find("tag"); it != node->end()) {
         LoadContext::Scope s(ctx, "tag");
-        FieldCodec<std::string>::Read(*it, go.tag, ctx);
+        std::string tag;
+        FieldCodec<std::string>::Read(*it, tag, ctx);
+        go.tag = tag;
     }
     if (auto it = node->find("layer"); it != node->end()) {
         LoadContext::Scope s(ctx, "layer");
