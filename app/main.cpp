@@ -64,8 +64,9 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
             app::WaitForReplies(e);
             dt = kHeadlessFrame;
         }
+        scenes.BeforeFrame(e);
         e.Tick(dt);
-        scenes.Note(e);
+        scenes.AfterFrame(e);
         const int cap = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
         const double rate = cap > 0 ? std::min<double>(cap, window.refreshRate()) : window.refreshRate();
         std::this_thread::sleep_for(pacer.After(start, Clock::now(), rate));
@@ -80,8 +81,9 @@ void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, app::Sc
     auto& app = engine::Application::Get();
     while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit) {
         app::WaitForReplies(e);
+        scenes.BeforeFrame(e);
         e.Tick(kHeadlessFrame);
-        scenes.Note(e);
+        scenes.AfterFrame(e);
     }
 }
 
@@ -155,9 +157,10 @@ int Run(const app::Options& o) {
         return 2;
     }
     app::SceneLog scenes;
-    scenes.Note(e);
+    scenes.AfterFrame(e);
     if (window) RunWindowed(e, *window, o.seconds, scenes, !o.record.empty());
     else RunHeadless(e, o.seconds, scenes);
+    scenes.Finish(e);
     if (!o.record.empty() && !WriteRecording(o, scene)) return 1;
 
     for (const auto& [site, count] : e.errorCounts().BySite())

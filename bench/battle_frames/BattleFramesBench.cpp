@@ -127,7 +127,7 @@ void Run(const Scenario& s, const Before& before) {
     e.LoadSceneNow("battle");
     const double load = Micros(Clock::now() - loadStart);
     app::SceneLog scenes;
-    scenes.Note(e);
+    scenes.AfterFrame(e);
 
     const auto frames = std::size_t(s.seconds * 60) + 60;
     std::vector<double> ticks, notes, times;
@@ -137,15 +137,17 @@ void Run(const Scenario& s, const Before& before) {
     long allocations = 0, allocatingFrames = 0, firstAllocations = 0, lateAllocations = 0;
     while (e.clock().time < s.seconds - 1e-6) {
         app::WaitForReplies(e);
+        const auto tb = Clock::now();
+        scenes.BeforeFrame(e);
         const long a0 = bench::Allocations();
         const auto t0 = Clock::now();
         e.Tick(kFrame);
         const auto t1 = Clock::now();
         const long made = bench::Allocations() - a0;
-        scenes.Note(e);
+        scenes.AfterFrame(e);
         const auto t2 = Clock::now();
         ticks.push_back(Micros(t1 - t0));
-        notes.push_back(Micros(t2 - t1));
+        notes.push_back(Micros(t0 - tb) + Micros(t2 - t1));
         times.push_back(e.clock().time);
         if (ticks.size() == 1) {
             firstAllocations = made;
@@ -156,6 +158,7 @@ void Run(const Scenario& s, const Before& before) {
         if (e.clock().time > s.seconds / 2) lateAllocations += made;
     }
 
+    scenes.Finish(e);
     const std::vector<double> after(ticks.begin() + 1, ticks.end());
     const auto worst = std::max_element(after.begin(), after.end());
     const double worstAt = times[std::size_t(worst - after.begin()) + 1];
