@@ -7,6 +7,7 @@
 //
 //   battle_frames_bench            both runs
 //   battle_frames_bench 120        the two-minute run only (also 480)
+//   battle_frames_bench 120 0.1    its first tenth of a second (for a profile of the start)
 //
 // Instructions per frame: valgrind --tool=callgrind --toggle-collect='engine::Engine::Tick(float)'
 // over `battle_frames_bench 120`, divided by its frames (the first included).
@@ -43,6 +44,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevel = 90;
 constexpr const char* kPlane = "sssy5";
 constexpr double kSignInSeconds = 6;
+constexpr double kSlowTick = 1000;  // the goal: no tick after the first above it
 
 struct Scenario {
     const char* name;
@@ -107,7 +109,7 @@ double Percentile(std::vector<double> v, double p) {
     return v[at];
 }
 
-void Run(const Scenario& s, const Before& before) {
+void Run(Scenario s, const Before& before) {
     const fs::path dir = fs::temp_directory_path() / ("lanewing-battle-frames-" + std::string(s.name));
     fs::remove_all(dir);
     fs::create_directories(dir / "device");
@@ -188,6 +190,13 @@ void Run(const Scenario& s, const Before& before) {
     line("scene log per frame, mean (us)", noteSum / double(notes.size()), before.note);
     std::printf("  worst tick at %.2f s; mean tick %.1f us; scene load %.0f us\n", worstAt,
                 tickSum / double(ticks.size()), load);
+    std::vector<std::size_t> slow;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        if (ticks[i] > kSlowTick) slow.push_back(i);
+    std::printf("  ticks after the first over %.0f us: %zu", kSlowTick, slow.size());
+    for (std::size_t k = 0; k < slow.size() && k < 8; ++k)
+        std::printf("%s%.0f us at %.2f s", k ? ", " : " (", ticks[slow[k]], times[slow[k]]);
+    std::printf("%s\n", slow.empty() ? "" : slow.size() > 8 ? ", ...)" : ")");
     std::printf("  allocations: first tick %ld; after it %ld in %zu frames (%.4f a frame, %ld frames "
                 "allocating); second half %ld\n",
                 firstAllocations, allocations, after.size(), double(allocations) / double(after.size()),
@@ -198,7 +207,11 @@ void Run(const Scenario& s, const Before& before) {
 
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
-    for (std::size_t i = 0; i < std::size(kScenarios); ++i)
-        if (only.empty() || only == kScenarios[i].name) Run(kScenarios[i], kBefore[i]);
+    for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
+        if (!only.empty() && only != kScenarios[i].name) continue;
+        Scenario s = kScenarios[i];
+        if (argc > 2) s.seconds = std::atof(argv[2]);
+        Run(s, kBefore[i]);
+    }
     return 0;
 }
