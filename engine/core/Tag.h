@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ class GameObject;
 struct TagList {
     std::string name;
     std::vector<GameObject*> live;
+    std::size_t members = 0;  // alive objects with the tag, live or not: the room `live` keeps
 };
 
 // A game object's tag. Assigning it refiles the object under the new text at once, so that

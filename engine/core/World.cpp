@@ -20,7 +20,21 @@ void AsyncSignal::MarkReady() {
     if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
 }
 
-World::World() : previous_(detail::currentWorld) { detail::currentWorld = this; }
+namespace {
+// Destroy calls a frame may make before their lists first grow: a battle's busiest frames stay
+// well below, so its frames never allocate for them.
+constexpr std::size_t kDestroyRoom = 1024;
+}  // namespace
+
+World::World() : previous_(detail::currentWorld) {
+    detail::currentWorld = this;
+    for (DestroyBatch* batch : {&pending_, &flushing_}) {
+        batch->calls.reserve(kDestroyRoom);
+        batch->wasLive.reserve(kDestroyRoom);
+    }
+    thinned_.reserve(kDestroyRoom);
+    dying_.reserve(kDestroyRoom);
+}
 
 World::~World() {
     if (detail::currentWorld == this) detail::currentWorld = previous_;
@@ -153,9 +167,15 @@ void World::OnParentChanged(GameObject& go) {
 void World::Retag(GameObject& go, std::string_view tag) {
     TagList* list = tags_.Intern(tag);
     const bool listed = go.IsAlive() && go.activeInHierarchy_;
-    if (listed && go.tag.list_) TagIndex::Remove(*go.tag.list_, go);
+    if (TagList* old = go.tag.list_; old && go.IsAlive()) {
+        --old->members;
+        if (listed) TagIndex::Remove(*old, go);
+    }
     go.tag.list_ = list;
-    if (listed && list) TagIndex::Add(*list, go);
+    if (!list || !go.IsAlive()) return;
+    // Room for every member at once, so that activating a pool's copies never allocates.
+    if (++list->members > list->live.capacity()) list->live.reserve(2 * list->members);
+    if (listed) TagIndex::Add(*list, go);
 }
 
 bool World::IsAbsent(TypeId asked) const {
@@ -202,7 +222,10 @@ void World::EndBuild(const std::vector<GameObject*>& built, bool wake) {
 }
 
 void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
-    if (go.activeInHierarchy_ && go.tag.list_) TagIndex::Remove(*go.tag.list_, go);
+    if (TagList* list = go.tag.list_) {
+        --list->members;
+        if (go.activeInHierarchy_) TagIndex::Remove(*list, go);
+    }
     Retire(go);
     --liveObjects_;
     for (auto& c : go.components_) {
