@@ -14,12 +14,13 @@
 #include "app/GameTypes.h"
 #include "app/Gamepads.h"
 #include "app/Options.h"
+#include "app/Replies.h"
+#include "app/SceneLog.h"
 #include "app/Texts.h"
 #include "app/WindowState.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputService.h"
-#include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
@@ -47,42 +48,13 @@ bool HasDisplay() {
     return false;
 }
 
-// Every scene made active, in order, with the game time it became active.
-class SceneLog {
-public:
-    // Each visit also keeps what its screen showed last before the player left it.
-    void Note(engine::Engine& e) {
-        if (visits_.empty() || visits_.back()["name"] != e.activeSceneName())
-            visits_.push_back({{"name", e.activeSceneName()}, {"time", std::round(e.clock().time * 1000.0) / 1000.0}});
-        if (auto shown = game::menus::ScreenReport(e); !shown.is_null()) visits_.back()["shown"] = std::move(shown);
-    }
-    const nlohmann::json& visits() const { return visits_; }
-
-private:
-    nlohmann::json visits_ = nlohmann::json::array();
-};
-
-// Headless frames run far faster than a reply can come back, so each frame first lets the
-// requests in flight finish: a reply then always lands in the frame after its request, and a
-// seeded run with the same script is the same run.
-void WaitForReplies(engine::Engine& e) {
-    auto* http = e.GetService<engine::HttpService>();
-    if (!http) return;
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    http->client().Poll();
-    while (http->client().inFlight() > 0 && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        http->client().Poll();
-    }
-}
-
 // Real time, in step with the display (at most Time::targetFrameRate frames a second), until the
 // game quits or time is up. A recorded session runs the headless run's frames instead (1/60 s of
 // game time each, 60 a second, every reply in before the next), so that its script replays to the
 // same run.
 // F11 and Alt+Return toggle fullscreen; the window's place is kept in `placeFile` at each toggle.
 void RunWindowed(engine::Engine& e, engine::WindowOutput& window, const std::optional<float>& seconds,
-                 SceneLog& scenes, bool recording, const std::filesystem::path& placeFile) {
+                 app::SceneLog& scenes, bool recording, const std::filesystem::path& placeFile) {
     using Clock = engine::FramePacer::Clock;
     auto& app = engine::Application::Get();
     engine::FramePacer pacer;
@@ -94,11 +66,12 @@ void RunWindowed(engine::Engine& e, engine::WindowOutput& window, const std::opt
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         if (recording) {
-            WaitForReplies(e);
+            app::WaitForReplies(e);
             dt = kHeadlessFrame;
         }
+        scenes.BeforeFrame(e);
         e.Tick(dt);
-        scenes.Note(e);
+        scenes.AfterFrame(e);
         if (app::ToggleFullscreenOnKeys(window, e.log()) && !placeFile.empty())
             app::SaveWindowSettings(placeFile, window, e.log());
         const int cap = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
@@ -107,16 +80,17 @@ void RunWindowed(engine::Engine& e, engine::WindowOutput& window, const std::opt
     }
 }
 
-void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, SceneLog& scenes) {
+void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, app::SceneLog& scenes) {
     // A run without --seconds goes on until the game quits; headless it needs an end.
     float limit = seconds.value_or(60.0f);
     // Game time stands still while paused, so real time bounds the run too.
     float realLimit = limit * 4 + 10;
     auto& app = engine::Application::Get();
     while (!app.quitRequested && e.clock().time < double(limit) - 1e-6 && e.clock().unscaledTime < realLimit) {
-        WaitForReplies(e);
+        app::WaitForReplies(e);
+        scenes.BeforeFrame(e);
         e.Tick(kHeadlessFrame);
-        scenes.Note(e);
+        scenes.AfterFrame(e);
     }
 }
 
@@ -197,14 +171,15 @@ int Run(const app::Options& o) {
         std::fprintf(stderr, "lanewing: %s\n", ex.what());
         return 2;
     }
-    SceneLog scenes;
-    scenes.Note(e);
+    app::SceneLog scenes;
+    scenes.AfterFrame(e);
     if (window) {
         RunWindowed(e, *window, o.seconds, scenes, !o.record.empty(), placeFile);
         if (!placeFile.empty()) app::SaveWindowSettings(placeFile, *window, e.log());
     } else {
         RunHeadless(e, o.seconds, scenes);
     }
+    scenes.Finish(e);
     if (!o.record.empty() && !WriteRecording(o, scene)) return 1;
 
     for (const auto& [site, count] : e.errorCounts().BySite())

@@ -45,6 +45,7 @@ struct ComponentStore::FreeList {
     char* next = nullptr;  // the newest chunk's blocks not yet handed out
     char* end = nullptr;
     std::size_t chunkBlocks = 4;  // doubles up to a chunk of kChunkBytes
+    std::size_t cut = 0;  // blocks in all chunks
 
     std::align_val_t chunkAlign() const { return std::align_val_t(std::max(align, kLine)); }
     void* Allocate() {
@@ -60,6 +61,10 @@ struct ComponentStore::FreeList {
             next = static_cast<char*>(chunk.memory);
             end = next + bytes;
             Poison(chunk.memory, bytes);
+            // Room for every block to come back, made with the chunk: giving one back never
+            // allocates.
+            cut += chunkBlocks;
+            blocks.reserve(cut);
             chunkBlocks = std::max<std::size_t>(1, std::min(2 * chunkBlocks, kChunkBytes / size));
         }
         void* block = next;

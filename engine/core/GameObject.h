@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentStore.h"
 #include "engine/core/Object.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
@@ -22,7 +23,7 @@ public:
     ~GameObject() override { components_.clear(); }
 
     std::string name;
-    std::string tag;
+    Tag tag{*this};
     int layer = 0;
 
     Transform& transform() const { return transform_; }
@@ -30,6 +31,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
+    // The object's place in creation order, the order every lookup gives.
+    std::uint64_t creationOrder() const { return created_; }
 
     template <class T>
     T& AddComponent() {
@@ -119,6 +122,7 @@ private:
     std::uint32_t componentsVersion_ = 0;  // beside layer: physics reads both every step
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    std::uint64_t created_ = 0;
     std::vector<ComponentPtr> components_;  // the transform first, not owned through its entry
     // Made with the object, in its block (last: the block is four cache lines).
     mutable Transform transform_;

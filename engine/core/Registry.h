@@ -47,7 +47,12 @@ public:
 private:
     TypeInfo& Store(std::unique_ptr<TypeInfo> info);
     TypeInfo& Lookup(std::type_index type, const std::type_info& info);
-    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    // By name: every component of every object built from data is looked up here.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<TypeId, TypeInfo*> byId_;
     std::vector<std::unique_ptr<TypeInfo>> bare_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -46,6 +47,10 @@ struct TypeInfo {
     std::vector<NeedInfo> needs;
     // The class's frame callbacks, learnt when a component of it is first attached.
     mutable const ComponentClass* frameCalls = nullptr;
+    // Whether the class is one of those its world last found no instance of (World::Instance),
+    // as of that list's version `absentSeen`.
+    mutable std::uint32_t absentSeen = 0;
+    mutable bool answersAbsent = false;
 
     const FieldInfo* FindField(std::string_view n) const {
         for (const auto& f : fields)

@@ -20,7 +20,21 @@ void AsyncSignal::MarkReady() {
     if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
 }
 
-World::World() : previous_(detail::currentWorld) { detail::currentWorld = this; }
+namespace {
+// Destroy calls a frame may make before their lists first grow: a battle's busiest frames stay
+// well below, so its frames never allocate for them.
+constexpr std::size_t kDestroyRoom = 1024;
+}  // namespace
+
+World::World() : previous_(detail::currentWorld) {
+    detail::currentWorld = this;
+    for (DestroyBatch* batch : {&pending_, &flushing_}) {
+        batch->calls.reserve(kDestroyRoom);
+        batch->wasLive.reserve(kDestroyRoom);
+    }
+    thinned_.reserve(kDestroyRoom);
+    dying_.reserve(kDestroyRoom);
+}
 
 World::~World() {
     if (detail::currentWorld == this) detail::currentWorld = previous_;
@@ -52,6 +66,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     GameObject& ref = *go;
     Register(ref);
     ref.name = std::move(name);
+    ref.created_ = ++objectsMade_;
     objects_.push_back(std::move(go));
     ++liveObjects_;
     ref.transform_.Bind(transforms_);
@@ -73,6 +88,7 @@ void World::Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind) {
     Register(comp);
     go.components_.push_back(std::move(c));
     ++go.componentsVersion_;
+    if (go.activeInHierarchy_) Appeared(comp);
     if (kind.behaviour) {
         auto* b = static_cast<Behaviour*>(&comp);
         b->callbacks_ = kind.callbacks;
@@ -113,6 +129,12 @@ void World::Refresh(Component& c) {
 void World::Propagate(GameObject& go, bool active) {
     if (go.activeInHierarchy_ == active) return;
     go.activeInHierarchy_ = active;
+    if (go.IsAlive()) {
+        if (TagList* list = go.tag.list_) active ? TagIndex::Add(*list, go) : TagIndex::Remove(*list, go);
+        if (active && !absent_.empty())
+            for (const auto& c : go.components_)
+                if (c->IsAlive()) Appeared(*c);
+    }
     if (building_ == 0)
         for (std::size_t i = 0; i < go.components_.size(); ++i) Refresh(*go.components_[i]);
     const auto& kids = go.transform_.children_;
@@ -142,6 +164,45 @@ void World::OnParentChanged(GameObject& go) {
     Propagate(go, go.activeSelf_ && parentActive);
 }
 
+void World::Retag(GameObject& go, std::string_view tag) {
+    TagList* list = tags_.Intern(tag);
+    const bool listed = go.IsAlive() && go.activeInHierarchy_;
+    if (TagList* old = go.tag.list_; old && go.IsAlive()) {
+        --old->members;
+        if (listed) TagIndex::Remove(*old, go);
+    }
+    go.tag.list_ = list;
+    if (!list || !go.IsAlive()) return;
+    // Room for every member at once, so that activating a pool's copies never allocates.
+    if (++list->members > list->live.capacity()) list->live.reserve(2 * list->members);
+    if (listed) TagIndex::Add(*list, go);
+}
+
+bool World::IsAbsent(TypeId asked) const {
+    for (const AbsentClass& a : absent_)
+        if (a.asked == asked) return true;
+    return false;
+}
+
+void World::NoteAbsent(TypeId asked, bool (*is)(Component&)) {
+    absent_.push_back({asked, is});
+    ++absentVersion_;
+}
+
+// A component that a lookup by class may find now: the classes it answers are no longer absent.
+// Whether its class answers any is kept on the class until the list changes.
+void World::Appeared(Component& c) {
+    if (absent_.empty()) return;
+    const TypeInfo& type = *c.type_;
+    if (type.absentSeen != absentVersion_) {
+        type.answersAbsent = std::any_of(absent_.begin(), absent_.end(), [&](const AbsentClass& a) { return a.is(c); });
+        type.absentSeen = absentVersion_;
+    }
+    if (!type.answersAbsent) return;
+    std::erase_if(absent_, [&](const AbsentClass& a) { return a.is(c); });
+    ++absentVersion_;
+}
+
 int World::RootIndexOf(const GameObject& go) const {
     int i = 0;
     for (const auto& o : objects_) {
@@ -161,6 +222,10 @@ void World::EndBuild(const std::vector<GameObject*>& built, bool wake) {
 }
 
 void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
+    if (TagList* list = go.tag.list_) {
+        --list->members;
+        if (go.activeInHierarchy_) TagIndex::Remove(*list, go);
+    }
     Retire(go);
     --liveObjects_;
     for (auto& c : go.components_) {
@@ -333,17 +398,26 @@ GameObject* World::Find(std::string_view path) const {
     return nullptr;
 }
 
+// The untagged have no list: only they need the scan.
 GameObject* World::FindWithTag(std::string_view tag) const {
-    for (const auto& go : objects_)
-        if (go->IsAlive() && go->activeInHierarchy_ && go->tag == tag) return go.get();
-    return nullptr;
+    if (tag.empty()) {
+        for (const auto& go : objects_)
+            if (go->IsAlive() && go->activeInHierarchy_ && go->tag.empty()) return go.get();
+        return nullptr;
+    }
+    const auto live = ObjectsWithTag(tag);
+    return live.empty() ? nullptr : live.front();
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (const auto& go : objects_)
-        if (go->IsAlive() && go->activeInHierarchy_ && go->tag == tag) out.push_back(go.get());
-    return out;
+    if (tag.empty()) {
+        std::vector<GameObject*> out;
+        for (const auto& go : objects_)
+            if (go->IsAlive() && go->activeInHierarchy_ && go->tag.empty()) out.push_back(go.get());
+        return out;
+    }
+    const auto live = ObjectsWithTag(tag);
+    return {live.begin(), live.end()};
 }
 
 // The start passes see only the behaviours that may start: new ones, and waiting ones once they

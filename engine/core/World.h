@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/TagIndex.h"
 
 namespace engine {
 
@@ -65,6 +67,12 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // The live objects with a tag, in creation order, without a copy: valid until an object is
+    // activated, deactivated, retagged or destroyed. The empty tag lists nothing here.
+    std::span<GameObject* const> ObjectsWithTag(std::string_view tag) const {
+        const TagList* list = tags_.Find(tag);
+        return list ? std::span<GameObject* const>(list->live) : std::span<GameObject* const>();
+    }
     template <class T>
     T* FindObjectOfType() const {
         for (const auto& go : objects_)
@@ -81,13 +89,17 @@ public:
         return out;
     }
     // The per-engine "class-wide instance" of a component class: the one set by SetInstance, or
-    // else the first active one found, cached until it is destroyed.
+    // else the first active one found, cached until it is destroyed. Finding none is remembered
+    // too, until a component of the class is added to an active object or its object becomes
+    // active in hierarchy.
     template <class T>
     T* Instance() {
         ObjectRef<Component>& ref = instances_[TypeIdOf<T>()];
         if (Component* c = ref.get()) return static_cast<T*>(c);
+        if (IsAbsent(TypeIdOf<T>())) return nullptr;
         T* found = FindObjectOfType<T>();
         ref = found;
+        if (!found) NoteAbsent(TypeIdOf<T>(), [](Component& c) { return c.As<T>() != nullptr; });
         return found;
     }
     template <class T>
@@ -147,6 +159,7 @@ public:
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Component& c, bool enabled);
     void OnParentChanged(GameObject& go);
+    void Retag(GameObject& go, std::string_view tag);
     int RootIndexOf(const GameObject& go) const;
     std::uint64_t NextOrder() { return ++order_; }
 
@@ -162,6 +175,7 @@ protected:
     void DestroyAll();  // every object, with callbacks, at once
 
     ComponentStore store_;  // before objects_: it outlives every component
+    TagIndex tags_;  // and the tag lists every object's tag points into
     TransformTable transforms_;  // and so does this, every transform
     std::vector<ComponentStore::Ptr<GameObject>> objects_;
 
@@ -176,6 +190,9 @@ private:
     void Enlist(Behaviour& b);
     static std::vector<FrameEntry>::iterator FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order);
     void NoteIdle(const Component& c);
+    bool IsAbsent(TypeId asked) const;
+    void NoteAbsent(TypeId asked, bool (*is)(Component&));
+    void Appeared(Component& c);
     struct CallList;
     void RunPass(CallList& list, const char* what);
     static bool StartsLater(const Behaviour* a, const Behaviour* b) { return a->startOrder_ > b->startOrder_; }
@@ -198,6 +215,14 @@ private:
 
     World* previous_ = nullptr;
     std::unordered_map<TypeId, ObjectRef<Component>> instances_;
+    // The classes Instance last found none of; the version moves whenever the list changes.
+    struct AbsentClass {
+        TypeId asked;
+        bool (*is)(Component&);
+    };
+    std::vector<AbsentClass> absent_;
+    std::uint32_t absentVersion_ = 1;
+    std::uint64_t objectsMade_ = 0;
     Registry registry_;
     Log log_;
     ErrorCounts errorCounts_;

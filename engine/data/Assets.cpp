@@ -54,7 +54,8 @@ public:
     std::vector<std::function<void()>> deferred;
 };
 
-const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
+// Compared by length first: every key of every object built is checked against them.
+constexpr std::string_view kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                    "scale", "components", "children", "template", "base", "comment"};
 
 Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
@@ -81,7 +82,7 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
     if (!ctx.templateLabel.empty()) inTemplate.emplace(ctx, std::exchange(ctx.templateLabel, {}));
     for (auto it = node->begin(); it != node->end(); ++it) {
         bool known = false;
-        for (const char* k : kObjectKeys) known = known || it.key() == k;
+        for (std::string_view k : kObjectKeys) known = known || it.key() == k;
         if (!known) {
             LoadContext::Scope s(ctx, it.key());
             ctx.Fail("unknown key");
@@ -94,7 +95,9 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
     if (templateRoot) ctx.scopeRoot = &go;
     if (auto it = node->find("tag"); it != node->end()) {
         LoadContext::Scope s(ctx, "tag");
-        FieldCodec<std::string>::Read(*it, go.tag, ctx);
+        std::string tag;
+        FieldCodec<std::string>::Read(*it, tag, ctx);
+        go.tag = tag;
     }
     if (auto it = node->find("layer"); it != node->end()) {
         LoadContext::Scope s(ctx, "layer");

@@ -46,6 +46,10 @@ public:
     void LoadSceneNow(std::string_view name);  // throws DataError; the old scene is kept then
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
     void ReloadScene() { LoadScene(activeScene_); }
+    // Whether the next frame starts by loading a scene (an asynchronous load only once allowed).
+    bool sceneChangePending() const {
+        return !pendingScene_.empty() || (pendingAsync_ && pendingAsync_->allowSceneActivation);
+    }
     const std::string& activeSceneName() const { return activeScene_; }
 
     Assets& assets() { return assets_; }

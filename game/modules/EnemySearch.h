@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "game/battle/Texts.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 // when there is no enemy at all.
 template <class Qualifies>
 engine::GameObject* ChooseEnemy(engine::Vector3 from, Qualifies&& qualifies) {
-    const auto enemies = engine::GameObject::FindGameObjectsWithTag(battle::EnemyTag);
+    const auto enemies = engine::World::Current().ObjectsWithTag(battle::EnemyTag);
     if (enemies.empty()) return nullptr;
     engine::GameObject* chosen = enemies.front();
     float best = 999;

@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/battle/Aim.h"
 #include "game/battle/Texts.h"
 #include "game/modules/ModulePools.h"
@@ -36,7 +37,7 @@ xxmc5Control::xxmc5Control()
 
 void xxmc5Control::Shoot(int level) {
     engine::GameObject& shot = Take(modules::XxmcShotKeys[std::size_t(level - 1)], Muzzle(0).position());
-    const std::vector<engine::GameObject*> enemies = engine::GameObject::FindGameObjectsWithTag(battle::EnemyTag);
+    const auto enemies = engine::World::Current().ObjectsWithTag(battle::EnemyTag);
     if (!enemies.empty()) {
         // The nearest from the module itself; ties keep the earlier enemy, and with none nearer
         // than the start value the first listed one stands.

@@ -40,7 +40,7 @@ void DemoProjectile2D::FixedUpdate() {
 
 void DemoProjectile2D::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::GameObject& other = *collision.gameObject;
-    engine::Debug::Log(std::string(samples::DemoLogStart) + other.name + std::string(samples::DemoLogMid) + other.tag);
+    engine::Debug::Log(std::string(samples::DemoLogStart) + other.name + std::string(samples::DemoLogMid) + other.tag.str());
     if (!other.CompareTag(battle::BoundaryTag)) return;
 
     body->constraints = engine::RigidbodyConstraints2D::FreezeAll;
