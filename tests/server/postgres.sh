@@ -56,7 +56,7 @@ case "$what" in
     fi
     # Scratch data: nothing waits for the disk. Enough connections for eight servers' workers.
     if ! as_owner "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-        -o "-k $cluster -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 ${POSTGRES_SETTINGS:-}" \
+        -o "-k $cluster -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 -c deadlock_timeout=100ms ${POSTGRES_SETTINGS:-}" \
         start >/dev/null; then
       cat "$cluster/server.log" >&2
       exit 1
