@@ -18,83 +18,17 @@
 #include <vector>
 
 #include "server/http/RequestHead.h"
+#include "tests/server/RawClient.h"
 
 namespace server::http {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// A socket to the server, read with a deadline.
-class Client {
-public:
-    explicit Client(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(static_cast<std::uint16_t>(port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    Client(const Client&) = delete;
-    Client& operator=(const Client&) = delete;
-
-    bool connected() const { return connected_; }
-    bool Send(std::string_view text) const {
-        return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
-    }
-    // Reads until `done` holds of what arrived, the peer closes, or the deadline passes.
-    template <class Done>
-    std::string ReadUntil(Done done, std::chrono::milliseconds within = 5000ms) {
-        const auto until = Clock::now() + within;
-        while (!done(in_) && !closed_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (left <= 0) break;
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;
-            char buffer[65536];
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) closed_ = true;
-            else in_.append(buffer, static_cast<std::size_t>(n));
-        }
-        return in_;
-    }
-    // One whole reply (by its Content-Length), taken off what was read.
-    std::optional<std::string> Reply(std::chrono::milliseconds within = 5000ms) {
-        ReadUntil([](const std::string& in) { return Whole(in) > 0; }, within);
-        const std::size_t length = Whole(in_);
-        if (length == 0) return std::nullopt;
-        auto reply = in_.substr(0, length);
-        in_.erase(0, length);
-        return reply;
-    }
-    // True once the server has closed the connection.
-    bool Closed(std::chrono::milliseconds within = 5000ms) {
-        ReadUntil([](const std::string&) { return false; }, within);
-        return closed_;
-    }
-
-private:
-    static std::size_t Whole(const std::string& in) {
-        const auto end = in.find("\r\n\r\n");
-        if (end == std::string::npos) return 0;
-        const auto at = in.find("Content-Length: ");
-        if (at == std::string::npos || at > end) return 0;
-        const std::size_t length = end + 4 + std::stoul(in.substr(at + 16));
-        return in.size() >= length ? length : 0;
-    }
-    int fd_ = -1;
-    bool connected_ = false;
-    bool closed_ = false;
-    std::string in_;
-};
-
-int Status(const std::string& reply) { return std::stoi(reply.substr(9, 3)); }
-std::string Body(const std::string& reply) { return reply.substr(reply.find("\r\n\r\n") + 4); }
-bool Has(const std::string& reply, std::string_view header) {
-    return reply.substr(0, reply.find("\r\n\r\n")).find(header) != std::string::npos;
-}
+using testing::Body;
+using testing::RawClient;
+using testing::Has;
+using testing::Status;
 
 std::string Get(std::string_view target, std::string_view headers = {}) {
     return "GET " + std::string(target) + " HTTP/1.1\r\nHost: test\r\n" + std::string(headers) + "\r\n";
@@ -143,7 +77,7 @@ private:
 
 TEST(HttpServer, AnswersRequestsOneAfterAnotherAndPipelinedOnOneConnection) {
     Front front;
-    Client c(front.port());
+    RawClient c(front.port());
     ASSERT_TRUE(c.connected());
     ASSERT_TRUE(c.Send(Get("/a?x=+/=")));
     const auto first = c.Reply();
@@ -191,7 +125,7 @@ TEST(HttpServer, RefusesWhatItDoesNotServeAndGoesOnServing) {
     std::map<Refusal, int> expected;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.request.substr(0, 60));
-        Client c(front.port());
+        RawClient c(front.port());
         ASSERT_TRUE(c.Send(k.request));
         const auto reply = c.Reply();
         ASSERT_TRUE(reply);
@@ -212,7 +146,7 @@ TEST(HttpServer, RefusesWhatItDoesNotServeAndGoesOnServing) {
     }
     for (const auto& [why, n] : expected) EXPECT_EQ(front.refused(why), n) << RefusalName(why);
     EXPECT_EQ(front.server().served(), 2u) << "only the two requests after a 405 reached the handler";
-    Client fresh(front.port());
+    RawClient fresh(front.port());
     ASSERT_TRUE(fresh.Send(Get("/still")));
     EXPECT_TRUE(fresh.Reply());
 }
@@ -223,8 +157,8 @@ TEST(HttpServer, SlowRequestsAreCutOffWhileOthersAreAnswered) {
     limits.workers = 1;
     Front front(limits);
     // A byte a tenth of a second each, from more clients than there are workers.
-    std::vector<std::unique_ptr<Client>> slow;
-    for (int i = 0; i < 12; ++i) slow.push_back(std::make_unique<Client>(front.port()));
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 12; ++i) slow.push_back(std::make_unique<RawClient>(front.port()));
     const std::string request = Get("/slow");
     std::atomic<bool> drip{true};
     std::thread dripper([&] {
@@ -235,7 +169,7 @@ TEST(HttpServer, SlowRequestsAreCutOffWhileOthersAreAnswered) {
     });
     std::this_thread::sleep_for(150ms);
     const auto start = Clock::now();
-    Client quick(front.port());
+    RawClient quick(front.port());
     ASSERT_TRUE(quick.Send(Get("/quick")));
     const auto reply = quick.Reply();
     ASSERT_TRUE(reply);
@@ -258,8 +192,8 @@ TEST(HttpServer, AReplyNobodyTakesIsDroppedAndOthersAreAnswered) {
     Front front(limits, [](std::string_view target) {
         return HttpReply{200, std::string(target == "/big" ? 64 << 20 : 2, 'x'), {}};
     });
-    Client reader(front.port());
-    Client stuck(front.port());
+    RawClient reader(front.port());
+    RawClient stuck(front.port());
     ASSERT_TRUE(stuck.Send(Get("/big")));  // and never reads
     std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(reader.Send(Get("/small")));
@@ -271,13 +205,13 @@ TEST(HttpServer, AReplyNobodyTakesIsDroppedAndOthersAreAnswered) {
 
 TEST(HttpServer, StopClosesIdleConnectionsAtOnce) {
     Front front;
-    std::vector<std::unique_ptr<Client>> idle;
+    std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 5; ++i) {
-        idle.push_back(std::make_unique<Client>(front.port()));
+        idle.push_back(std::make_unique<RawClient>(front.port()));
         ASSERT_TRUE(idle.back()->Send(Get("/kept")));
         ASSERT_TRUE(idle.back()->Reply());
     }
-    Client halfway(front.port());
+    RawClient halfway(front.port());
     ASSERT_TRUE(halfway.Send("GET /half"));
     std::this_thread::sleep_for(50ms);
     EXPECT_LT(front.Stop(), 200ms);
@@ -293,7 +227,7 @@ TEST(HttpServer, StopAnswersTheRequestsItHasRead) {
         std::this_thread::sleep_for(300ms);
         return HttpReply{200, std::string(t), {}};
     });
-    Client c(front.port());
+    RawClient c(front.port());
     ASSERT_TRUE(c.Send(Get("/slow-handler")));
     while (started == 0) std::this_thread::sleep_for(5ms);
     const auto took = front.Stop();
@@ -315,7 +249,7 @@ TEST(HttpServer, StopEndsAtItsDeadlineWhenAHandlerHangs) {
         while (!release) std::this_thread::sleep_for(5ms);
         return HttpReply{200, "late", {}};
     });
-    Client c(front->port());
+    RawClient c(front->port());
     ASSERT_TRUE(c.Send(Get("/hang")));
     while (!started) std::this_thread::sleep_for(5ms);
     EXPECT_LT(front->Stop(), 1000ms);
@@ -330,9 +264,9 @@ TEST(HttpServer, AFloodOfConnectionsWaitsInTheBacklogAndIsAnswered) {
     Limits limits;
     limits.workers = 2;
     Front front(limits);
-    std::vector<std::unique_ptr<Client>> clients;
+    std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 600; ++i) {
-        clients.push_back(std::make_unique<Client>(front.port()));
+        clients.push_back(std::make_unique<RawClient>(front.port()));
         ASSERT_TRUE(clients.back()->connected()) << i;
     }
     for (std::size_t i = 0; i < clients.size(); ++i) ASSERT_TRUE(clients[i]->Send(Get("/" + std::to_string(i))));
@@ -347,18 +281,18 @@ TEST(HttpServer, ConnectionsPastTheMostAreClosedAtOnce) {
     Limits limits;
     limits.maxConnections = 3;
     Front front(limits);
-    std::vector<std::unique_ptr<Client>> kept;
+    std::vector<std::unique_ptr<RawClient>> kept;
     for (int i = 0; i < 3; ++i) {
-        kept.push_back(std::make_unique<Client>(front.port()));
+        kept.push_back(std::make_unique<RawClient>(front.port()));
         ASSERT_TRUE(kept.back()->Send(Get("/in")));
         ASSERT_TRUE(kept.back()->Reply());
     }
-    Client extra(front.port());
+    RawClient extra(front.port());
     EXPECT_TRUE(extra.Closed(1000ms));
     EXPECT_EQ(front.refused(Refusal::TooManyConnections), 1);
     kept.pop_back();
     std::this_thread::sleep_for(50ms);
-    Client later(front.port());
+    RawClient later(front.port());
     ASSERT_TRUE(later.Send(Get("/room")));
     EXPECT_TRUE(later.Reply());
 }
