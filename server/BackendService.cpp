@@ -13,6 +13,7 @@
 #include "engine/crypto/AesGcm.h"
 #include "engine/net/PercentEncoding.h"
 #include "game/backend/RequestKind.h"
+#include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "server/KeptText.h"
@@ -91,14 +92,6 @@ std::string RandomText(std::string_view alphabet, std::size_t length) {
         }
     }
     return text;
-}
-
-// The settlement screen's reading of points as gold: a tenth up to 10000, then one for every 20
-// points up to 50000, then one for every 25.
-std::int64_t SettlementAmount(std::int64_t points) {
-    if (points <= 10000) return points / 10;
-    if (points <= 50000) return (points - 10000) / 20 + 1000;
-    return (points - 50000) / 25 + 3000;
 }
 
 std::int64_t SystemSeconds() {
@@ -295,7 +288,7 @@ HttpReply BackendService::Settlement(std::string_view target, std::span<const st
     const auto points = std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[6])), 0, catalogue_.maxPoints);
     return InSession(target, caller, true, [&](Booking& b) {
         Account& a = b.account;
-        a.gold = Credit(a.gold, SettlementAmount(points));
+        a.gold = Credit(a.gold, backend::SettlementAmount(points));
         a.points = Credit(a.points, points);
         a.battles = Credit(a.battles, 1);
         // A settled battle is a battle fought: it costs its stamina, down to nothing.

@@ -19,6 +19,7 @@
 #include "game/backend/Fields.h"
 #include "game/backend/ReplyDecoding.h"
 #include "game/backend/RequestBuilders.h"
+#include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "server/Catalogue.h"
@@ -36,12 +37,6 @@ using backend::RequestKind;
 using backend::SplitFields;
 
 backend::CipherConfig TestConfig() { return backend::CipherConfig{"M4ny!srv", "iv-m4ny5", "Rep1y!k9"}; }
-
-std::int64_t SettlementGold(std::int64_t p) {
-    if (p <= 10000) return p / 10;
-    if (p <= 50000) return (p - 10000) / 20 + 1000;
-    return (p - 50000) / 25 + 3000;
-}
 
 // What the replies said an account has.
 struct Expected {
@@ -107,7 +102,7 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
                 const auto reply = backend::DecodeReply(client.config(), settle, first);
                 if (!reply) return void(++failures);
                 keyAt(SplitFields(*reply, '&'), 4);
-                e.gold += SettlementGold(points);
+                e.gold += backend::SettlementAmount(points);
                 e.points += points;
                 ++e.battles;
                 if (round % 4 == 1) {
