@@ -37,8 +37,13 @@ public:
     virtual ~Connection() = default;
     // Runs one statement and returns its rows; statements are prepared once per connection.
     virtual std::vector<Row> Query(std::string_view sql, SqlParams params = {}) = 0;
+    // Runs a statement whose rows nobody reads. It may be held back and sent with the next Query,
+    // in the same round trip; its failure is then reported there.
+    virtual void Write(std::string_view sql, SqlParams params = {}) { Query(sql, params); }
     // Runs statements without parameters (transaction control, migrations).
     virtual void Execute(std::string_view script) = 0;
+    // Ends the transaction without its changes; writes held back are dropped unsent.
+    virtual void Rollback() { Execute("ROLLBACK"); }
     // False once the connection is lost; the pool then drops it.
     virtual bool Usable() const = 0;
 };

@@ -46,7 +46,7 @@ void Backoff(int attempt) {
 void RollBack(Connection& c) {
     if (!c.Usable()) return;
     try {
-        c.Execute("ROLLBACK");
+        c.Rollback();
     } catch (const StoreError&) {
         // The connection is then dropped with its lease; the first error is the one to report.
     }
@@ -74,12 +74,13 @@ void PostgresStore::Run(Access access, const std::function<void(Transaction&)>& 
         auto c = pool_.Take();
         bool committing = false;
         try {
-            c->Execute(access == Access::Read ? "BEGIN ISOLATION LEVEL READ COMMITTED READ ONLY"
-                                              : "BEGIN ISOLATION LEVEL READ COMMITTED");
+            // BEGIN goes with the first read, and the writes with COMMIT: a round trip each saved.
+            c->Write(access == Access::Read ? "BEGIN ISOLATION LEVEL READ COMMITTED READ ONLY"
+                                            : "BEGIN ISOLATION LEVEL READ COMMITTED");
             Transaction t(*c, Dialect::Postgres, access);
             body(t);
             committing = true;
-            c->Execute("COMMIT");
+            c->Query("COMMIT");
             return;
         } catch (const StoreError& e) {
             RollBack(*c);

@@ -66,12 +66,12 @@ bool Transaction::SessionKeyInUse(std::string_view key) {
 }
 
 void Transaction::CreateAccount(const Account& a) {
-    c_.Query(InsertAccount, {a.objectId, a.name, a.sessionKey, a.previousKey, a.gold, a.zuanshi, a.jinghe, a.shengjin,
+    c_.Write(InsertAccount, {a.objectId, a.name, a.sessionKey, a.previousKey, a.gold, a.zuanshi, a.jinghe, a.shengjin,
                              a.buff, a.points, a.tili, a.text, a.tiliSince, a.battles, a.upgrades});
 }
 
 void Transaction::SaveAccount(const Account& a) {
-    c_.Query(UpdateAccount, {a.objectId, a.name, a.sessionKey, a.previousKey, a.gold, a.zuanshi, a.jinghe, a.shengjin,
+    c_.Write(UpdateAccount, {a.objectId, a.name, a.sessionKey, a.previousKey, a.gold, a.zuanshi, a.jinghe, a.shengjin,
                              a.buff, a.points, a.tili, a.text, a.tiliSince, a.battles, a.upgrades});
 }
 
@@ -99,13 +99,13 @@ std::int64_t Transaction::OwnedPartCount(std::string_view objectId) {
 }
 
 void Transaction::SavePart(std::string_view objectId, const OwnedPart& p) {
-    c_.Query("INSERT INTO parts(object_id, category, name, level, equipped) VALUES($1, $2, $3, $4, $5) "
+    c_.Write("INSERT INTO parts(object_id, category, name, level, equipped) VALUES($1, $2, $3, $4, $5) "
              "ON CONFLICT(object_id, category, name) DO UPDATE SET level = excluded.level, equipped = excluded.equipped",
              {objectId, p.category, p.name, p.level, std::int64_t{p.equipped ? 1 : 0}});
 }
 
 void Transaction::Equip(std::string_view objectId, std::string_view category, std::string_view name) {
-    c_.Query("UPDATE parts SET equipped = CASE WHEN name = $3 THEN 1 ELSE 0 END WHERE object_id = $1 AND category = $2",
+    c_.Write("UPDATE parts SET equipped = CASE WHEN name = $3 THEN 1 ELSE 0 END WHERE object_id = $1 AND category = $2",
              {objectId, category, name});
 }
 
@@ -123,13 +123,13 @@ std::optional<std::string> Transaction::RecordedReply(std::string_view objectId,
 
 void Transaction::RecordReply(std::string_view objectId, std::string_view sessionKey, std::string_view address,
                               std::string_view body) {
-    c_.Query("INSERT INTO replies(object_id, address, session_key, body) VALUES($1, $2, $3, $4) "
+    c_.Write("INSERT INTO replies(object_id, address, session_key, body) VALUES($1, $2, $3, $4) "
              "ON CONFLICT DO NOTHING",
              {objectId, address, sessionKey, body});
 }
 
 void Transaction::ForgetReplies(const Account& a) {
-    c_.Query("DELETE FROM replies WHERE object_id = $1 AND session_key <> $2 AND session_key <> $3",
+    c_.Write("DELETE FROM replies WHERE object_id = $1 AND session_key <> $2 AND session_key <> $3",
              {a.objectId, a.sessionKey, a.previousKey});
 }
 
@@ -140,7 +140,7 @@ std::optional<ServiceUser> Transaction::FindServiceUser(std::string_view device)
 }
 
 void Transaction::CreateServiceUser(std::string_view device, const ServiceUser& u) {
-    c_.Query("INSERT INTO service_users(device, object_id, field_a, field_b) VALUES($1, $2, $3, $4)",
+    c_.Write("INSERT INTO service_users(device, object_id, field_a, field_b) VALUES($1, $2, $3, $4)",
              {device, u.objectId, u.fieldA, u.fieldB});
 }
 
@@ -152,7 +152,7 @@ std::optional<ServiceUser> Transaction::FindNamedUser(std::string_view device, s
 }
 
 void Transaction::CreateNamedUser(std::string_view device, std::string_view name, const ServiceUser& u) {
-    c_.Query("INSERT INTO named_users(device, name, object_id, field_a, field_b) VALUES($1, $2, $3, $4, $5)",
+    c_.Write("INSERT INTO named_users(device, name, object_id, field_a, field_b) VALUES($1, $2, $3, $4, $5)",
              {device, name, u.objectId, u.fieldA, u.fieldB});
 }
 
@@ -170,11 +170,11 @@ std::optional<ScreenUser> Transaction::FindScreenUser(std::string_view name) {
 }
 
 void Transaction::CreateScreenUser(const ScreenUser& u) {
-    c_.Query("INSERT INTO screen_users(name, salt, hash, save) VALUES($1, $2, $3, $4)", {u.name, u.salt, u.hash, u.save});
+    c_.Write("INSERT INTO screen_users(name, salt, hash, save) VALUES($1, $2, $3, $4)", {u.name, u.salt, u.hash, u.save});
 }
 
 void Transaction::SetScreenSave(std::string_view name, std::string_view save) {
-    c_.Query("UPDATE screen_users SET save = $2 WHERE name = $1", {name, save});
+    c_.Write("UPDATE screen_users SET save = $2 WHERE name = $1", {name, save});
 }
 
 }  // namespace server::store

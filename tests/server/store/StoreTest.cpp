@@ -72,6 +72,33 @@ TEST_P(StoreTest, ATransactionThatThrowsLeavesNothingBehind) {
     EXPECT_TRUE(store->Transact([](Transaction& tx) { return tx.FindAccount("kept"); }));
 }
 
+// What a transaction wrote is what it reads next, and a write that fails (here at the commit it
+// may be sent with) takes the transaction's other writes with it; the store goes on.
+TEST_P(StoreTest, WritesAreReadBackInTheirTransactionAndAFailedOneUndoesTheRest) {
+    const auto store = database->Open();
+    Create(*store, "taken");
+    const auto seen = store->Transact([](Transaction& tx) {
+        tx.CreateAccount(NewAccount("fresh"));
+        auto a = tx.FindAccount("fresh").value();
+        a.gold = 7;
+        tx.SaveAccount(a);
+        return tx.FindAccount("fresh").value().gold;
+    });
+    EXPECT_EQ(seen, 7);
+    EXPECT_THROW(store->Transact([](Transaction& tx) {
+        auto a = tx.FindAccount("fresh").value();
+        a.gold = 100;
+        tx.SaveAccount(a);
+        tx.CreateAccount(NewAccount("later"));
+        tx.CreateAccount(NewAccount("taken"));
+    }),
+                 StoreError);
+    EXPECT_EQ(Gold(*store, "fresh"), 7);
+    EXPECT_FALSE(store->Transact([](Transaction& tx) { return tx.FindAccount("later"); }));
+    AddGold(*store, "taken", 5);
+    EXPECT_EQ(Gold(*store, "taken"), 5);
+}
+
 TEST_P(StoreTest, TheSchemaIsMigratedOnceAndItsVersionsRecorded) {
     EXPECT_EQ(database->Open()->FoundVersion(), 0) << "a new database";
     const auto store = database->Open();
