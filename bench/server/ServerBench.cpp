@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,11 +114,15 @@ public:
     }
     ~Server() { Stop(); }
     int port() const { return port_; }
-    void Stop() {
-        if (pid_ <= 0) return;
+    // Stops it and returns the processor time it used, in seconds.
+    double Stop() {
+        if (pid_ <= 0) return 0;
         kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        rusage used{};
+        wait4(pid_, nullptr, 0, &used);
         pid_ = -1;
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        return seconds(used.ru_utime) + seconds(used.ru_stime);
     }
 
 private:
@@ -197,6 +202,7 @@ public:
     std::string id;
     Expected expected;
     int failures = 0, mismatches = 0;
+    long sent = 0;  // every request, signing in too
 
 private:
     struct Sent {
@@ -205,6 +211,7 @@ private:
 
     std::string Send(int server, const std::string& target) {
         auto& c = *connections_[static_cast<std::size_t>(server)];
+        ++sent;
         if (!c.Send("GET " + target + " HTTP/1.1\r\nHost: bench\r\n\r\n")) return {};
         const auto reply = c.Reply(10s);
         if (!reply || server::testing::Status(*reply) != 200) {
@@ -277,6 +284,7 @@ struct Row {
     std::string setup;
     Phase flat, paced;
     int off = 0, failures = 0, mismatches = 0;
+    double cpuPerRequest = 0;  // the servers' processor time, µs
 };
 
 Row Measure(const std::string& name, const std::string& db, int processes, const std::vector<int>& serverCpus,
@@ -306,10 +314,14 @@ Row Measure(const std::string& name, const std::string& db, int processes, const
             });
         for (auto& t : threads) t.join();
     }
-    Row row{name, {}, {}, 0, 0, 0};
+    Row row{name, {}, {}, 0, 0, 0, 0};
     row.flat = Play(players, seconds, 0ms, catalogue, upgradeCost);
     row.paced = Play(players, seconds, 100ms, catalogue, upgradeCost);
-    for (auto& s : servers) s->Stop();
+    double cpu = 0;
+    for (auto& s : servers) cpu += s->Stop();
+    long sent = 0;
+    for (const auto& p : players) sent += p->sent;
+    row.cpuPerRequest = cpu * 1e6 / static_cast<double>(std::max(1L, sent));
     const auto store = server::store::OpenStore(db);
     for (const auto& p : players) {
         row.failures += p->failures;
@@ -389,12 +401,13 @@ int main(int argc, char** argv) {
               << (durable ? "PostgreSQL fsync on" : "PostgreSQL scratch: fsync off") << "), " << cpus.size()
               << " cores, load average " << LoadAverage() << "\n\n";
     std::cout << "| setup | flat out: requests/s | p50 ms | p99 ms | paced: requests/s | p50 ms | p99 ms | "
-                 "balances off | failed | replays off |\n|---|---|---|---|---|---|---|---|---|---|\n";
+                 "server CPU µs/request | balances off | failed | replays off |\n"
+                 "|---|---|---|---|---|---|---|---|---|---|---|\n";
     std::vector<Row> rows;
     const auto print = [](const Row& r) {
         std::cout << "| " << r.setup << " | " << Fixed(r.flat.rps, 0) << " | " << Fixed(r.flat.p50, 1) << " | "
                   << Fixed(r.flat.p99, 1) << " | " << Fixed(r.paced.rps, 0) << " | " << Fixed(r.paced.p50, 1) << " | "
-                  << Fixed(r.paced.p99, 1) << " | " << r.off << " | " << r.failures << " | " << r.mismatches << " |"
+                  << Fixed(r.paced.p99, 1) << " | " << Fixed(r.cpuPerRequest, 0) << " | " << r.off << " | " << r.failures << " | " << r.mismatches << " |"
                   << std::endl;
     };
     int status = 0;
