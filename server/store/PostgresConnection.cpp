@@ -68,6 +68,15 @@ std::vector<const char*> Pointers(const std::vector<std::string>& values) {
 void PostgresConnection::Finish::operator()(pg_conn* c) const { PQfinish(c); }
 
 PostgresConnection::PostgresConnection(const std::string& address) {
+    // libpq's complaint about an address it cannot read quotes the address, password and all.
+    char* unread = nullptr;
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), &unread);
+    PQfreemem(unread);
+    if (!options)
+        throw StoreError("cannot connect to postgresql: the address is no postgresql://USER@HOST:PORT/NAME that libpq "
+                         "reads (a character of the user or password not percent-encoded, an unknown parameter?)",
+                         false);
+    PQconninfoFree(options);
     conn_.reset(PQconnectdb(address.c_str()));
     if (!conn_ || PQstatus(conn_.get()) != CONNECTION_OK) {
         // libpq's message names the server and what failed; it carries no password.

@@ -183,6 +183,22 @@ TEST_P(PostgresStoreTest, ServersStartingTogetherMigrateOnce) {
     EXPECT_EQ(versions.front().Int(0), kSchemaVersion);
 }
 
+// The reason goes to the operator's log, so it never repeats the address's password.
+TEST(PostgresAddress, AnAddressLibpqCannotReadIsRefusedWithoutItsPassword) {
+    for (const std::string address : {"postgresql://pilot:pa%zzss@db.example/lanewing",
+                                      "postgresql://pilot:pa%zzss@[::1/lanewing",
+                                      "postgresql://pilot:pa%zzss@db.example/lanewing?unheard=1"}) {
+        try {
+            OpenStore(address);
+            ADD_FAILURE() << "opened " << address;
+        } catch (const StoreError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("cannot connect to postgresql: the address is no"), std::string::npos) << what;
+            EXPECT_EQ(what.find("pa%zzss"), std::string::npos) << what;
+        }
+    }
+}
+
 TEST(SqliteStore, AnOlderFileIsMigratedKeepsItsRowsAndBecomesPrivate) {
     const TestDatabase database(StoreKind::Sqlite);
     const std::filesystem::path file = database.address();
