@@ -12,6 +12,7 @@
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/net/PercentEncoding.h"
+#include "game/account/Texts.h"
 #include "game/backend/RequestKind.h"
 #include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
@@ -122,11 +123,17 @@ std::string AddressHash(std::string_view target) {
 
 // The word a log line names a request by: its path without the slash.
 std::string_view KindName(std::string_view target) {
-    auto path = target.substr(0, target.find('?'));
-    if (path.starts_with('/')) path.remove_prefix(1);
-    for (const std::string_view known : {"identity", "operation", "profile", "settlement", "shop", "achievement",
-                                         "gift", "equipment", "account/login", "privacy", "screen"}) {
-        if (path == known || (known == "screen" && path.starts_with("screen/"))) return known;
+    const auto path = PathOf(target);
+    for (const std::string_view piece :
+         {backend::IdentityPath, backend::OperationPath, backend::ProfilePath, backend::SettlementPath,
+          backend::ShopPath, backend::AchievementPath, backend::GiftPath, backend::EquipmentPath,
+          backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
+        if (path == PathOf(piece)) return PathOf(piece).substr(1);
+    }
+    for (const std::string_view piece : {game::account::AccountVersionPath, game::account::AccountLoginPath,
+                                         game::account::SaveDownloadPath, game::account::SaveUploadPath,
+                                         game::account::EnterPath}) {
+        if (path == PathOf(piece)) return "screen";
     }
     return "other";
 }
