@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "server/http/Texts.h"
+
 // Texts of the loopback backend itself; the protocol texts are game/backend's.
 namespace server {
 
@@ -39,7 +41,7 @@ inline constexpr std::string_view Usage =
     "it: no new connection, idle ones closed at once, the requests in flight answered.\n";
 inline constexpr std::string_view BindHost = "127.0.0.1";
 
-inline constexpr std::string_view TextContentType = "text/plain; charset=utf-8";
+inline constexpr std::string_view TextContentType = http::PlainText;
 inline constexpr std::string_view JsonContentType = "application/json";
 inline constexpr std::string_view MalformedBody = "error: malformed request";
 inline constexpr std::string_view UnknownPathBody = "error: unknown request";
@@ -47,8 +49,8 @@ inline constexpr std::string_view PrivacyPageBody =
     "Lanewing loopback backend: privacy\n\n"
     "This backend runs on your own computer. It keeps your device's account, parts, balances and "
     "claims in its database file and sends nothing anywhere else.\n";
-inline constexpr std::string_view MethodNotAllowedBody = "error: only GET is served";
-inline constexpr std::string_view InternalErrorBody = "error: the backend failed";
+// A request that failed, whether the front or the backend found it so.
+inline constexpr std::string_view InternalErrorBody = http::FailedBody;
 inline constexpr std::string_view MissingDeviceMessage = "no device given";
 inline constexpr std::string_view BadDeviceMessage = "a device is named by up to 128 visible ASCII characters";
 inline constexpr std::string_view BadAccountNameMessage =

@@ -181,8 +181,9 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
                 return;
             }
             if (connections.size() >= limits.maxConnections) {
-                ::close(fd);
+                // Counted before the client can see the close.
                 Refused(Refusal::TooManyConnections);
+                ::close(fd);
                 continue;
             }
             const int on = 1;

@@ -290,11 +290,15 @@ TEST(HttpServer, ConnectionsPastTheMostAreClosedAtOnce) {
     RawClient extra(front.port());
     EXPECT_TRUE(extra.Closed(1000ms));
     EXPECT_EQ(front.refused(Refusal::TooManyConnections), 1);
+    // Once the server has seen one leave, there is room again.
     kept.pop_back();
-    std::this_thread::sleep_for(50ms);
-    RawClient later(front.port());
-    ASSERT_TRUE(later.Send(Get("/room")));
-    EXPECT_TRUE(later.Reply());
+    bool answered = false;
+    for (const auto until = Clock::now() + 5s; !answered && Clock::now() < until;) {
+        RawClient later(front.port());
+        answered = later.Send(Get("/room")) && later.Reply(1s);
+        if (!answered) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(answered);
 }
 
 TEST(RequestHead, KeepsTheConnectionAsTheVersionAndHeadersSay) {
