@@ -13,11 +13,16 @@ namespace {
 constexpr std::string_view SelectById = "SELECT " LANEWING_ACCOUNT_COLUMNS " FROM accounts WHERE object_id = $1";
 constexpr std::string_view SelectByIdLocked =
     "SELECT " LANEWING_ACCOUNT_COLUMNS " FROM accounts WHERE object_id = $1 FOR UPDATE";
-constexpr std::string_view SelectByKey =
-    "SELECT " LANEWING_ACCOUNT_COLUMNS " FROM accounts WHERE session_key = $1 OR previous_key = $1 LIMIT 1";
-constexpr std::string_view SelectByKeyLocked = "SELECT " LANEWING_ACCOUNT_COLUMNS
-                                               " FROM accounts WHERE session_key = $1 OR previous_key = $1 LIMIT 1 "
-                                               "FOR UPDATE";
+// Each key by its own index: PostgreSQL reads "a = $1 OR b = $1" of a small table row by row, and
+// a table whose keys rotate at every request is many pages of dead rows. The key is asked again of
+// the row itself, so that a row locked after another request rotated its keys is read only while
+// the key is still one of them.
+#define LANEWING_ACCOUNT_BY_KEY                                                                         \
+    " FROM accounts WHERE object_id = (SELECT object_id FROM accounts WHERE session_key = $1 UNION ALL " \
+    "SELECT object_id FROM accounts WHERE previous_key = $1 LIMIT 1) AND (session_key = $1 OR previous_key = $1)"
+constexpr std::string_view SelectByKey = "SELECT " LANEWING_ACCOUNT_COLUMNS LANEWING_ACCOUNT_BY_KEY;
+constexpr std::string_view SelectByKeyLocked = "SELECT " LANEWING_ACCOUNT_COLUMNS LANEWING_ACCOUNT_BY_KEY " FOR UPDATE";
+#undef LANEWING_ACCOUNT_BY_KEY
 constexpr std::string_view InsertAccount =
     "INSERT INTO accounts(" LANEWING_ACCOUNT_COLUMNS ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
     "$14, $15)";
@@ -62,7 +67,10 @@ std::optional<Account> Transaction::FindBySessionKey(std::string_view key) {
 }
 
 bool Transaction::SessionKeyInUse(std::string_view key) {
-    return !c_.Query("SELECT 1 FROM accounts WHERE session_key = $1 OR previous_key = $1 LIMIT 1", {key}).empty();
+    return !c_.Query("SELECT 1 FROM accounts WHERE session_key = $1 UNION ALL "
+                     "SELECT 1 FROM accounts WHERE previous_key = $1 LIMIT 1",
+                     {key})
+                .empty();
 }
 
 void Transaction::CreateAccount(const Account& a) {
