@@ -10,10 +10,13 @@
 // busy player taps far less). At the end the stored balances of every account are compared with
 // what the replies said.
 //
-//   server_bench [--seconds N] [--accounts N] [--durable]
-// --durable: PostgreSQL waits for the disk at each commit (fsync on); else it is scratch data.
+//   server_bench [--seconds N] [--accounts N] [--workers N] [--durable]
+// --workers: each server's (default 4). --durable: PostgreSQL waits for the disk at each commit
+// (fsync on); else it is scratch data. The processor time of the servers and of PostgreSQL per
+// request is printed too: the machine's other load moves it far less than the rates.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/types.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,6 +34,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -58,7 +62,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const backend::CipherConfig kConfig{"B3nch!k9", "iv-b3nch", "Rep1y!k9"};
-constexpr int kWorkersPerServer = 4;
 
 std::vector<int> AllowedCpus() {
     cpu_set_t set;
@@ -86,7 +89,7 @@ void PinTo(const std::vector<int>& cpus) {
 // One lanewing-server child on a core of its own.
 class Server {
 public:
-    Server(const std::string& db, int cpu, const fs::path& dir, int n) {
+    Server(const std::string& db, int cpu, int workerCount, const fs::path& dir, int n) {
         const fs::path settings = dir / "bench.json";
         std::ofstream(settings) << R"({"cipherKey": ")" << kConfig.DefaultKey << R"(", "cipherIv": ")" << kConfig.DefaultIV
                                 << R"(", "replyKey": ")" << kConfig.FixedReplyKey << R"("})";
@@ -99,7 +102,7 @@ public:
             const int log = open((dir / ("server-" + std::to_string(n) + ".log")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(log, STDERR_FILENO);
             close(out[0]);
-            const std::string workers = std::to_string(kWorkersPerServer);
+            const std::string workers = std::to_string(workerCount);
             execl(LANEWING_SERVER_EXE, LANEWING_SERVER_EXE, "--port", "0", "--db", db.c_str(), "--config",
                   settings.c_str(), "--workers", workers.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -284,11 +287,50 @@ struct Row {
     std::string setup;
     Phase flat, paced;
     int off = 0, failures = 0, mismatches = 0;
-    double cpuPerRequest = 0;  // the servers' processor time, µs
+    double cpuPerRequest = 0;       // the servers' processor time, µs
+    double databasePerRequest = 0;  // PostgreSQL's
 };
 
-Row Measure(const std::string& name, const std::string& db, int processes, const std::vector<int>& serverCpus,
-            const fs::path& dir, int accounts, std::chrono::milliseconds seconds, const server::Catalogue& catalogue) {
+// The processor time PostgreSQL has used so far, in seconds: the postmaster's own, that of the
+// children it has reaped (each connection's backend ends with it) and that of those still running.
+double PostgresSeconds(pid_t postmaster) {
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double seconds = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::string text;
+        std::getline(std::ifstream(entry.path() / "stat"), text);
+        // pid (name) state ppid ... utime stime cutime cstime: the name may hold spaces.
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(text.substr(close + 2));
+        std::string state;
+        long ppid = 0, skip = 0, utime = 0, stime = 0, cutime = 0, cstime = 0;
+        fields >> state >> ppid;
+        for (int i = 0; i < 9; ++i) fields >> skip;
+        fields >> utime >> stime >> cutime >> cstime;
+        const long pid = std::atol(entry.path().filename().c_str());
+        if (pid == postmaster) seconds += static_cast<double>(utime + stime + cutime + cstime) / tick;
+        else if (ppid == postmaster) seconds += static_cast<double>(utime + stime) / tick;
+    }
+    return seconds;
+}
+
+// What every setup of one run shares.
+struct Run {
+    std::vector<int> serverCpus;  // the first for the first server, and so on
+    fs::path dir;                 // the servers' settings and logs
+    int accounts = 400, workers = 4;
+    std::chrono::milliseconds seconds{3000};  // a phase
+    const server::Catalogue* catalogue = nullptr;
+    pid_t postmaster = 0;  // PostgreSQL's, whose processor time is measured too
+};
+
+// postgres: the database is PostgreSQL's (its processor time is measured too).
+Row Measure(const Run& run, const std::string& name, const std::string& db, int processes, bool postgres) {
+    const auto& serverCpus = run.serverCpus;
+    const auto& catalogue = *run.catalogue;
+    const auto seconds = run.seconds;
+    const pid_t postmaster = postgres ? run.postmaster : 0;
     const auto upgradeCost = catalogue.items.Upgrade(1, catalogue.items.loadoutLevel)->cost;
     // The players take every core this setup's servers leave.
     std::vector<int> playerCpus;
@@ -296,13 +338,14 @@ Row Measure(const std::string& name, const std::string& db, int processes, const
         if (std::find(serverCpus.begin(), serverCpus.begin() + processes, c) == serverCpus.begin() + processes)
             playerCpus.push_back(c);
     PinTo(playerCpus);
+    const double databaseBefore = postmaster ? PostgresSeconds(postmaster) : 0;
     std::vector<std::unique_ptr<Server>> servers;
     for (int i = 0; i < processes; ++i)
-        servers.push_back(std::make_unique<Server>(db, serverCpus[static_cast<std::size_t>(i)], dir, i));
+        servers.push_back(std::make_unique<Server>(db, serverCpus[static_cast<std::size_t>(i)], run.workers, run.dir, i));
     std::vector<int> ports;
     for (const auto& s : servers) ports.push_back(s->port());
     std::vector<std::unique_ptr<Player>> players;
-    for (int i = 0; i < accounts; ++i) players.push_back(std::make_unique<Player>(ports, i % processes, i));
+    for (int i = 0; i < run.accounts; ++i) players.push_back(std::make_unique<Player>(ports, i % processes, i));
     {
         // Signing in is not measured; a few at a time.
         std::vector<std::thread> threads;
@@ -314,7 +357,7 @@ Row Measure(const std::string& name, const std::string& db, int processes, const
             });
         for (auto& t : threads) t.join();
     }
-    Row row{name, {}, {}, 0, 0, 0, 0};
+    Row row{name, {}, {}, 0, 0, 0, 0, 0};
     row.flat = Play(players, seconds, 0ms, catalogue, upgradeCost);
     row.paced = Play(players, seconds, 100ms, catalogue, upgradeCost);
     double cpu = 0;
@@ -322,6 +365,11 @@ Row Measure(const std::string& name, const std::string& db, int processes, const
     long sent = 0;
     for (const auto& p : players) sent += p->sent;
     row.cpuPerRequest = cpu * 1e6 / static_cast<double>(std::max(1L, sent));
+    if (postmaster) {
+        // The backends end a moment after their server's connections close.
+        std::this_thread::sleep_for(300ms);
+        row.databasePerRequest = (PostgresSeconds(postmaster) - databaseBefore) * 1e6 / static_cast<double>(std::max(1L, sent));
+    }
     const auto store = server::store::OpenStore(db);
     for (const auto& p : players) {
         row.failures += p->failures;
@@ -358,57 +406,65 @@ std::string Fixed(double v, int decimals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 3, accounts = 400;
+    Run run;
+    int seconds = 3;
     bool durable = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seconds" && i + 1 < argc) seconds = Whole(argv[++i]);
-        else if (a == "--accounts" && i + 1 < argc) accounts = Whole(argv[++i]);
+        else if (a == "--accounts" && i + 1 < argc) run.accounts = Whole(argv[++i]);
+        else if (a == "--workers" && i + 1 < argc) run.workers = Whole(argv[++i]);
         else if (a == "--durable") durable = true;
         else seconds = 0;
-        if (seconds == 0 || accounts == 0) {
-            std::cerr << "usage: server_bench [--seconds N] [--accounts N] [--durable]\n";
+        if (seconds == 0 || run.accounts == 0 || run.workers == 0) {
+            std::cerr << "usage: server_bench [--seconds N] [--accounts N] [--workers N] [--durable]\n";
             return 2;
         }
     }
-    const fs::path dir = fs::temp_directory_path() / ("lanewing-server-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    run.seconds = std::chrono::seconds(seconds);
+    run.dir = fs::temp_directory_path() / ("lanewing-server-bench-" + std::to_string(getpid()));
+    fs::create_directories(run.dir);
     const auto cpus = AllowedCpusOfMachine();
     if (cpus.size() < 10) std::cerr << "server_bench: only " << cpus.size() << " cores; 8 servers will share\n";
     // Servers on the first cores, one each; PostgreSQL on the rest, and the players on every core
     // the setup's servers leave.
-    std::vector<int> serverCpus, rest;
-    for (std::size_t i = 0; i < cpus.size(); ++i) (i < 8 && i + 2 < cpus.size() ? serverCpus : rest).push_back(cpus[i]);
+    std::vector<int> rest;
+    for (std::size_t i = 0; i < cpus.size(); ++i) (i < 8 && i + 2 < cpus.size() ? run.serverCpus : rest).push_back(cpus[i]);
     // Short of cores, servers take the same ones again.
-    const std::size_t own = serverCpus.size();
-    for (std::size_t i = 0; serverCpus.size() < 8; ++i) serverCpus.push_back(own > 0 ? serverCpus[i % own] : cpus[0]);
+    const std::size_t own = run.serverCpus.size();
+    for (std::size_t i = 0; run.serverCpus.size() < 8; ++i)
+        run.serverCpus.push_back(own > 0 ? run.serverCpus[i % own] : cpus[0]);
     PinTo(rest);
 
-    const std::string state = (dir / "postgres").string();
+    const std::string state = (run.dir / "postgres").string();
     const std::string start = std::string(durable ? "POSTGRES_SETTINGS='-c fsync=on -c synchronous_commit=on' " : "") +
                               LANEWING_POSTGRES_SCRIPT " start " + state + " >/dev/null";
     if (std::system(start.c_str()) != 0 || !fs::exists(state + "/url")) {
         std::cerr << "server_bench: PostgreSQL did not start (tests/server/postgres.sh)\n";
         return 1;
     }
-    std::string base;
+    std::string base, cluster;
     std::getline(std::ifstream(state + "/url"), base);
+    std::getline(std::ifstream(state + "/cluster"), cluster);
+    std::ifstream(cluster + "/data/postmaster.pid") >> run.postmaster;
     const auto catalogue =
         server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_SOURCE_DIR "/assets/catalogue.json");
+    run.catalogue = &catalogue;
 
-    std::cout << "lanewing-server, " << accounts << " accounts at once, " << seconds << " s a phase, "
-              << kWorkersPerServer << " workers a server, each server on a core of its own ("
+    std::cout << "lanewing-server, " << run.accounts << " accounts at once, " << seconds << " s a phase, "
+              << run.workers << " workers a server, each server on a core of its own ("
               << (durable ? "PostgreSQL fsync on" : "PostgreSQL scratch: fsync off") << "), " << cpus.size()
               << " cores, load average " << LoadAverage() << "\n\n";
     std::cout << "| setup | flat out: requests/s | p50 ms | p99 ms | paced: requests/s | p50 ms | p99 ms | "
-                 "server CPU µs/request | balances off | failed | replays off |\n"
-                 "|---|---|---|---|---|---|---|---|---|---|---|\n";
+                 "server CPU µs/request | PostgreSQL CPU µs/request | balances off | failed | replays off |\n"
+                 "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     std::vector<Row> rows;
     const auto print = [](const Row& r) {
         std::cout << "| " << r.setup << " | " << Fixed(r.flat.rps, 0) << " | " << Fixed(r.flat.p50, 1) << " | "
                   << Fixed(r.flat.p99, 1) << " | " << Fixed(r.paced.rps, 0) << " | " << Fixed(r.paced.p50, 1) << " | "
-                  << Fixed(r.paced.p99, 1) << " | " << Fixed(r.cpuPerRequest, 0) << " | " << r.off << " | " << r.failures << " | " << r.mismatches << " |"
-                  << std::endl;
+                  << Fixed(r.paced.p99, 1) << " | " << Fixed(r.cpuPerRequest, 0) << " | "
+                  << (r.databasePerRequest > 0 ? Fixed(r.databasePerRequest, 0) : std::string("-")) << " | " << r.off
+                  << " | " << r.failures << " | " << r.mismatches << " |" << std::endl;
     };
     int status = 0;
     try {
@@ -416,12 +472,10 @@ int main(int argc, char** argv) {
             const std::string schema = "bench" + std::to_string(n);
             server::store::PostgresConnection(base).Execute("CREATE SCHEMA " + schema);
             const std::string db = base + "&options=-csearch_path%3D" + schema;
-            rows.push_back(Measure("PostgreSQL, " + std::to_string(n) + " server" + (n > 1 ? "s" : ""), db, n,
-                                   serverCpus, dir, accounts, std::chrono::seconds(seconds), catalogue));
+            rows.push_back(Measure(run, "PostgreSQL, " + std::to_string(n) + " server" + (n > 1 ? "s" : ""), db, n, true));
             print(rows.back());
         }
-        rows.push_back(Measure("SQLite, 1 server", (dir / "bench.sqlite").string(), 1, serverCpus, dir, accounts,
-                               std::chrono::seconds(seconds), catalogue));
+        rows.push_back(Measure(run, "SQLite, 1 server", (run.dir / "bench.sqlite").string(), 1, false));
         print(rows.back());
         const double scale = rows[2].flat.rps / std::max(1.0, rows[0].flat.rps);
         int off = 0;
@@ -435,7 +489,7 @@ int main(int argc, char** argv) {
     }
     std::system((LANEWING_POSTGRES_SCRIPT " stop " + state).c_str());
     // The servers' logs stay for a run that went wrong.
-    if (status == 0) fs::remove_all(dir);
-    else std::cerr << "server_bench: the servers' logs are in " << dir.string() << '\n';
+    if (status == 0) fs::remove_all(run.dir);
+    else std::cerr << "server_bench: the servers' logs are in " << run.dir.string() << '\n';
     return status;
 }
