@@ -12,13 +12,13 @@
 //
 //   server_bench [--seconds N] [--accounts N] [--workers N] [--durable]
 // --workers: each server's (default 4). --durable: PostgreSQL waits for the disk at each commit
-// (fsync on); else it is scratch data. The processor time of the servers and of PostgreSQL per
-// request is printed too: the machine's other load moves it far less than the rates.
+// (fsync on); else it is scratch data. How busy the servers and PostgreSQL were flat out, and
+// their processor time a request, are printed too: the machine's other load moves those far less
+// than the rates.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/types.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -117,15 +118,12 @@ public:
     }
     ~Server() { Stop(); }
     int port() const { return port_; }
-    // Stops it and returns the processor time it used, in seconds.
-    double Stop() {
-        if (pid_ <= 0) return 0;
+    pid_t pid() const { return pid_; }
+    void Stop() {
+        if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
-        rusage used{};
-        wait4(pid_, nullptr, 0, &used);
+        waitpid(pid_, nullptr, 0);
         pid_ = -1;
-        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-        return seconds(used.ru_utime) + seconds(used.ru_stime);
     }
 
 private:
@@ -205,7 +203,6 @@ public:
     std::string id;
     Expected expected;
     int failures = 0, mismatches = 0;
-    long sent = 0;  // every request, signing in too
 
 private:
     struct Sent {
@@ -214,7 +211,6 @@ private:
 
     std::string Send(int server, const std::string& target) {
         auto& c = *connections_[static_cast<std::size_t>(server)];
-        ++sent;
         if (!c.Send("GET " + target + " HTTP/1.1\r\nHost: bench\r\n\r\n")) return {};
         const auto reply = c.Reply(10s);
         if (!reply || server::testing::Status(*reply) != 200) {
@@ -240,14 +236,64 @@ private:
     std::optional<Sent> lastSettlement_;
 };
 
+// A process's processor time from /proc, in seconds: its own, and with `reaped` that of the
+// children it has waited for; its parent's id beside it.
+struct ProcessTime {
+    double own = 0, reaped = 0;
+    long parent = 0;
+};
+std::optional<ProcessTime> ReadProcessTime(const fs::path& proc) {
+    std::string text;
+    std::getline(std::ifstream(proc / "stat"), text);
+    // pid (name) state ppid ... utime stime cutime cstime: the name may hold spaces.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    long ppid = 0, skip = 0, utime = 0, stime = 0, cutime = 0, cstime = 0;
+    fields >> state >> ppid;
+    for (int i = 0; i < 9; ++i) fields >> skip;
+    fields >> utime >> stime >> cutime >> cstime;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return ProcessTime{static_cast<double>(utime + stime) / tick, static_cast<double>(cutime + cstime) / tick, ppid};
+}
+
+double ServerSeconds(pid_t pid) {
+    const auto time = ReadProcessTime("/proc/" + std::to_string(pid));
+    return time ? time->own : 0;
+}
+
+// PostgreSQL's processor time so far: the postmaster's own, that of the children it has reaped
+// and that of those still running (a backend per connection).
+double PostgresSeconds(pid_t postmaster) {
+    double seconds = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto time = ReadProcessTime(entry.path());
+        if (!time) continue;
+        if (std::atol(entry.path().filename().c_str()) == postmaster) seconds += time->own + time->reaped;
+        else if (time->parent == postmaster) seconds += time->own;
+    }
+    return seconds;
+}
+
+// Processor seconds used so far by a setup's servers and by its database.
+struct Usage {
+    double servers = 0, database = 0;
+};
+
 struct Phase {
     double rps = 0;
     double p50 = 0, p99 = 0;  // ms
+    double serversBusy = 0;    // the share of their cores the servers used
+    double databaseCores = 0;  // the cores PostgreSQL kept busy
+    double serverUs = 0, databaseUs = 0;  // processor time a request
 };
 
-// Every player steps for `seconds`, pausing `pace` (on average) between its requests.
+// Every player steps for `seconds`, pausing `pace` (on average) between its requests; `usage`
+// says what the setup's processes have used so far, of `processes` cores for the servers.
 Phase Play(std::vector<std::unique_ptr<Player>>& players, std::chrono::milliseconds seconds,
-           std::chrono::milliseconds pace, const server::Catalogue& catalogue, std::int64_t upgradeCost) {
+           std::chrono::milliseconds pace, const server::Catalogue& catalogue, std::int64_t upgradeCost,
+           const std::function<Usage()>& usage, int processes) {
     std::vector<std::vector<std::uint32_t>> latencies(players.size());
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
@@ -263,16 +309,23 @@ Phase Play(std::vector<std::unique_ptr<Player>>& players, std::chrono::milliseco
             }
         });
     }
+    const Usage before = usage();
     const auto start = Clock::now();
     end = start + seconds;
     go = true;
     for (auto& t : threads) t.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const Usage after = usage();
     std::vector<std::uint32_t> all;
     for (const auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
     Phase phase;
     if (all.empty()) return phase;
-    phase.rps = static_cast<double>(all.size()) / elapsed;
+    const auto requests = static_cast<double>(all.size());
+    phase.rps = requests / elapsed;
+    phase.serversBusy = (after.servers - before.servers) / elapsed / processes;
+    phase.databaseCores = (after.database - before.database) / elapsed;
+    phase.serverUs = (after.servers - before.servers) * 1e6 / requests;
+    phase.databaseUs = (after.database - before.database) * 1e6 / requests;
     const auto at = [&](double q) {
         auto nth = all.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(all.size() - 1));
         std::nth_element(all.begin(), nth, all.end());
@@ -287,33 +340,7 @@ struct Row {
     std::string setup;
     Phase flat, paced;
     int off = 0, failures = 0, mismatches = 0;
-    double cpuPerRequest = 0;       // the servers' processor time, µs
-    double databasePerRequest = 0;  // PostgreSQL's
 };
-
-// The processor time PostgreSQL has used so far, in seconds: the postmaster's own, that of the
-// children it has reaped (each connection's backend ends with it) and that of those still running.
-double PostgresSeconds(pid_t postmaster) {
-    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
-    double seconds = 0;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        std::string text;
-        std::getline(std::ifstream(entry.path() / "stat"), text);
-        // pid (name) state ppid ... utime stime cutime cstime: the name may hold spaces.
-        const auto close = text.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream fields(text.substr(close + 2));
-        std::string state;
-        long ppid = 0, skip = 0, utime = 0, stime = 0, cutime = 0, cstime = 0;
-        fields >> state >> ppid;
-        for (int i = 0; i < 9; ++i) fields >> skip;
-        fields >> utime >> stime >> cutime >> cstime;
-        const long pid = std::atol(entry.path().filename().c_str());
-        if (pid == postmaster) seconds += static_cast<double>(utime + stime + cutime + cstime) / tick;
-        else if (ppid == postmaster) seconds += static_cast<double>(utime + stime) / tick;
-    }
-    return seconds;
-}
 
 // What every setup of one run shares.
 struct Run {
@@ -338,7 +365,6 @@ Row Measure(const Run& run, const std::string& name, const std::string& db, int 
         if (std::find(serverCpus.begin(), serverCpus.begin() + processes, c) == serverCpus.begin() + processes)
             playerCpus.push_back(c);
     PinTo(playerCpus);
-    const double databaseBefore = postmaster ? PostgresSeconds(postmaster) : 0;
     std::vector<std::unique_ptr<Server>> servers;
     for (int i = 0; i < processes; ++i)
         servers.push_back(std::make_unique<Server>(db, serverCpus[static_cast<std::size_t>(i)], run.workers, run.dir, i));
@@ -357,19 +383,16 @@ Row Measure(const Run& run, const std::string& name, const std::string& db, int 
             });
         for (auto& t : threads) t.join();
     }
-    Row row{name, {}, {}, 0, 0, 0, 0, 0};
-    row.flat = Play(players, seconds, 0ms, catalogue, upgradeCost);
-    row.paced = Play(players, seconds, 100ms, catalogue, upgradeCost);
-    double cpu = 0;
-    for (auto& s : servers) cpu += s->Stop();
-    long sent = 0;
-    for (const auto& p : players) sent += p->sent;
-    row.cpuPerRequest = cpu * 1e6 / static_cast<double>(std::max(1L, sent));
-    if (postmaster) {
-        // The backends end a moment after their server's connections close.
-        std::this_thread::sleep_for(300ms);
-        row.databasePerRequest = (PostgresSeconds(postmaster) - databaseBefore) * 1e6 / static_cast<double>(std::max(1L, sent));
-    }
+    const auto usage = [&] {
+        Usage u;
+        for (const auto& s : servers) u.servers += ServerSeconds(s->pid());
+        if (postmaster) u.database = PostgresSeconds(postmaster);
+        return u;
+    };
+    Row row{name, {}, {}, 0, 0, 0};
+    row.flat = Play(players, seconds, 0ms, catalogue, upgradeCost, usage, processes);
+    row.paced = Play(players, seconds, 100ms, catalogue, upgradeCost, usage, processes);
+    for (auto& s : servers) s->Stop();
     const auto store = server::store::OpenStore(db);
     for (const auto& p : players) {
         row.failures += p->failures;
@@ -455,16 +478,18 @@ int main(int argc, char** argv) {
               << run.workers << " workers a server, each server on a core of its own ("
               << (durable ? "PostgreSQL fsync on" : "PostgreSQL scratch: fsync off") << "), " << cpus.size()
               << " cores, load average " << LoadAverage() << "\n\n";
-    std::cout << "| setup | flat out: requests/s | p50 ms | p99 ms | paced: requests/s | p50 ms | p99 ms | "
-                 "server CPU µs/request | PostgreSQL CPU µs/request | balances off | failed | replays off |\n"
-                 "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    std::cout << "| setup | flat out: requests/s | p50 ms | p99 ms | servers busy | PostgreSQL cores | "
+                 "server µs/request | PostgreSQL µs/request | paced: requests/s | p50 ms | p99 ms | balances off | "
+                 "failed | replays off |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     std::vector<Row> rows;
     const auto print = [](const Row& r) {
+        const bool postgres = r.flat.databaseCores > 0;
         std::cout << "| " << r.setup << " | " << Fixed(r.flat.rps, 0) << " | " << Fixed(r.flat.p50, 1) << " | "
-                  << Fixed(r.flat.p99, 1) << " | " << Fixed(r.paced.rps, 0) << " | " << Fixed(r.paced.p50, 1) << " | "
-                  << Fixed(r.paced.p99, 1) << " | " << Fixed(r.cpuPerRequest, 0) << " | "
-                  << (r.databasePerRequest > 0 ? Fixed(r.databasePerRequest, 0) : std::string("-")) << " | " << r.off
-                  << " | " << r.failures << " | " << r.mismatches << " |" << std::endl;
+                  << Fixed(r.flat.p99, 1) << " | " << Fixed(100 * r.flat.serversBusy, 0) << "% | "
+                  << (postgres ? Fixed(r.flat.databaseCores, 1) : std::string("-")) << " | "
+                  << Fixed(r.flat.serverUs, 0) << " | " << (postgres ? Fixed(r.flat.databaseUs, 0) : std::string("-"))
+                  << " | " << Fixed(r.paced.rps, 0) << " | " << Fixed(r.paced.p50, 1) << " | " << Fixed(r.paced.p99, 1)
+                  << " | " << r.off << " | " << r.failures << " | " << r.mismatches << " |" << std::endl;
     };
     int status = 0;
     try {
