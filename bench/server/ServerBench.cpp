@@ -11,7 +11,7 @@
 // what the replies said.
 //
 //   server_bench [--seconds N] [--accounts N] [--workers N] [--durable]
-// --workers: each server's (default 4). --durable: PostgreSQL waits for the disk at each commit
+// --workers: each server's (default 8). --durable: PostgreSQL waits for the disk at each commit
 // (fsync on); else it is scratch data. How busy the servers and PostgreSQL were flat out, and
 // their processor time a request, are printed too: the machine's other load moves those far less
 // than the rates.
@@ -346,7 +346,7 @@ struct Row {
 struct Run {
     std::vector<int> serverCpus;  // the first for the first server, and so on
     fs::path dir;                 // the servers' settings and logs
-    int accounts = 400, workers = 4;
+    int accounts = 400, workers = 8;  // enough to keep a server's core busy: they wait on the database
     std::chrono::milliseconds seconds{3000};  // a phase
     const server::Catalogue* catalogue = nullptr;
     pid_t postmaster = 0;  // PostgreSQL's, whose processor time is measured too
