@@ -1,7 +1,6 @@
 // lanewing-server as an operator runs it: what a hostile or broken client cannot do to it, how it
 // stops, what it logs, and the one server an SQLite file takes.
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerProcess.h"
+#include "tests/server/TestStores.h"
 #include "tests/TempDir.h"
 
 namespace server {
@@ -37,11 +37,6 @@ long ResidentKb(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
     return -1;
-}
-
-int Mode(const std::filesystem::path& file) {
-    struct stat s {};
-    return ::stat(file.c_str(), &s) == 0 ? static_cast<int>(s.st_mode & 0777) : -1;
 }
 
 class ServerLimits : public ::testing::Test {
@@ -144,7 +139,7 @@ TEST_F(ServerLimits, TheLogTellsStartStopAndRefusalsAndNoSecret) {
 TEST_F(ServerLimits, AnSqliteFileServesOneServerAndIsTheOwnersAlone) {
     Player player(process, "phone");
     ASSERT_TRUE(player.client.Login());
-    for (const char* side : {"", "-wal", "-shm"}) EXPECT_EQ(Mode(dir.path() / ("server.db" + std::string(side))), 0600) << side;
+    for (const char* side : {"", "-wal", "-shm"}) EXPECT_EQ(testing::FileMode(dir.path() / ("server.db" + std::string(side))), 0600) << side;
     try {
         testing::ServerProcess second(dir.path(), TestConfig());
         ADD_FAILURE() << "a second server started on the file";

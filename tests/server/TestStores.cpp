@@ -1,5 +1,7 @@
 #include "tests/server/TestStores.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -62,6 +64,11 @@ TestDatabase::~TestDatabase() {
     } catch (const std::exception&) {
         // The cluster goes at the end of the run anyway.
     }
+}
+
+int FileMode(const std::filesystem::path& file) {
+    struct stat s {};
+    return ::stat(file.c_str(), &s) == 0 ? static_cast<int>(s.st_mode & 0777) : -1;
 }
 
 void PrintTo(StoreKind kind, std::ostream* out) { *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL"); }

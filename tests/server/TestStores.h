@@ -44,6 +44,9 @@ private:
     std::string address_;
 };
 
+// A file's permission bits, or -1 when it is not there.
+int FileMode(const std::filesystem::path& file);
+
 void PrintTo(StoreKind kind, std::ostream* out);
 // The test's name suffix for a store kind.
 std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info);

@@ -1,6 +1,5 @@
 #include "server/store/Store.h"
 
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -42,11 +41,6 @@ void AddGold(Store& store, const std::string& id, std::int64_t amount) {
         a.gold += amount;
         tx.SaveAccount(a);
     });
-}
-
-int Mode(const std::filesystem::path& file) {
-    struct stat s {};
-    return ::stat(file.c_str(), &s) == 0 ? static_cast<int>(s.st_mode & 0777) : -1;
 }
 
 class StoreTest : public ::testing::TestWithParam<StoreKind> {
@@ -226,7 +220,7 @@ TEST(SqliteStore, AnOlderFileIsMigratedKeepsItsRowsAndBecomesPrivate) {
     EXPECT_EQ(a.battles, 0);
     EXPECT_EQ(a.tiliSince, 0);
     AddGold(*store, "old", -1);
-    for (const char* side : {"", "-wal", "-shm"}) EXPECT_EQ(Mode(file.string() + side), 0600) << side;
+    for (const char* side : {"", "-wal", "-shm"}) EXPECT_EQ(testing::FileMode(file.string() + side), 0600) << side;
 }
 
 TEST(SqliteStore, ASecondServerOnTheSameFileIsRefused) {
