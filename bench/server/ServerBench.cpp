@@ -176,6 +176,7 @@ public:
             return;
         }
         if (kind == 5) {
+            // Paid in crystal cores while they last: a few upgrades, all at one price.
             const auto request = client_->Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", "1"});
             const auto fields = Keep(backend::DecodeReply(kConfig, request, timed(home_, request.Address())), '#', 3);
             if (fields.size() > 4 && fields[4] == "1") expected.jinghe -= upgradeCost;
