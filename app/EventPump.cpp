@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/Gamepads.h"
 #include "engine/input/InputService.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
@@ -33,8 +34,16 @@ engine::Vector2 FingerPoint(const engine::WindowOutput& window, float fx, float 
     return ScreenPoint(lx, ly);
 }
 
-std::optional<engine::KeyCode> KeyOf(SDL_Keycode sym) {
-    switch (sym) {
+std::optional<engine::KeyCode> KeyOf(const SDL_Keysym& key) {
+    // The left hand's arrows where a QWERTY keyboard has them, whatever the layout prints there.
+    switch (key.scancode) {
+        case SDL_SCANCODE_W: return engine::KeyCode::W;
+        case SDL_SCANCODE_A: return engine::KeyCode::A;
+        case SDL_SCANCODE_S: return engine::KeyCode::S;
+        case SDL_SCANCODE_D: return engine::KeyCode::D;
+        default: break;
+    }
+    switch (key.sym) {
         case SDLK_ESCAPE: return engine::KeyCode::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return engine::KeyCode::Return;
@@ -45,6 +54,9 @@ std::optional<engine::KeyCode> KeyOf(SDL_Keycode sym) {
         case SDLK_DOWN: return engine::KeyCode::DownArrow;
         case SDLK_LEFT: return engine::KeyCode::LeftArrow;
         case SDLK_RIGHT: return engine::KeyCode::RightArrow;
+        case SDLK_LALT:
+        case SDLK_RALT: return engine::KeyCode::Alt;
+        case SDLK_F11: return engine::KeyCode::F11;
         default: return std::nullopt;
     }
 }
@@ -56,10 +68,11 @@ engine::PointerPhase PhaseOf(Uint32 type) {
 }
 }  // namespace
 
-void PumpEvents(const engine::WindowOutput& window) {
+void PumpEvents(const engine::WindowOutput& window, Gamepads& pads) {
     auto& input = engine::InputService::Get();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        if (pads.Handle(ev, input)) continue;
         switch (ev.type) {
             case SDL_QUIT:
                 engine::Application::Quit();
@@ -90,21 +103,26 @@ void PumpEvents(const engine::WindowOutput& window) {
             case SDL_TEXTINPUT:
                 input.PushText(ev.text.text);
                 break;
+            case SDL_WINDOWEVENT:
+                // Keys and buttons let go of elsewhere never come back up here.
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseFocus();
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                const auto key = KeyOf(ev.key.keysym.sym);
+                const auto key = KeyOf(ev.key.keysym);
                 // A held key's repeats are no new presses, but they still type.
                 if (key && !ev.key.repeat) input.PushKey(*key, ev.type == SDL_KEYDOWN);
                 if (ev.type == SDL_KEYUP) break;
-                // The input fields read these two as typed text.
+                // The input fields read these two as typed text (Alt+Return is the window's).
                 if (key == engine::KeyCode::Backspace) input.PushText("\b");
-                else if (key == engine::KeyCode::Return) input.PushText("\n");
+                else if (key == engine::KeyCode::Return && !(ev.key.keysym.mod & KMOD_ALT)) input.PushText("\n");
                 break;
             }
             default:
                 break;
         }
     }
+    pads.Flush(input);
 }
 
 }  // namespace app

@@ -6,8 +6,11 @@ class WindowOutput;
 
 namespace app {
 
-// Hands the window's pending SDL events to the engine: mouse, fingers and typed text to the
-// input service, a close request to Application::Quit.
-void PumpEvents(const engine::WindowOutput& window);
+class Gamepads;
+
+// Hands the window's pending SDL events to the engine: mouse, fingers, keys, gamepads and typed
+// text to the input service, a lost focus as the input's LoseFocus, a close request to
+// Application::Quit.
+void PumpEvents(const engine::WindowOutput& window, Gamepads& pads);
 
 }  // namespace app

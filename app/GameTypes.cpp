@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes(engine::Engine& e) {
     engine::RegisterAudioTypes(r);
     engine::RegisterRenderTypes(r);
     engine::RegisterUiTypes(r);
+    engine::RegisterInputTypes(r);
     game::RegisterMenusTypes(r);
     game::RegisterAccountTypes(r);
     game::RegisterScreenTypes(r);

@@ -12,7 +12,10 @@
 
 #include "app/EventPump.h"
 #include "app/GameTypes.h"
+#include "app/Gamepads.h"
 #include "app/Options.h"
+#include "app/Texts.h"
+#include "app/WindowState.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputService.h"
@@ -77,15 +80,17 @@ void WaitForReplies(engine::Engine& e) {
 // game quits or time is up. A recorded session runs the headless run's frames instead (1/60 s of
 // game time each, 60 a second, every reply in before the next), so that its script replays to the
 // same run.
-void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
-                 SceneLog& scenes, bool recording) {
+// F11 and Alt+Return toggle fullscreen; the window's place is kept in `placeFile` at each toggle.
+void RunWindowed(engine::Engine& e, engine::WindowOutput& window, const std::optional<float>& seconds,
+                 SceneLog& scenes, bool recording, const std::filesystem::path& placeFile) {
     using Clock = engine::FramePacer::Clock;
     auto& app = engine::Application::Get();
     engine::FramePacer pacer;
+    app::Gamepads pads(e.log());
     Clock::time_point last = Clock::now();
     while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
         Clock::time_point start = Clock::now();
-        app::PumpEvents(window);
+        app::PumpEvents(window, pads);
         float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         if (recording) {
@@ -94,6 +99,8 @@ void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const st
         }
         e.Tick(dt);
         scenes.Note(e);
+        if (app::ToggleFullscreenOnKeys(window, e.log()) && !placeFile.empty())
+            app::SaveWindowSettings(placeFile, window, e.log());
         const int cap = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
         const double rate = cap > 0 ? std::min<double>(cap, window.refreshRate()) : window.refreshRate();
         std::this_thread::sleep_for(pacer.After(start, Clock::now(), rate));
@@ -127,13 +134,19 @@ bool WriteRecording(const app::Options& o, const std::string& scene) {
 int Run(const app::Options& o) {
     engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
     e.log().echoFrom = o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
+    std::filesystem::path folder;
     try {
-        const auto folder = engine::StoreDirectory(engine::DeviceStores::Get().settings());
+        folder = engine::StoreDirectory(engine::DeviceStores::Get().settings());
         std::filesystem::create_directories(folder);
         e.log().WriteToFile(folder / kLogFile);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "lanewing: no log file: %s\n", ex.what());
     }
+    e.log().Write("Assets from " + e.assets().root().string(), engine::LogLevel::Debug);
+    if (const auto& file = engine::DeviceStores::Get().settings().file())
+        e.log().Write("Settings from " + file->string(), engine::LogLevel::Debug);
+    // Without a data folder the window opens at its default place and keeps none.
+    const std::filesystem::path placeFile = folder.empty() ? folder : folder / app::texts::kWindowStateFile;
     app::RegisterAllTypes(e);
     const std::string startScene(game::menus::OutScene);
     engine::PlatformBridge::Get().startScene = startScene;
@@ -148,7 +161,9 @@ int Run(const app::Options& o) {
     engine::WindowOutput* window = nullptr;
     if (!o.headless && (o.window || HasDisplay())) {
         std::string why;
-        if (auto w = engine::WindowOutput::Open(e.log(), engine::WindowSettings{}, why)) {
+        const engine::WindowSettings settings =
+            placeFile.empty() ? engine::WindowSettings{} : app::LoadWindowSettings(placeFile, e.log());
+        if (auto w = engine::WindowOutput::Open(e.log(), settings, why)) {
             window = &engine::Graphics::Get().AddOutput(std::move(w));
             engine::Application::Get().opensBrowser = true;
         } else if (o.window) {
@@ -184,8 +199,12 @@ int Run(const app::Options& o) {
     }
     SceneLog scenes;
     scenes.Note(e);
-    if (window) RunWindowed(e, *window, o.seconds, scenes, !o.record.empty());
-    else RunHeadless(e, o.seconds, scenes);
+    if (window) {
+        RunWindowed(e, *window, o.seconds, scenes, !o.record.empty(), placeFile);
+        if (!placeFile.empty()) app::SaveWindowSettings(placeFile, *window, e.log());
+    } else {
+        RunHeadless(e, o.seconds, scenes);
+    }
     if (!o.record.empty() && !WriteRecording(o, scene)) return 1;
 
     for (const auto& [site, count] : e.errorCounts().BySite())
@@ -200,6 +219,10 @@ int Run(const app::Options& o) {
         // Errors the run caught and went on from, by catch site; a sound run has none.
         r["swallowed"] = e.errorCounts().BySite();
         app::AddGameReport(e, r);
+        if (window) {
+            const engine::WindowPlacement p = window->windowedPlacement();
+            r["window"] = {{"fullscreen", window->fullscreen()}, {"width", p.width}, {"height", p.height}};
+        }
         std::ofstream out(o.report);
         out << r.dump(2) << "\n";
         if (!out) {

@@ -8,6 +8,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 set(LANEWING_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 
+include(GNUInstallDirs)
+# An installed game's data folder: its assets, settings and the server's catalogue (packaging/).
+set(LANEWING_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/lanewing)
+set(LANEWING_INSTALL_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/lanewing)
+
 # lanewing_library(name SOURCES ... [DEPS ...])
 function(lanewing_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/settings/InstallPaths.h"
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
 #include "game/backend/Texts.h"
@@ -38,7 +39,11 @@ int main(int argc, char** argv) {
     server::ServerOptions options;
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        options = server::ServerOptions::Parse(args, LANEWING_SERVER_CATALOGUE, LANEWING_SERVER_ITEMS);
+        // An installed server reads the installed catalogues; one in a build tree, the source's.
+        const auto catalogue = engine::InstalledData("server/catalogue.json");
+        const auto items = engine::InstalledData("assets/catalogue.json");
+        options = server::ServerOptions::Parse(args, catalogue.value_or(LANEWING_SERVER_CATALOGUE),
+                                               items.value_or(LANEWING_SERVER_ITEMS));
     } catch (const std::invalid_argument& e) {
         std::cerr << e.what();
         return 2;

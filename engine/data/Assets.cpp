@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "engine/settings/InstallPaths.h"
 
 namespace engine {
 
@@ -333,6 +334,7 @@ GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, 
 
 std::filesystem::path DefaultAssetsDir() {
     if (const char* env = std::getenv("LANEWING_ASSETS"); env && *env) return env;
+    if (auto installed = InstalledData("assets")) return *installed;
 #ifdef LANEWING_DEFAULT_ASSETS
     return LANEWING_DEFAULT_ASSETS;
 #else

@@ -65,7 +65,8 @@ GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
 // components by type, children by name), e.g. {"active": false} to build it asleep.
 GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, Transform* parent = nullptr);
 
-// The default assets folder: $LANEWING_ASSETS, else the source tree's assets/.
+// The default assets folder: $LANEWING_ASSETS, else an installed game's (InstallPaths.h), else
+// the source tree's assets/.
 std::filesystem::path DefaultAssetsDir();
 
 }  // namespace engine

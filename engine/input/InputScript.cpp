@@ -15,8 +15,13 @@ namespace engine {
 namespace {
 
 constexpr double kDragStep = 0.02;
-constexpr std::string_view kKeyNames[kKeyCodeCount] = {"Escape",  "Return",    "Backspace", "Tab",       "Space",
-                                                       "UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
+constexpr std::string_view kKeyNames[kKeyCodeCount] = {
+    "Escape", "Return", "Backspace", "Tab", "Space", "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
+    "W",      "A",      "S",         "D",   "Alt",   "F11"};
+// Each event names one of these kinds; the error texts list them.
+constexpr const char* kKinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "stick", "focusLost", "wheel"};
+enum KindIndex { kDown, kMove, kUp, kDrag, kText, kKeyDown, kKeyUp, kStick, kFocusLost, kWheel, kKindCount };
+static_assert(std::size(kKinds) == kKindCount);
 
 struct Where {
     const std::string& file;
@@ -50,15 +55,13 @@ std::string_view NameOf(KeyCode key) { return kKeyNames[std::size_t(key)]; }
 InputScript InputScript::Parse(const std::string& text, const std::string& file) {
     nlohmann::json j = Assets::Parse(text, file);
     Where root{file, ""};
-    if (!j.is_array()) root.Fail("expected a list of pointer events");
+    if (!j.is_array()) root.Fail("expected a list of input events");
     InputScript s;
     for (size_t i = 0; i < j.size(); ++i) {
         Where w = root / std::to_string(i);
         const auto& e = j[i];
         if (!e.is_object()) w.Fail("expected an object");
         Event ev;
-        const char* kinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "wheel"};
-        constexpr int kKinds = int(std::size(kinds));
         int kind = -1;
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& k = it.key();
@@ -69,58 +72,75 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2) (w / k).Fail("expected 0, 1 or 2");
                 ev.button = it->get<int>();
             } else {
-                int found = int(std::find(std::begin(kinds), std::end(kinds), k) - std::begin(kinds));
-                if (found == kKinds) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp or wheel");
+                int found = int(std::find(std::begin(kKinds), std::end(kKinds), k) - std::begin(kKinds));
+                if (found == kKindCount) (w / k).Fail("unknown field");
+                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
                 kind = found;
             }
         }
         if (!e.contains("t")) w.Fail("missing \"t\"");
-        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp or wheel");
-        if (kind == 7) {
-            const double notches = Number(e["wheel"], w / "wheel");
-            if (!(std::fabs(notches) <= 1000)) (w / "wheel").Fail("expected -1000 to 1000 notches");
-            ev.wheel = float(notches);
-            s.events.push_back(ev);
-            continue;
+        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
+        const auto& value = e[kKinds[kind]];
+        const Where vw = w / kKinds[kind];
+        switch (kind) {
+            case kKeyDown:
+            case kKeyUp: {
+                const auto key = value.is_string() ? KeyCodeNamed(value.get<std::string>()) : std::nullopt;
+                if (!key) vw.Fail("expected a key name such as \"Escape\"");
+                ev.kind = Kind::Key;
+                ev.key = *key;
+                ev.phase = kind == kKeyDown ? PointerPhase::Down : PointerPhase::Up;
+                s.events.push_back(ev);
+                continue;
+            }
+            case kText:
+                if (!value.is_string() || value.get<std::string>().empty()) vw.Fail("expected a text that is not empty");
+                ev.kind = Kind::Text;
+                ev.text = value.get<std::string>();
+                s.events.push_back(ev);
+                continue;
+            case kStick:
+                ev.kind = Kind::Stick;
+                ev.position = Point(value, vw);
+                if (std::fabs(ev.position.x) > 1 || std::fabs(ev.position.y) > 1) vw.Fail("expected x and y from -1 to 1");
+                s.events.push_back(ev);
+                continue;
+            case kFocusLost:
+                if (value != true) vw.Fail("expected true");
+                ev.kind = Kind::FocusLost;
+                s.events.push_back(ev);
+                continue;
+            case kWheel: {
+                const double notches = Number(value, vw);
+                if (!(std::fabs(notches) <= 1000)) vw.Fail("expected -1000 to 1000 notches");
+                ev.kind = Kind::Wheel;
+                ev.wheel = float(notches);
+                s.events.push_back(ev);
+                continue;
+            }
+            case kDown:
+            case kMove:
+            case kUp:
+                ev.phase = PointerPhase(kind);
+                ev.position = Point(value, vw);
+                s.events.push_back(ev);
+                continue;
+            default: break;
         }
-        if (kind >= 5) {
-            const auto& name = e[kinds[kind]];
-            ev.key = name.is_string() ? KeyCodeNamed(name.get<std::string>()) : std::nullopt;
-            if (!ev.key) (w / kinds[kind]).Fail("expected a key name such as \"Escape\"");
-            ev.phase = kind == 5 ? PointerPhase::Down : PointerPhase::Up;
-            s.events.push_back(ev);
-            continue;
-        }
-        if (kind == 4) {
-            const auto& t = e["text"];
-            if (!t.is_string() || t.get<std::string>().empty()) (w / "text").Fail("expected a text that is not empty");
-            ev.text = t.get<std::string>();
-            s.events.push_back(ev);
-            continue;
-        }
-        if (kind < 3) {
-            ev.phase = PointerPhase(kind);
-            ev.position = Point(e[kinds[kind]], w / kinds[kind]);
-            s.events.push_back(ev);
-            continue;
-        }
-        Where dw = w / "drag";
-        const auto& d = e["drag"];
+        const auto& d = value;
         if (!d.is_object() || !d.contains("from") || !d.contains("to") || !d.contains("seconds") || d.size() != 3)
-            dw.Fail("expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}");
-        Vector2 from = Point(d["from"], dw / "from");
-        Vector2 to = Point(d["to"], dw / "to");
-        double seconds = Number(d["seconds"], dw / "seconds");
-        if (seconds < 0 || seconds > 3600) (dw / "seconds").Fail("expected 0 to 3600 seconds");
+            vw.Fail("expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}");
+        Vector2 from = Point(d["from"], vw / "from");
+        Vector2 to = Point(d["to"], vw / "to");
+        double seconds = Number(d["seconds"], vw / "seconds");
+        if (seconds < 0 || seconds > 3600) (vw / "seconds").Fail("expected 0 to 3600 seconds");
         int steps = std::max(1, int(std::ceil(seconds / kDragStep - 1e-9)));
         auto pointer = [&](double t, PointerPhase phase, Vector2 at) {
-            Event step;
-            step.t = t;
-            step.button = ev.button;
-            step.phase = phase;
-            step.position = at;
-            s.events.push_back(step);
+            Event p = ev;
+            p.t = t;
+            p.phase = phase;
+            p.position = at;
+            s.events.push_back(p);
         };
         pointer(ev.t, PointerPhase::Down, from);
         for (int k = 1; k <= steps; ++k) {
@@ -139,15 +159,16 @@ std::string InputScript::Dump() const {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& ev = events[i];
         nlohmann::json j = {{"t", ev.t}};
-        if (ev.wheel) {
-            j["wheel"] = *ev.wheel;
-        } else if (ev.key) {
-            j[ev.phase == PointerPhase::Up ? "keyUp" : "keyDown"] = std::string(NameOf(*ev.key));
-        } else if (!ev.text.empty()) {
-            j["text"] = ev.text;
-        } else {
-            j[kPhases[int(ev.phase)]] = {ev.position.x, ev.position.y};
-            if (ev.button != 0) j["button"] = ev.button;
+        switch (ev.kind) {
+            case Kind::Key: j[ev.phase == PointerPhase::Up ? "keyUp" : "keyDown"] = std::string(NameOf(ev.key)); break;
+            case Kind::Text: j["text"] = ev.text; break;
+            case Kind::Stick: j["stick"] = {ev.position.x, ev.position.y}; break;
+            case Kind::FocusLost: j["focusLost"] = true; break;
+            case Kind::Wheel: j["wheel"] = ev.wheel; break;
+            case Kind::Pointer:
+                j[kPhases[int(ev.phase)]] = {ev.position.x, ev.position.y};
+                if (ev.button != 0) j["button"] = ev.button;
+                break;
         }
         out += "  " + j.dump() + (i + 1 < events.size() ? ",\n" : "\n");
     }

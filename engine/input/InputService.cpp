@@ -1,8 +1,10 @@
 #include "engine/input/InputService.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/DirectionalFinger.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -12,11 +14,29 @@ namespace engine {
 
 namespace {
 constexpr double kScriptSlack = 1e-6;
+// A stick resting off centre by less than this is centred; past it the deflection counts from 0.
+constexpr float kStickDeadZone = 0.2f;
+// How far the steering finger may run ahead of its object, beyond this frame's travel: the object
+// follows a frame or two late, and a finger held against an edge stays near it.
+constexpr float kSteerLeadSeconds = 0.05f;
+
+// Screen units of the default view (size 5 at the origin) where there is no camera.
+constexpr float kUnitsPerPixel = 10.0f / float(Screen::height);
 
 Vector2 ScreenToWorld(Vector2 screen) {
     if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(Vector3(screen.x, screen.y, 10)).xy();
-    float upp = 10.0f / float(Screen::height);
-    return {(screen.x - float(Screen::width) * 0.5f) * upp, (screen.y - float(Screen::height) * 0.5f) * upp};
+    return {(screen.x - float(Screen::width) * 0.5f) * kUnitsPerPixel,
+            (screen.y - float(Screen::height) * 0.5f) * kUnitsPerPixel};
+}
+
+Vector2 WorldToScreen(Vector3 world) {
+    if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world).xy();
+    return {world.x / kUnitsPerPixel + float(Screen::width) * 0.5f, world.y / kUnitsPerPixel + float(Screen::height) * 0.5f};
+}
+
+Vector2 ClampLength(Vector2 v, float most) {
+    const float length = v.magnitude();
+    return length > most ? v * (most / length) : v;
 }
 }  // namespace
 
@@ -42,6 +62,12 @@ void InputService::PushKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<long long>(key), down ? PointerPhase::Down : PointerPhase::Up, {}, {}});
 }
 
+void InputService::PushStick(Vector2 deflection) {
+    queue_.push_back({Kind::Stick, 0, PointerPhase::Move, deflection, {}});
+}
+
+void InputService::LoseFocus() { queue_.push_back({Kind::FocusLost, 0, PointerPhase::Up, {}, {}}); }
+
 void InputService::StartRecording() {
     recordingOn_ = true;
     recording_.events.clear();
@@ -49,10 +75,26 @@ void InputService::StartRecording() {
 
 void InputService::Record(const Event& e, int button, PointerPhase phase) {
     if (!recordingOn_) return;
-    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt, std::nullopt};
-    if (e.kind == Kind::Key) ev.key = KeyCode(e.id);
-    if (e.kind == Kind::Wheel) ev = {now_, 0, PointerPhase::Move, {}, {}, std::nullopt, e.position.x};
-    if (e.kind == Kind::Text && e.text.empty()) return;
+    InputScript::Event ev{.t = now_, .button = button, .phase = phase, .position = e.position, .text = e.text};
+    switch (e.kind) {
+        case Kind::Key:
+            ev.kind = InputScript::Kind::Key;
+            ev.key = KeyCode(e.id);
+            break;
+        case Kind::Text:
+            if (e.text.empty()) return;
+            ev.kind = InputScript::Kind::Text;
+            break;
+        case Kind::Stick: ev.kind = InputScript::Kind::Stick; break;
+        case Kind::FocusLost: ev.kind = InputScript::Kind::FocusLost; break;
+        case Kind::Wheel:
+            ev.kind = InputScript::Kind::Wheel;
+            ev.wheel = e.position.x;
+            ev.position = {};
+            break;
+        case Kind::Pointer:
+        case Kind::Touch: ev.kind = InputScript::Kind::Pointer; break;
+    }
     recording_.events.push_back(std::move(ev));
 }
 
@@ -67,6 +109,75 @@ bool InputService::ApplyKey(const Event& e) {
     (press ? keyDown_ : keyUp_)[i] = true;
     Record(e, 0, e.phase);
     return true;
+}
+
+// Everything held goes up in one frame; a press of this frame first keeps its down frame.
+bool InputService::ApplyFocusLost(const Event& e) {
+    const bool pressedNow = keyDown_.any() || std::ranges::any_of(down_, std::identity{}) ||
+                            std::ranges::any_of(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Began; });
+    if (pressedNow) return false;
+    keyUp_ = keyHeld_;
+    keyHeld_.reset();
+    stick_ = {};
+    for (std::size_t b = 0; b < held_.size(); ++b) {
+        up_[b] = held_[b];
+        held_[b] = false;
+    }
+    for (Finger& f : fingers_) {
+        f.touch.phase = TouchPhase::Ended;
+        f.changed = true;
+    }
+    primaryTouch_.reset();
+    primaryFromTouch_ = primaryFromSteer_ = false;
+    Record(e, 0, e.phase);
+    return true;
+}
+
+Vector2 InputService::steering() const {
+    auto held = [&](KeyCode a, KeyCode b) { return KeyHeld(a) || KeyHeld(b) ? 1.0f : 0.0f; };
+    Vector2 keys{held(KeyCode::RightArrow, KeyCode::D) - held(KeyCode::LeftArrow, KeyCode::A),
+                 held(KeyCode::UpArrow, KeyCode::W) - held(KeyCode::DownArrow, KeyCode::S)};
+    keys = ClampLength(keys, 1);
+    Vector2 stick = ClampLength(stick_, 1);
+    const float deflection = stick.magnitude();
+    stick = deflection <= kStickDeadZone ? Vector2{} : stick * ((deflection - kStickDeadZone) / (1 - kStickDeadZone) / deflection);
+    return ClampLength(keys + stick, 1);
+}
+
+bool InputService::SteersFinger() {
+    const DirectionalFinger* f = World::Current().Instance<DirectionalFinger>();
+    return f && f->gameObject().activeInHierarchy();
+}
+
+// The steering finger touches down on the DirectionalFinger's object and moves from there, never
+// running far ahead of the object: held against the edge of the play area it turns back at once.
+void InputService::Steer() {
+    const Vector2 direction = steering();
+    const bool wanted = direction.x != 0 || direction.y != 0;
+    const float dt = float(now_ - steeredAt_);
+    steeredAt_ = now_;
+    if (!wanted && !primaryFromSteer_) return;
+    const DirectionalFinger* finger = SteersFinger() ? World::Current().Instance<DirectionalFinger>() : nullptr;
+    if (primaryFromSteer_) {
+        if (!wanted || !finger) {
+            if (ApplyButton(0, PointerPhase::Up, steerAt_, false)) primaryFromSteer_ = false;
+            return;
+        }
+        const Vector2 object = WorldToScreen(finger->transform().position());
+        // Ahead of the object against the way it now steers (it turned, or was held at an edge),
+        // the finger starts again from the object on that axis.
+        Vector2 lead = steerAt_ - object;
+        if (direction.x * lead.x < 0) lead.x = 0;
+        if (direction.y * lead.y < 0) lead.y = 0;
+        lead = ClampLength(lead + direction * (finger->speed * dt), finger->speed * (dt + kSteerLeadSeconds));
+        steerAt_ = object + lead;
+        ApplyButton(0, PointerPhase::Move, steerAt_, false);
+    } else if (finger && !held_[0]) {
+        const Vector2 at = WorldToScreen(finger->transform().position());
+        if (!ApplyButton(0, PointerPhase::Down, at, false)) return;  // the mouse let go this frame
+        primaryFromSteer_ = true;
+        steerAt_ = at;
+    }
 }
 
 void InputService::LoadScript(const std::filesystem::path& path) { AddScript(InputScript::Load(path)); }
@@ -136,8 +247,14 @@ bool InputService::Apply(const Event& e) {
             Record(e, 0, e.phase);
             return true;
         case Kind::Key: return ApplyKey(e);
+        case Kind::Stick:
+            stick_ = e.position;
+            Record(e, 0, e.phase);
+            return true;
+        case Kind::FocusLost: return ApplyFocusLost(e);
         case Kind::Pointer: {
-            if (e.id == 0 && primaryFromTouch_) return true;  // a finger has the primary button
+            // A finger, or the steering, has the primary button.
+            if (e.id == 0 && (primaryFromTouch_ || primaryFromSteer_)) return true;
             if (!ApplyButton(int(e.id), e.phase, e.position, false)) return false;
             if (Valid(int(e.id))) Record(e, int(e.id), e.phase);
             return true;
@@ -195,12 +312,17 @@ void InputService::OnInput() {
     now_ = Engine::Current().clock().unscaledTime;
     for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now_ + kScriptSlack; ++scriptNext_) {
         const auto& s = script_[scriptNext_];
-        if (s.wheel) PushWheel(*s.wheel);
-        else if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
-        else if (!s.text.empty()) PushText(s.text);
-        else PushPointer(s.button, s.phase, s.position);
+        switch (s.kind) {
+            case InputScript::Kind::Key: PushKey(s.key, s.phase == PointerPhase::Down); break;
+            case InputScript::Kind::Text: PushText(s.text); break;
+            case InputScript::Kind::Stick: PushStick(s.position); break;
+            case InputScript::Kind::FocusLost: LoseFocus(); break;
+            case InputScript::Kind::Wheel: PushWheel(s.wheel); break;
+            case InputScript::Kind::Pointer: PushPointer(s.button, s.phase, s.position); break;
+        }
     }
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    Steer();
 
     touches_.clear();
     for (const Finger& f : fingers_) touches_.push_back(f.touch);

@@ -19,12 +19,15 @@ namespace engine {
 
 class GameObject;
 
-// Collects pointer, touch and text events as they arrive and samples them in step 2 of the frame.
-// Each frame takes at most one press and one release of every button and finger; a later one
-// waits for the next frame, so a click inside one frame is still a down frame and an up frame.
-// After sampling it sends OnMouseDown, OnMouseDrag and OnMouseUp to the behaviours of the object
-// whose collider is under the primary pointer (Physics2D::OverlapPoint at Camera::main()'s world
-// point; without a camera, the default view of size 5 at the origin).
+// Collects pointer, touch, key, stick and text events as they arrive and samples them in step 2 of
+// the frame. Each frame takes at most one press and one release of every button, key and finger;
+// a later one waits for the next frame, so a click inside one frame is still a down frame and an
+// up frame. The held directions steer a finger of their own where the scene has a
+// DirectionalFinger: it drives the primary button as the mouse does, and the mouse and real
+// fingers leave that button alone while it is down. After sampling it sends OnMouseDown,
+// OnMouseDrag and OnMouseUp to the behaviours of the object whose collider is under the primary
+// pointer (Physics2D::OverlapPoint at Camera::main()'s world point; without a camera, the default
+// view of size 5 at the origin).
 class InputService : public Service {
 public:
     static InputService& Get();  // the current engine's, added on first use
@@ -37,13 +40,19 @@ public:
     void PushWheel(float notches);
     // A key pressed (down) or let go; a repeat of a held key is no new press.
     void PushKey(KeyCode key, bool down);
+    // A gamepad's stick deflected so far (x right, y up, each -1 to 1), until the next call.
+    void PushStick(Vector2 deflection);
+    // The window lost the keyboard and the pointer: every held key, button and finger is let go
+    // at once (in a frame after any press of the frame it arrives in), and the stick is centred.
+    void LoseFocus();
     // Queues a script's events (InputScript); throws DataError naming the file.
     void LoadScript(const std::filesystem::path& path);
     void AddScript(const InputScript& script);
 
     // From now on every event this service applies is kept with the unscaled time of its frame,
     // as a script that replays the same frames: pointer events and text, keys, and the fingers
-    // that drive the primary button (as that button; other fingers are not kept).
+    // that drive the primary button (as that button; other fingers are not kept), the stick and
+    // lost focus. The steering finger is not kept: the keys and the stick that steer it are.
     void StartRecording();
     const InputScript& recording() const { return recording_; }
 
@@ -61,9 +70,14 @@ public:
     bool KeyDown(KeyCode k) const { return keyDown_[Index(k)]; }
     bool KeyHeld(KeyCode k) const { return keyHeld_[Index(k)]; }
     bool KeyUp(KeyCode k) const { return keyUp_[Index(k)]; }
+    // The held directions as one vector of length 0 to 1: the arrows and W A S D (a diagonal is
+    // as long as a straight line) plus the stick past its dead zone.
+    Vector2 steering() const;
+    // Whether the directions steer a finger this frame (an active DirectionalFinger is there).
+    bool SteersFinger();
 
 private:
-    enum class Kind { Pointer, Touch, Text, Wheel, Key };
+    enum class Kind { Pointer, Touch, Text, Wheel, Key, Stick, FocusLost };
     struct Event {
         Kind kind;
         long long id;
@@ -81,6 +95,8 @@ private:
     static std::size_t Index(KeyCode k) { return std::size_t(k); }
     bool Apply(const Event& e);  // false: it must wait for the next frame
     bool ApplyKey(const Event& e);
+    bool ApplyFocusLost(const Event& e);
+    void Steer();
     void Record(const Event& e, int button, PointerPhase phase);
     bool ApplyButton(int b, PointerPhase phase, Vector2 pos, bool fromTouch);
     Finger* FindFinger(bool mouse, long long source);
@@ -94,6 +110,10 @@ private:
     Vector2 pointer_{};
     std::optional<long long> primaryTouch_;  // the finger that drives the primary button
     bool primaryFromTouch_ = false;
+    bool primaryFromSteer_ = false;  // the steering finger holds the primary button
+    Vector2 stick_{};
+    Vector2 steerAt_{};  // the steering finger, while it is down
+    double steeredAt_ = 0;  // the unscaled time it last moved
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;

@@ -48,7 +48,7 @@ TTF_Font* FontLibrary::Open(const std::filesystem::path& file, int size) {
 
 TTF_Font* FontLibrary::Get(int face, int size, bool bold) {
     if (!ready_ || face < 0 || face >= faceCount()) return nullptr;
-    size = std::clamp(size, kMinSize, kMaxSize);
+    size = std::clamp(size, kMinSize, kMaxPixelSize);
     auto key = std::make_tuple(face, size, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     TTF_Font* f = nullptr;

@@ -33,7 +33,8 @@ public:
     TTF_Font* Get(int face, int size, bool bold);  // null when the file cannot be opened
 
     static constexpr int kMinSize = 4;
-    static constexpr int kMaxSize = 200;
+    static constexpr int kMaxSize = 200;       // of a text, in pixels of the logical screen
+    static constexpr int kMaxPixelSize = 800;  // of the glyphs drawn for it, four texels a pixel
 
 private:
     TTF_Font* Open(const std::filesystem::path& file, int size);

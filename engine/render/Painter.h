@@ -25,11 +25,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// The corners moved together so that the top-left one sits on a whole pixel. A picture drawn at
-// its own size (text) then puts each texel on one pixel, and every sampler shows the same
-// glyphs; between pixels, a nearest sampler could take either of two texel rows along a row.
-inline Corners OnWholePixels(Corners c) {
-    const Vector2 shift{std::round(c[3].x) - c[3].x, std::round(c[3].y) - c[3].y};
+// The corners moved together so that the top-left one sits on a whole pixel of the output, which
+// has `detail` pixels to each of the painter's. A picture drawn at its own size (text) then puts
+// each texel on one pixel, and every sampler shows the same glyphs; between pixels, a nearest
+// sampler could take either of two texel rows along a row.
+inline Corners OnWholePixels(Corners c, float detail = 1) {
+    const Vector2 shift{std::round(c[3].x * detail) / detail - c[3].x, std::round(c[3].y * detail) / detail - c[3].y};
     for (Vector2& v : c) v += shift;
     return c;
 }
@@ -54,6 +55,9 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Texels a picture should have to each of the painter's pixels to look sharp: more than 1
+    // where the output shows the frame larger (a big or high-DPI window).
+    virtual float detail() const { return 1; }
     virtual int drawCalls() const { return 0; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Svg.h"
 #include "engine/render/Texts.h"
 
 namespace engine {
@@ -12,6 +13,14 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kPadding = 1;
 constexpr std::size_t kBatchQuads = 8192;
+// Texel densities pictures are made at: the least of these at or above the output's scale.
+constexpr float kDetails[] = {1, 1.5f, 2, 3, 4};
+
+float DetailFor(float scale) {
+    for (float d : kDetails)
+        if (d >= scale - 0.02f) return d;
+    return kDetails[std::size(kDetails) - 1];
+}
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -40,6 +49,7 @@ void SdlPainter::Begin(Color background) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     UseScaleMode(std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    UseDetail(DetailFor(std::max(sx, sy)));
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -86,6 +96,34 @@ void SdlPainter::UseScaleMode(SDL_ScaleMode mode) {
     for (auto& [k, d] : dynamic_) SDL_SetTextureScaleMode(d.texture, mode);
 }
 
+// A new density: every sprite is made again as it is drawn, into a fresh atlas.
+void SdlPainter::UseDetail(float detail) {
+    if (detail == detail_) return;
+    detail_ = detail;
+    for (auto& p : pages_) SDL_DestroyTexture(p.texture);
+    pages_.clear();
+    slots_.clear();
+    detailed_.clear();
+}
+
+const Bitmap& SdlPainter::ImageOf(const Sprite& sprite) {
+    if (detail_ == 1 || sprite.source.empty()) return *sprite.image;
+    auto [it, added] = detailed_.try_emplace(&sprite, sprite.image);
+    if (added) {
+        // No finer than one page can hold.
+        const int side = std::max(sprite.image->width, sprite.image->height);
+        const float detail = std::min(detail_, float(maxTexture_) / float(std::max(side, 1)));
+        std::string error;
+        if (detail > 1) {
+            if (auto finer = RasteriseSvg(sprite.source, detail, error))
+                it->second = std::make_shared<const Bitmap>(std::move(*finer));
+            else
+                log_.Write(std::string(texts::kSpriteFailed) + " '" + sprite.name + "' finer: " + error, LogLevel::Warning);
+        }
+    }
+    return *it->second;
+}
+
 SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -99,8 +137,8 @@ SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     return t;
 }
 
-const SdlPainter::Slot* SdlPainter::SlotOf(const Sprite& sprite) {
-    const Bitmap* img = sprite.image.get();
+const SdlPainter::Slot* SdlPainter::SlotOf(const Bitmap& image) {
+    const Bitmap* img = &image;
     if (auto it = slots_.find(img); it != slots_.end()) return it->second.page >= 0 ? &it->second : nullptr;
     Slot slot;
     int w = img->width + kPadding, h = img->height + kPadding;
@@ -147,7 +185,7 @@ const SdlPainter::Slot* SdlPainter::SlotOf(const Sprite& sprite) {
 }
 
 void SdlPainter::DrawSprite(const Sprite& sprite, const Corners& at, const Corners& uv, Color tint) {
-    const Slot* s = SlotOf(sprite);
+    const Slot* s = SlotOf(ImageOf(sprite));
     if (!s) return;
     const Page& p = pages_[std::size_t(s->page)];
     Corners mapped;

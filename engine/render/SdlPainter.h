@@ -14,7 +14,10 @@ namespace engine {
 class Log;
 
 // Draws textured and plain quads through an SDL renderer (a window's or a software one),
-// batching consecutive quads of one texture into one call. Sprites share atlas pages.
+// batching consecutive quads of one texture into one call. Sprites share atlas pages. Where the
+// renderer shows the frame larger than its logical size (a big or high-DPI window), sprites are
+// rasterised again and text laid out at that many texels a pixel (in steps of 1, 1.5, 2, 3 and
+// 4), so that they stay sharp instead of being scaled up.
 class SdlPainter : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, int width, int height, Log& log);
@@ -32,6 +35,7 @@ public:
     void Fill(const Corners& at, Color color) override;
     void SetClip(const std::optional<PixelRect>& clip) override;
     int drawCalls() const override { return lastCalls_; }
+    float detail() const override { return detail_; }
 
 private:
     struct Page {
@@ -48,7 +52,9 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t frame = 0;
     };
-    const Slot* SlotOf(const Sprite& sprite);
+    const Slot* SlotOf(const Bitmap& image);
+    const Bitmap& ImageOf(const Sprite& sprite);
+    void UseDetail(float detail);
     SDL_Texture* Upload(const Bitmap& image);
     void UseScaleMode(SDL_ScaleMode mode);
     void Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint);
@@ -62,6 +68,9 @@ private:
     std::unordered_map<const Bitmap*, Dynamic> dynamic_;
     std::uint64_t frame_ = 0;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
+    float detail_ = 1;
+    // Sprites rasterised again at detail_ (the pictures the atlas holds for them).
+    std::unordered_map<const Sprite*, std::shared_ptr<const Bitmap>> detailed_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

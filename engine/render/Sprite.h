@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace engine {
 // A rasterised picture from assets/sprites with its placement in world units.
 struct Sprite {
     std::string name;
-    std::shared_ptr<const Bitmap> image;
+    std::shared_ptr<const Bitmap> image;  // at its own pixel size
+    std::filesystem::path source;         // the SVG it came from, for a finer picture
     float pixelsPerUnit = 100;
     Vector2 pivot{0.5f, 0.5f};  // of the picture, (0, 0) bottom-left
 

@@ -61,7 +61,8 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
         }
     }
     std::string error;
-    auto image = RasteriseSvg(folder_ / (name + ".svg"), 1.0f, error);
+    sprite->source = folder_ / (name + ".svg");
+    auto image = RasteriseSvg(sprite->source, 1.0f, error);
     if (!image) return fail(error);
     sprite->image = std::make_shared<const Bitmap>(std::move(*image));
     return sprite;

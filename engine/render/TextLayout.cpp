@@ -83,11 +83,16 @@ void Composite(Bitmap& dst, const SDL_Surface& src, int ox, int oy, Color color)
 }  // namespace
 
 std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& request) {
+    const float scale = std::clamp(request.scale, 1.0f, float(FontLibrary::kMaxPixelSize / FontLibrary::kMaxSize));
+    auto scaled = [&](int size) {
+        return int(std::lround(float(std::clamp(size, FontLibrary::kMinSize, FontLibrary::kMaxSize)) * scale));
+    };
     TextStyle base = request.style;
-    base.size = std::clamp(base.size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
     std::vector<TextRun> runs =
         request.rich ? ParseRichText(request.text, base) : std::vector<TextRun>{{request.text, base}};
-    for (auto& r : runs) r.style.size = std::clamp(r.style.size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
+    base.size = scaled(base.size);
+    for (auto& r : runs) r.style.size = scaled(r.style.size);
+    const int maxWidth = int(std::floor(float(request.maxWidth) * scale));
     auto font = [&](const Token& t) { return fonts.Get(t.face, runs[std::size_t(t.run)].style.size,
                                                        runs[std::size_t(t.run)].style.bold); };
 
@@ -130,7 +135,7 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
         if (TTF_SizeUTF8(f, t.text.c_str(), &w, &h) != 0) continue;
         t.width = w;
         Line& line = lines.back();
-        if (request.maxWidth > 0 && !line.tokens.empty() && line.width + w > request.maxWidth) {
+        if (maxWidth > 0 && !line.tokens.empty() && line.width + w > maxWidth) {
             if (t.space) continue;  // a space at a break is dropped
             while (!lines.back().tokens.empty() && lines.back().tokens.back().space) {
                 lines.back().width -= lines.back().tokens.back().width;
@@ -193,6 +198,17 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
         y += line.ascent + line.descent;
     }
     return out;
+}
+
+const std::shared_ptr<const Bitmap>& TextCache::Get(FontLibrary& fonts, const TextRequest& want) {
+    for (const Entry& e : entries_)
+        if (e.filled && e.request == want) return e.image;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.request = want;
+    e.image = want.text.empty() ? nullptr : RenderText(fonts, want);
+    e.filled = true;
+    return e.image;
 }
 
 }  // namespace engine

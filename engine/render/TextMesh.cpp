@@ -9,15 +9,12 @@ namespace engine {
 void TextMesh::Draw(DrawContext& ctx) {
     if (color.a <= 0) return;
     // Alpha is applied when drawing, so a fade does not lay the text out again.
-    TextRequest want{text, {{color.r, color.g, color.b, 1}, false, fontSize}, anchor, 0};
-    if (!rendered_ || !(want == drawn_)) {
-        image_ = text.empty() ? nullptr : RenderText(ctx.graphics.fonts(), want);
-        drawn_ = std::move(want);
-        rendered_ = true;
-    }
-    if (!image_) return;
-    float unit = characterSize / 100.0f;
-    float w = float(image_->width) * unit, h = float(image_->height) * unit;
+    const float detail = ctx.painter.detail();
+    const TextRequest want{text, {{color.r, color.g, color.b, 1}, false, fontSize}, anchor, 0, true, detail};
+    const std::shared_ptr<const Bitmap>& image = pictures_.Get(ctx.graphics.fonts(), want);
+    if (!image) return;
+    float unit = characterSize / 100.0f / detail;
+    float w = float(image->width) * unit, h = float(image->height) * unit;
     float x0 = -HorizontalOf(anchor) * w;
     float y1 = VerticalOf(anchor) * h;
     float y0 = y1 - h;
@@ -26,7 +23,7 @@ void TextMesh::Draw(DrawContext& ctx) {
     Vector2 br = ctx.view.ToPixels(t.TransformPoint({x0 + w, y0, 0}));
     Vector2 tr = ctx.view.ToPixels(t.TransformPoint({x0 + w, y1, 0}));
     Vector2 tl = ctx.view.ToPixels(t.TransformPoint({x0, y1, 0}));
-    ctx.painter.DrawImage(image_, OnWholePixels({bl, br, tr, tl}), kWholeImage, {1, 1, 1, color.a});
+    ctx.painter.DrawImage(image, OnWholePixels({bl, br, tr, tl}, detail), kWholeImage, {1, 1, 1, color.a});
 }
 
 }  // namespace engine

@@ -32,9 +32,7 @@ public:
     }
 
 private:
-    TextRequest drawn_;
-    std::shared_ptr<const Bitmap> image_;
-    bool rendered_ = false;
+    TextCache pictures_;
 };
 
 }  // namespace engine

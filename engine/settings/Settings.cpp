@@ -1,5 +1,6 @@
 #include "engine/settings/Settings.h"
 
+#include "engine/settings/InstallPaths.h"
 #include "engine/settings/SettingKeys.h"
 
 #include <nlohmann/json.hpp>
@@ -33,15 +34,10 @@ std::optional<std::string> Env(const std::string& name) {
     return std::string(value);
 }
 
-std::filesystem::path ExecutableDir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : exe.parent_path();
-}
-
 std::optional<std::filesystem::path> FindConfig() {
     if (auto named = Env(std::string(kConfigEnv))) return std::filesystem::path(*named);
     std::vector<std::filesystem::path> candidates;
+    if (auto installed = InstalledData(kConfigRelative)) candidates.push_back(*installed);
     if (const auto dir = ExecutableDir(); !dir.empty()) candidates.push_back(dir.parent_path() / kConfigRelative);
     std::error_code ec;
     if (const auto cwd = std::filesystem::current_path(ec); !ec) candidates.push_back(cwd / kConfigRelative);
@@ -111,7 +107,9 @@ Settings Settings::LoadFile(const std::filesystem::path& file) {
     if (!in) throw std::runtime_error("settings: cannot read " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    Settings s = Parse(text.str(), file.string());
+    s.origin_ = file;
+    return s;
 }
 
 Settings Settings::Load() { return Load(StderrLogSink()); }

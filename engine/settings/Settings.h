@@ -17,8 +17,9 @@ namespace engine {
 // Values are never logged.
 class Settings {
 public:
-    // The file named by $LANEWING_CONFIG, else config/client.json next to the executable's
-    // directory, in the current directory, or in the source tree, the first that exists.
+    // The file named by $LANEWING_CONFIG, else config/client.json in the installed data folder
+    // (InstallPaths.h), next to the executable's directory, in the current directory, or in the
+    // source tree, the first that exists.
     // No file: empty settings (the environment still applies) and one log line.
     // A file that is not a JSON object throws std::runtime_error naming the file.
     static Settings Load();
@@ -31,6 +32,8 @@ public:
     // Whole numbers only; anything else gives the fallback.
     int Int(std::string_view key, int fallback) const;
     void Set(std::string_view key, std::string value);
+    // The file the values came from; nothing for settings from text or none.
+    const std::optional<std::filesystem::path>& file() const { return origin_; }
 
     static std::string EnvironmentName(std::string_view key);
 
@@ -39,6 +42,7 @@ private:
 
     std::map<std::string, std::string, std::less<>> file_;
     std::map<std::string, std::string, std::less<>> set_;
+    std::optional<std::filesystem::path> origin_;
 };
 
 }  // namespace engine

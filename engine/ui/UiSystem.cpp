@@ -47,11 +47,14 @@ void UiSystem::Focus(InputField* field) {
 void UiSystem::OnBeforeRoutines() {
     Engine& e = Engine::Current();
     if (InputField* f = focused_.get(); f && (!f->isActiveAndEnabled() || !f->isFocused())) focused_ = nullptr;
+    const InputField* editing = focused_.get();
     if (InputField* f = focused_.get()) {
         std::string typed = Input::inputString();
         if (!typed.empty()) e.Guard(f, "Type", [&] { f->Type(typed); });
     }
     Vector3 pos = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) keys_.Clear();
+    else e.Guard(nullptr, "KeyboardFocus", [&] { keys_.Update(editing); });
     Scroll(pos.xy());
     if (Input::GetMouseButtonDown(0)) {
         Graphic* hit = Raycast(pos.xy());

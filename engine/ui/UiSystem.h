@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -11,10 +12,11 @@ class Graphic;
 class InputField;
 class ScrollRect;
 
-// Brings the pointer and typed text to the UI once a frame, after Update: a press and a release
-// on the same button click it; a press on an input field focuses it. A press inside a scroll view
-// that moves further than kDragStart drags its content instead (and clicks nothing); the mouse
-// wheel scrolls the view under the pointer. Added on first use.
+// Brings the pointer, typed text and the menus' keys to the UI once a frame, after Update: a press
+// and a release on the same button click it; a press on an input field focuses it; the arrows and
+// Return move and press the keyboard focus (KeyboardFocus). A press inside a scroll view that
+// moves further than kDragStart drags its content instead (and clicks nothing); the mouse wheel
+// scrolls the view under the pointer. Added on first use.
 class UiSystem : public Service {
 public:
     static constexpr float kDragStart = 10;  // logical pixels
@@ -26,6 +28,8 @@ public:
 
     void Focus(InputField* field);
     InputField* focused() const { return focused_.get(); }
+    // The element the keys' focus is on (null while none is shown).
+    GameObject* keyboardFocus() const { return keys_.focused(); }
 
     void OnBeforeRoutines() override;
 
@@ -34,6 +38,7 @@ private:
 
     ObjectRef<Button> pressed_;
     ObjectRef<InputField> focused_;
+    KeyboardFocus keys_;
     ObjectRef<ScrollRect> dragged_;  // the scroll view the press began in
     float pressY_ = 0, lastY_ = 0;
     bool dragging_ = false;

@@ -1,9 +1,12 @@
 #include "tests/app/GameProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 extern char** environ;
 
@@ -35,6 +38,8 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
         if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+        // A variable the caller sets replaces the test's own.
+        if (Has(extra, v.substr(0, v.find('=') + 1))) continue;
         env.push_back(v);
     }
     env.insert(env.end(), extra.begin(), extra.end());
@@ -72,6 +77,21 @@ int WaitGame(pid_t pid) {
     if (pid <= 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int WaitGame(pid_t pid, std::chrono::seconds limit) {
+    if (pid <= 0) return -1;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGTERM);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

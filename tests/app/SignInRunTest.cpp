@@ -51,6 +51,31 @@ TEST(SignInRun, AFreshDeviceReachesHomeAndTheNextStartUsesTheStoredAccount) {
     EXPECT_EQ(Scenes(Read(dir / "second.json")), (std::vector<std::string>{"out", "home"}));
 }
 
+// The first Return shows the focus on the consent dialog's first element (the privacy link), Down
+// goes to Agree and Return agrees; the dialog gone, the focus is on the first element left, the
+// pilot name, and Down goes to Sign in; once the account is there, Down goes to Enter and Return
+// enters.
+TEST(SignInRun, KeysAloneGiveConsentSignInAndEnter) {
+    tests::TempDir dir("signin-keys");
+    const auto cipher = game::backend::CipherConfig::FromSettings(
+        engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json"));
+    server::testing::ServerProcess server(dir.path(), cipher);
+    std::ofstream(dir / "keys.json") << R"([
+        {"t": 1.0, "keyDown": "Return"}, {"t": 1.05, "keyUp": "Return"},
+        {"t": 1.2, "keyDown": "DownArrow"}, {"t": 1.25, "keyUp": "DownArrow"},
+        {"t": 1.4, "keyDown": "Return"}, {"t": 1.45, "keyUp": "Return"},
+        {"t": 1.8, "keyDown": "DownArrow"}, {"t": 1.85, "keyUp": "DownArrow"},
+        {"t": 2.0, "keyDown": "Return"}, {"t": 2.05, "keyUp": "Return"},
+        {"t": 4.0, "keyDown": "DownArrow"}, {"t": 4.05, "keyUp": "DownArrow"},
+        {"t": 4.2, "keyDown": "Return"}, {"t": 4.25, "keyUp": "Return"}])";
+    ASSERT_EQ(apptest::RunGame({"--headless", "--scene", "out", "--seconds", "6", "--script", (dir / "keys.json").string(),
+                                "--report", (dir / "r.json").string()},
+                               {"LANEWING_DATA_DIR=" + (dir / "device").string(), "LANEWING_SERVER_BASE=" + server.base()}),
+              0);
+    const auto report = Read(dir / "r.json");
+    EXPECT_EQ(Scenes(report), (std::vector<std::string>{"out", "home"}));
+}
+
 TEST(SignInRun, WithoutAScenePickedTheGameOpensOnTheStartScene) {
     tests::TempDir dir("start");
     ASSERT_EQ(apptest::RunGame({"--headless", "--seconds", "0.5", "--report", (dir / "r.json").string()},

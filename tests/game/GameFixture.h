@@ -17,6 +17,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/input/InputTypes.h"
 #include "engine/net/HttpService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderTypes.h"
@@ -54,6 +55,8 @@ public:
 // battle core's types registered and the device stores in a fresh folder of its own. A fixture
 // registers its own subsystem's types on top.
 struct GameTest : ::testing::Test {
+    // How long a test waits for another process or thread to answer.
+    static constexpr std::chrono::seconds kPatience{20};
     tests::TempDir stores;
     std::vector<RecordingBackend::Voice> played;  // filled once RecordSound() is called
     std::unique_ptr<engine::Engine> engine;
@@ -68,6 +71,7 @@ struct GameTest : ::testing::Test {
         engine::RegisterUiTypes(reg);
         engine::RegisterAnimationTypes(reg);
         engine::RegisterAudioTypes(reg);
+        engine::RegisterInputTypes(reg);
         game::RegisterMenusTypes(reg);
         game::RegisterBattleTypes(reg);
         engine::DeviceStores::Get().UseSettings(engine::Settings::FromJson(settingsJson));
@@ -83,22 +87,25 @@ struct GameTest : ::testing::Test {
     // Whole frames of 0.02 s covering the given game time.
     void Seconds(float s) { Step(int(s / 0.02f + 0.5f)); }
     // Steps frames, with a little real time for replies from another process, until `done` holds
-    // or about 4000 frames have passed; whether it holds.
+    // or 20 s have passed; whether it holds. Bounded by real time, not frames: a loaded machine
+    // answers late.
     template <class F>
     bool Pump(F done) {
-        for (int i = 0; i < 4000 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }
-    // Waits in real time, without stepping a frame, until `done` holds or about 10 s have
-    // passed; transfers in flight move on meanwhile. For tests that count game time across a
-    // request: a loaded machine must not add frames to it.
+    // Waits in real time, without stepping a frame, until `done` holds or 20 s have passed;
+    // transfers in flight move on meanwhile. For tests that count game time across a request: a
+    // loaded machine must not add frames to it.
     template <class F>
     bool Await(F done) {
         auto* http = engine->GetService<engine::HttpService>();
-        for (int i = 0; i < 10000 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             if (http != nullptr) http->client().Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -8,22 +8,13 @@
 #include "engine/input/InputService.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "tests/engine/input/ButtonWatcher.h"
 
 using namespace engine;
 
 namespace {
 
-// What the game's Update sees of button 0, one letter a frame: D down, H held (no edge), U up, . free.
-class ButtonWatcher : public Behaviour {
-public:
-    std::string seen;
-    std::vector<Vector3> positions;
-    void Update() override {
-        bool d = Input::GetMouseButtonDown(0), h = Input::GetMouseButton(0), u = Input::GetMouseButtonUp(0);
-        seen += d ? (u ? '!' : 'D') : u ? 'U' : h ? 'H' : '.';
-        positions.push_back(Input::mousePosition());
-    }
-};
+using inputtest::ButtonWatcher;
 
 struct InputFixture : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
@@ -39,8 +30,8 @@ TEST_F(InputFixture, DownAndUpLastExactlyOneFrame) {
     input.PushPointer(0, PointerPhase::Up, {120, 220});
     engine.Run(2, 0.02f);
     EXPECT_EQ(watcher.seen, ".DHHU.");
-    EXPECT_EQ(watcher.positions[1], Vector3(100, 200, 0));
-    EXPECT_EQ(watcher.positions[4], Vector3(120, 220, 0));
+    EXPECT_EQ(watcher.at[1], Vector2(100, 200));
+    EXPECT_EQ(watcher.at[4], Vector2(120, 220));
 }
 
 TEST_F(InputFixture, ClickInsideOneFrameStillGivesADownFrameAndAnUpFrame) {
@@ -50,7 +41,7 @@ TEST_F(InputFixture, ClickInsideOneFrameStillGivesADownFrameAndAnUpFrame) {
     input.PushPointer(0, PointerPhase::Up, {30, 30});
     engine.Run(5, 0.02f);
     EXPECT_EQ(watcher.seen, "DUDU.");
-    EXPECT_EQ(watcher.positions[2], Vector3(20, 20, 0));  // the later events waited with their positions
+    EXPECT_EQ(watcher.at[2], Vector2(20, 20));  // the later events waited with their positions
 }
 
 TEST_F(InputFixture, StrayEventsAndOtherButtons) {
@@ -81,9 +72,9 @@ TEST_F(InputFixture, ScriptFileDrags) {
     engine.Run(14, 0.02f);
     // Frames start at unscaled 0, 0.02, ...: the press at 0.1 is seen in frame 6, the release at 0.2 in 11.
     EXPECT_EQ(watcher.seen, ".....DHHHHU...");
-    EXPECT_EQ(watcher.positions[5], Vector3(270, 480, 0));
-    EXPECT_NEAR(watcher.positions[7].x, 270 + 96 * 0.4f, 1e-3f);
-    EXPECT_EQ(watcher.positions[11], Vector3(366, 672, 0));
+    EXPECT_EQ(watcher.at[5], Vector2(270, 480));
+    EXPECT_NEAR(watcher.at[7].x, 270 + 96 * 0.4f, 1e-3f);
+    EXPECT_EQ(watcher.at[11], Vector2(366, 672));
 }
 
 TEST_F(InputFixture, MouseIsFingerZero) {
@@ -221,7 +212,7 @@ TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
             // Frames of uneven length, as a window's are.
             engine.Tick(frame % 3 == 0 ? 0.0171f : 0.0163f);
         }
-        return std::tuple{buttons.seen, buttons.positions, keys.seen, keys.typed, keys.wheel};
+        return std::tuple{buttons.seen, buttons.at, keys.seen, keys.typed, keys.wheel};
     };
     Engine first{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     const auto played = session(first, nullptr);
@@ -250,7 +241,7 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
         {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
         {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
-        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp or wheel"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel"},
         {R"([{"t": 1, "wheel": "up"}])", "/0/wheel: expected a number"},
         {R"([{"t": 1, "wheel": 1e9}])", "/0/wheel: expected -1000 to 1000 notches"},
         {R"([{"t": 1, "keyDown": "Esc"}])", "/0/keyDown: expected a key name"},

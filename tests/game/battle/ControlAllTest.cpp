@@ -27,6 +27,7 @@
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
+#include "tests/game/battle/ScaleProbe.h"
 #include "tests/game/planes/PlaneFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
@@ -49,12 +50,7 @@ struct FakeBackend : server::testing::FakeBackend {
               {{"/profile", sealed ? server::SealSessionReply(kConfig, kSessionKey, plain) : plain}}) {}
 };
 
-// Records the time scale after every physics step, after player control has run its own.
-class StepProbe : public engine::Behaviour {
-public:
-    std::vector<float> scales;
-    void FixedUpdate() override { scales.push_back(engine::Time::timeScale()); }
-};
+using battletest::ScaleProbe;
 
 // The planes' test battle with the player control disabled until the test wakes it.
 struct Control : PlaneEngine {
@@ -326,13 +322,13 @@ TEST_F(Records, AnUnequippedOrUnknownPartIsSkipped) {
 
 // The finger and the glide, with the player alive (as once the parts have added their health).
 struct Finger : Control {
-    StepProbe* probe = nullptr;
+    ScaleProbe* probe = nullptr;
     engine::Camera* camera = nullptr;
 
     Finger() {
         gm->lastHP = 100;
         Wake();
-        probe = &e().CreateGameObject("probe").AddComponent<StepProbe>();
+        probe = &e().CreateGameObject("probe").AddComponent<ScaleProbe>();
         camera = engine::Camera::main();
         Step();  // started: a touch in the frame the control wakes comes before its start
     }
