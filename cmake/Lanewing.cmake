@@ -22,14 +22,18 @@ function(lanewing_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# lanewing_test(name SOURCES ... DEPS ... [COST N])
+# lanewing_test(name SOURCES ... DEPS ... [COST N] [FIXTURES ...])
 # COST: tests that run long start first (ctest runs the costlier first, and a fresh build tree
 # has no timings of its own yet), so that none of them is left running alone at the end.
+# FIXTURES: ctest fixtures the tests need (postgres: a scratch PostgreSQL, tests/server).
 function(lanewing_test name)
-  cmake_parse_arguments(A "" "COST" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "COST" "SOURCES;DEPS;FIXTURES" ${ARGN})
   set(cost)
   if(A_COST)
     set(cost COST ${A_COST})
+  endif()
+  if(A_FIXTURES)
+    list(APPEND cost FIXTURES_REQUIRED "${A_FIXTURES}")
   endif()
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${LANEWING_WARNINGS})

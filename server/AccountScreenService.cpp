@@ -11,11 +11,14 @@
 #include "game/account/Texts.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/StringCipher.h"
+#include "server/KeptText.h"
 #include "server/Texts.h"
 
 namespace server {
 
 namespace account = game::account;
+using http::HttpReply;
+using store::Transaction;
 
 namespace {
 
@@ -36,7 +39,7 @@ engine::crypto::Bytes Hash(std::string_view password, std::span<const std::uint8
 
 }  // namespace
 
-AccountScreenService::AccountScreenService(game::backend::CipherConfig config, std::string version, BackendStore& store)
+AccountScreenService::AccountScreenService(game::backend::CipherConfig config, std::string version, store::Store& store)
     : config_(std::move(config)), version_(std::move(version)), store_(store) {}
 
 std::optional<HttpReply> AccountScreenService::Handle(std::string_view target) {
@@ -63,20 +66,28 @@ std::optional<std::string> AccountScreenService::Value(std::string_view target, 
 }
 
 bool AccountScreenService::Registered(const std::optional<std::string>& name) const {
-    return name && store_.FindScreenUser(*name).has_value();
+    return name && store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name).has_value(); },
+                                   store::Access::Read);
 }
 
 HttpReply AccountScreenService::Login(std::string_view target) {
     const auto name = Value(target, account::AccountLoginPath, account::AccountPasswordPiece);
     const auto password = Value(target, account::AccountPasswordPiece, account::IdentityTail);
     if (!name || !password || !Value(target, account::IdentityTail, {})) return Text(account::BadLoginReply);
-    const auto user = store_.FindScreenUser(*name);
+    auto user = store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); }, store::Access::Read);
     if (!user) {
+        // The first login registers the name, unless another server did so in the meantime.
+        if (!IsKeptText(*name, 64)) return Text(account::BadLoginReply);
         engine::crypto::Bytes salt(kSaltBytes);
         if (!engine::crypto::FillRandom(salt)) throw std::runtime_error("no random bytes");
-        store_.CreateScreenUser({*name, engine::crypto::Base64Encode(salt),
-                                 engine::crypto::Base64Encode(Hash(*password, salt)), {}});
-        return Text(account::AccountOkReply);
+        const store::ScreenUser made{*name, engine::crypto::Base64Encode(salt),
+                                     engine::crypto::Base64Encode(Hash(*password, salt)), {}};
+        const bool registered = store_.Transact([&](Transaction& tx) {
+            user = tx.FindScreenUser(*name);
+            if (!user) tx.CreateScreenUser(made);
+            return !user;
+        });
+        if (registered) return Text(account::AccountOkReply);
     }
     const auto salt = engine::crypto::Base64Decode(user->salt);
     const auto stored = engine::crypto::Base64Decode(user->hash);
@@ -88,7 +99,9 @@ HttpReply AccountScreenService::Login(std::string_view target) {
 
 HttpReply AccountScreenService::Download(std::string_view target) {
     const auto name = Value(target, account::SaveDownloadPath, account::RandomPiece);
-    const auto user = name ? store_.FindScreenUser(*name) : std::nullopt;
+    const auto user = name ? store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); },
+                                             store::Access::Read)
+                           : std::nullopt;
     // An empty body is the protocol's "no save".
     if (!user || user->save.empty()) return Text("");
     return Text(game::backend::StringCipher(config_).EncryptDefault(user->save));
@@ -98,10 +111,13 @@ HttpReply AccountScreenService::Upload(std::string_view target) {
     const auto save = Value(target, account::SaveUploadPath, account::SaveUploadNamePiece);
     const auto name = Value(target, account::SaveUploadNamePiece, account::RandomPiece);
     if (!save || !name || !game::backend::ParseLoadoutCache(*save)) return Text(account::BadLoginReply);
-    const auto user = store_.FindScreenUser(*name);
-    if (!user) return Text(account::AccountUnknownReply);
-    // The upload carries no password: it may give a name its first save, never replace one.
-    if (user->save.empty()) store_.SetScreenSave(*name, *save);
+    const bool known = store_.Transact([&](Transaction& tx) {
+        const auto user = tx.FindScreenUser(*name);
+        // The upload carries no password: it may give a name its first save, never replace one.
+        if (user && user->save.empty()) tx.SetScreenSave(*name, *save);
+        return user.has_value();
+    });
+    if (!known) return Text(account::AccountUnknownReply);
     return Text(account::AccountOkReply);
 }
 

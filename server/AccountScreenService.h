@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/backend/CipherConfig.h"
-#include "server/BackendStore.h"
-#include "server/HttpReply.h"
+#include "server/http/HttpReply.h"
+#include "server/store/Store.h"
 
 namespace server {
 
@@ -15,16 +15,16 @@ namespace server {
 // are kept only as salted PBKDF2 hashes.
 class AccountScreenService {
 public:
-    AccountScreenService(game::backend::CipherConfig config, std::string version, BackendStore& store);
+    AccountScreenService(game::backend::CipherConfig config, std::string version, store::Store& store);
 
     // Null when the target is none of this protocol's paths.
-    std::optional<HttpReply> Handle(std::string_view target);
+    std::optional<http::HttpReply> Handle(std::string_view target);
 
 private:
-    HttpReply Login(std::string_view target);
-    HttpReply Download(std::string_view target);
-    HttpReply Upload(std::string_view target);
-    HttpReply Enter(std::string_view target);
+    http::HttpReply Login(std::string_view target);
+    http::HttpReply Download(std::string_view target);
+    http::HttpReply Upload(std::string_view target);
+    http::HttpReply Enter(std::string_view target);
     // The decrypted values between the pieces of an address, or null when one is missing or
     // does not decrypt.
     std::optional<std::string> Value(std::string_view target, std::string_view piece, std::string_view next) const;
@@ -32,7 +32,7 @@ private:
 
     game::backend::CipherConfig config_;
     std::string version_;
-    BackendStore& store_;
+    store::Store& store_;
 };
 
 }  // namespace server

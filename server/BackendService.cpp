@@ -1,5 +1,6 @@
 #include "server/BackendService.h"
 
+#include <nettle/sha2.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,9 +12,12 @@
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/net/PercentEncoding.h"
+#include "game/account/Texts.h"
 #include "game/backend/RequestKind.h"
+#include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
+#include "server/KeptText.h"
 #include "server/ProtocolCodec.h"
 #include "server/Texts.h"
 
@@ -21,6 +25,19 @@ namespace server {
 
 namespace backend = game::backend;
 using backend::RequestKind;
+using game::catalogue::Stat;
+using store::Account;
+using store::OwnedPart;
+using store::Transaction;
+
+// One session request's account, locked for its transaction, and what the request did with it.
+struct BackendService::Booking {
+    Transaction& tx;
+    Account account;
+    std::string usedKey;
+    // Something was booked or the key moved on: the reply is kept for the request's address.
+    bool booked = false;
+};
 
 namespace {
 
@@ -32,6 +49,20 @@ struct Malformed : std::runtime_error {
 constexpr std::array<std::string_view, 4> SlotCategories{backend::PlaneCategory, backend::ShieldCategory,
                                                          backend::SecondaryCategory, backend::WingmanCategory};
 
+// Every balance stays where the client reads it: a 32-bit whole number, never below 0.
+constexpr std::int64_t kBalanceMax = std::numeric_limits<std::int32_t>::max();
+
+std::int64_t Credit(std::int64_t balance, std::int64_t amount) {
+    return std::clamp<std::int64_t>(balance + std::clamp<std::int64_t>(amount, 0, kBalanceMax), 0, kBalanceMax);
+}
+
+std::int64_t& Balance(Account& a, std::string_view priceType) {
+    if (priceType == backend::JinghePrice) return a.jinghe;
+    if (priceType == backend::ZuanshiPrice) return a.zuanshi;
+    if (priceType == backend::ShengjinPrice) return a.shengjin;
+    return a.gold;
+}
+
 std::string_view PathOf(std::string_view piece) { return piece.substr(0, piece.find('?')); }
 
 std::int64_t ParseInt(std::string_view text) {
@@ -39,12 +70,6 @@ std::int64_t ParseInt(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) throw Malformed();
     return value;
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
 }
 
 std::string Join(std::span<const std::string> fields, char separator) {
@@ -70,32 +95,47 @@ std::string RandomText(std::string_view alphabet, std::size_t length) {
     return text;
 }
 
-// The settlement screen's reading of points as gold: a tenth up to 10000, then one for every 20
-// points up to 50000, then one for every 25.
-std::int64_t SettlementAmount(std::int64_t points) {
-    if (points <= 10000) return points / 10;
-    if (points <= 50000) return (points - 10000) / 20 + 1000;
-    return (points - 50000) / 25 + 3000;
-}
-
 std::int64_t SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// A name a player may give an account: 1 to AccountNameLimit characters, none a control
-// character, valid UTF-8.
-bool IsAccountName(std::string_view name) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > name.size() || c < 0x20 || c == 0x7f) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(name[i + k]) >> 6) != 2) return false;
-        i += length;
-        ++characters;
+// A device as the game names it: visible ASCII, no separator of the query.
+bool IsDeviceText(std::string_view device) {
+    return !device.empty() && device.size() <= 128 &&
+           std::all_of(device.begin(), device.end(), [](char c) { return c > 0x20 && c < 0x7f && c != '&'; });
+}
+
+// The address a request was sent to, as its record knows it: SHA-256 in hex.
+std::string AddressHash(std::string_view target) {
+    sha256_ctx ctx;
+    sha256_init(&ctx);
+    sha256_update(&ctx, target.size(), reinterpret_cast<const std::uint8_t*>(target.data()));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&ctx, digest.size(), digest.data());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (auto b : digest) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
     }
-    return characters >= 1 && characters <= backend::AccountNameLimit;
+    return hex;
+}
+
+// The word a log line names a request by: its path without the slash.
+std::string_view KindName(std::string_view target) {
+    const auto path = PathOf(target);
+    for (const std::string_view piece :
+         {backend::IdentityPath, backend::OperationPath, backend::ProfilePath, backend::SettlementPath,
+          backend::ShopPath, backend::AchievementPath, backend::GiftPath, backend::EquipmentPath,
+          backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
+        if (path == PathOf(piece)) return PathOf(piece).substr(1);
+    }
+    for (const std::string_view piece : {game::account::AccountVersionPath, game::account::AccountLoginPath,
+                                         game::account::SaveDownloadPath, game::account::SaveUploadPath,
+                                         game::account::EnterPath}) {
+        if (path == PathOf(piece)) return "screen";
+    }
+    return "other";
 }
 
 // 128 random bits.
@@ -107,21 +147,29 @@ HttpReply Error(int status, std::string_view body) {
 
 }  // namespace
 
-BackendService::BackendService(backend::CipherConfig config, Catalogue catalogue, BackendStore& store,
-                               UserFields fields, Clock clock)
+BackendService::BackendService(backend::CipherConfig config, Catalogue catalogue, store::Store& store,
+                               UserFields fields, Clock clock, OperatorLog* log)
     : config_(std::move(config)),
       catalogue_(std::move(catalogue)),
       store_(store),
       fields_(std::move(fields)),
       clock_(clock ? std::move(clock) : Clock(SystemSeconds)),
+      log_(log),
       screen_(config_, catalogue_.version, store_) {}
+
+void BackendService::Count(std::string_view reason, std::string_view kind) const {
+    if (log_) log_->Count(reason, kind);
+}
 
 HttpReply BackendService::Handle(std::string_view target) {
     try {
         return Dispatch(target);
     } catch (const Malformed&) {
+        Count("malformed", KindName(target));
         return Error(400, MalformedBody);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The reason is the store's or this code's own text; neither carries a request's values.
+        if (log_) log_->Error("500 " + std::string(KindName(target)) + ": " + e.what());
         return Error(500, InternalErrorBody);
     }
 }
@@ -132,131 +180,141 @@ HttpReply BackendService::Dispatch(std::string_view target) {
     if (path == backend::PrivacyPagePiece) return {200, std::string(PrivacyPageBody), std::string(TextContentType)};
     if (auto reply = screen_.Handle(target)) return *std::move(reply);
 
+    using Handler = HttpReply (*)(BackendService&, std::string_view, std::span<const std::string>);
     const struct Route {
         std::string_view piece;
         RequestKind shape;
-        HttpReply (BackendService::*handler)(std::span<const std::string>);
+        Handler handler;
     } routes[] = {
-        {backend::IdentityPath, RequestKind::IdentityRequest, &BackendService::Identity},
-        {backend::OperationPath, RequestKind::VersionCheckRequest, &BackendService::Operation},
-        {backend::ProfilePath, RequestKind::ProfileRequest, &BackendService::Profile},
-        {backend::SettlementPath, RequestKind::SettlementReportRequest, &BackendService::Settlement},
-        {backend::GiftPath, RequestKind::GiftCodeRequest, &BackendService::Gift},
-        {backend::EquipmentPath, RequestKind::EquipmentRequest, &BackendService::Equipment},
+        {backend::IdentityPath, RequestKind::IdentityRequest,
+         [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Identity(v); }},
+        {backend::OperationPath, RequestKind::VersionCheckRequest,
+         [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Operation(v); }},
+        {backend::ProfilePath, RequestKind::ProfileRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
+             return s.Profile(t, v);
+         }},
+        {backend::SettlementPath, RequestKind::SettlementReportRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Settlement(t, v); }},
+        {backend::GiftPath, RequestKind::GiftCodeRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Gift(t, v); }},
+        {backend::EquipmentPath, RequestKind::EquipmentRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Equipment(t, v); }},
+        {backend::ShopPath, RequestKind::ShopRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.ListOrClaim(t, v, true); }},
+        {backend::AchievementPath, RequestKind::AchievementRequest,
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
+             return s.ListOrClaim(t, v, false);
+         }},
     };
     for (const auto& route : routes) {
         if (path != PathOf(route.piece)) continue;
         const auto values = backend::SplitAddress(route.shape, target);
         if (!values) throw Malformed();
-        return (this->*route.handler)(*values);
+        return route.handler(*this, target, *values);
     }
-    for (const bool shop : {true, false}) {
-        const auto kind = shop ? RequestKind::ShopRequest : RequestKind::AchievementRequest;
-        if (path != PathOf(backend::Describe(kind).pieces[0])) continue;
-        const auto values = backend::SplitAddress(kind, target);
-        if (!values) throw Malformed();
-        return ListOrClaim(*values, shop);
-    }
+    Count("unknown path", "other");
     return Error(404, UnknownPathBody);
 }
 
 HttpReply BackendService::Identity(std::span<const std::string> v) {
     const backend::StringCipher cipher(config_);
     const auto objectId = cipher.DecryptDefault(v[0]);
-    // The identity request carries no proof from the account service, so only an id that
-    // service issued (128 random bits, not guessable) opens a session.
-    if (!objectId || objectId->empty() || !store_.IsIssuedObjectId(*objectId)) {
-        return HttpReply{200, SealIdentityReply(config_, IdentityErrorCode), std::string(TextContentType)};
-    }
     const auto name = cipher.DecryptDefault(v[1]).value_or(std::string());
-    const auto key = store_.InTransaction([&] {
-        auto next = NewSessionKey();
-        if (auto account = store_.FindAccount(*objectId)) {
-            store_.SetSessionKeys(*objectId, next, account->sessionKey);
+    const auto refused = [&] {
+        Count("unknown account", "identity");
+        return HttpReply{200, SealIdentityReply(config_, IdentityErrorCode), std::string(TextContentType)};
+    };
+    // The id and name are kept: text the database takes as it stands.
+    if (!objectId || !IsKeptText(*objectId, 64) || !IsKeptText(name, 256, 0)) return refused();
+    const auto key = store_.Transact([&](Transaction& tx) -> std::optional<std::string> {
+        // The identity request carries no proof from the account service, so only an id that
+        // service issued (128 random bits, not guessable) opens a session.
+        if (!tx.IsIssuedObjectId(*objectId)) return std::nullopt;
+        auto next = NewSessionKey(tx);
+        if (auto account = tx.FindAccount(*objectId)) {
+            account->previousKey = account->sessionKey;
+            account->sessionKey = next;
+            tx.SaveAccount(*account);
+            tx.ForgetReplies(*account);
             return next;
         }
         const auto& d = catalogue_.account;
-        store_.CreateAccount(
-            Account{*objectId, name, next, next, d.gold, d.zuanshi, d.jinghe, d.shengjin, d.buff, d.points,
-                    catalogue_.items.stamina.start, d.text, clock_()});
+        Account created{*objectId, name, next, next, Credit(0, d.gold), Credit(0, d.zuanshi), Credit(0, d.jinghe),
+                        Credit(0, d.shengjin), d.buff, Credit(0, d.points), catalogue_.items.stamina.start, d.text,
+                        clock_(), 0, 0};
+        tx.CreateAccount(created);
         for (std::size_t i = 0; i < SlotCategories.size(); ++i)
-            store_.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.items.loadout[i],
-                                                 catalogue_.items.loadoutLevel, true});
+            tx.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.items.loadout[i],
+                                             catalogue_.items.loadoutLevel, true});
         return next;
     });
-    return HttpReply{200, SealIdentityReply(config_, key), std::string(TextContentType)};
+    if (!key) return refused();
+    return HttpReply{200, SealIdentityReply(config_, *key), std::string(TextContentType)};
 }
 
 HttpReply BackendService::Operation(std::span<const std::string> v) {
-    const auto session = OpenSession(v[2]);
-    if (!session) return FixedReply(backend::ForcedExitReply);
-    const auto operation = Plain(*session, v[0]);
+    const auto key = SessionKeyOf(v[2]);
+    if (!key) {
+        Count("unknown session", "operation");
+        return FixedReply(backend::ForcedExitReply);
+    }
+    const auto operation = Plain(*key, v[0]);
     // The version is no secret: answered whatever the session key, so a device whose key this
     // backend no longer knows (its database was reset) can still reach the login.
     if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
-    if (!session->account) return FixedReply(backend::ForcedExitReply);
-    const auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, session->key, v[1]));
-    if (objectId != session->account->objectId) return FixedReply(backend::ForcedExitReply);
+    const auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[1]));
+    const auto account =
+        store_.Transact([&](Transaction& tx) { return tx.FindBySessionKey(*key); }, store::Access::Read);
+    if (!account || objectId != account->objectId) {
+        Count("unknown session", "operation");
+        return FixedReply(backend::ForcedExitReply);
+    }
     if (operation == backend::AnnouncementCacheKey) return FixedReply(Join(catalogue_.announcements, '#'));
     const auto gate = catalogue_.gates.find(operation);
     return FixedReply(gate == catalogue_.gates.end() ? catalogue_.gateDefault : gate->second);
 }
 
-HttpReply BackendService::Profile(std::span<const std::string> v) {
-    auto session = OpenSession(v[2]);
-    if (!session) throw Malformed();
-    if (!session->account) return SessionReply(session->key, backend::ForcedExitReply);
-    auto& account = *session->account;
+HttpReply BackendService::Profile(std::string_view target, std::span<const std::string> v) {
+    auto caller = SealedCaller(v);
     // The profile request seals the id; the loadout download sends it in the triple form.
-    const auto sealed = ObjectIdOfStored(OpenSealValue(config_, session->key, v[0]));
-    const auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[0]));
-    if (sealed != account.objectId && triple != account.objectId)
-        return SessionReply(session->key, backend::ForcedExitReply);
-    const auto text = store_.InTransaction([&] {
-        Refill(account);
-        store_.SaveBalances(account);
-        return ProfileText(account, HandOver(account, session->key));
+    if (auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[0]))) caller.ids.push_back(*std::move(triple));
+    return InSession(target, caller, true, [this](Booking& b) {
+        Refill(b.account);
+        return ProfileText(b.tx, b.account, HandOver(b));
     });
-    return SessionReply(session->key, text);
 }
 
-HttpReply BackendService::Settlement(std::span<const std::string> v) {
-    auto session = OpenSession(v[2]);
-    if (!session) throw Malformed();
-    if (!session->account || ObjectIdOfStored(OpenSealValue(config_, session->key, v[0])) != session->account->objectId)
-        return SessionReply(session->key, backend::ForcedExitReply);
-    auto& account = *session->account;
-    if (Plain(*session, v[3]) != backend::SettlementValueA || Plain(*session, v[4]) != backend::SettlementValueB)
+HttpReply BackendService::Settlement(std::string_view target, std::span<const std::string> v) {
+    const auto caller = SealedCaller(v);
+    if (Plain(caller.key, v[3]) != backend::SettlementValueA || Plain(caller.key, v[4]) != backend::SettlementValueB)
         throw Malformed();
     // The amount the client worked out must be a number, but the gold booked is the backend's own
-    // reading of the points.
-    ParseInt(Plain(*session, v[5]));
-    const auto points = std::max<std::int64_t>(ParseInt(Plain(*session, v[6])), 0);
-    const auto text = store_.InTransaction([&] {
-        // Only gains are booked: a negative report takes nothing away.
-        account.gold = SaturatingAdd(account.gold, SettlementAmount(points));
-        account.points = SaturatingAdd(account.points, points);
+    // reading of the points, which count from 0 up to one battle's most.
+    ParseInt(Plain(caller.key, v[5]));
+    const auto points = std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[6])), 0, catalogue_.maxPoints);
+    return InSession(target, caller, true, [&](Booking& b) {
+        Account& a = b.account;
+        a.gold = Credit(a.gold, backend::SettlementAmount(points));
+        a.points = Credit(a.points, points);
+        a.battles = Credit(a.battles, 1);
         // A settled battle is a battle fought: it costs its stamina, down to nothing.
-        Refill(account);
-        account.tili = std::max<std::int64_t>(account.tili - catalogue_.items.stamina.battle, 0);
-        store_.SaveBalances(account);
-        return ProfileText(account, HandOver(account, session->key));
+        Refill(a);
+        a.tili = std::max<std::int64_t>(a.tili - catalogue_.items.stamina.battle, 0);
+        b.booked = true;
+        return ProfileText(b.tx, a, HandOver(b));
     });
-    return SessionReply(session->key, text);
 }
 
-HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop) {
-    auto session = OpenSession(v[2]);
-    if (!session) throw Malformed();
-    if (!session->account || ObjectIdOfStored(OpenSealValue(config_, session->key, v[0])) != session->account->objectId)
-        return SessionReply(session->key, backend::ForcedExitReply);
-    auto& account = *session->account;
-    const auto operation = Plain(*session, v[4]);
-    const auto indexText = Plain(*session, v[3]);
-    if (Plain(*session, v[6]) != indexText) throw Malformed();
+HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const std::string> v, bool shop) {
+    const auto caller = SealedCaller(v);
+    const auto operation = Plain(caller.key, v[4]);
+    const auto indexText = Plain(caller.key, v[3]);
+    if (Plain(caller.key, v[6]) != indexText) throw Malformed();
     const auto& entries = shop ? catalogue_.offers : catalogue_.achievements;
-    const auto text = store_.InTransaction([&] {
-        std::vector<std::string> fields{HandOver(account, session->key)};
+    return InSession(target, caller, true, [&](Booking& b) {
+        Account& a = b.account;
+        std::vector<std::string> fields{HandOver(b)};
         if (operation == backend::ListOp) {
             for (const auto& e : entries)
                 fields.push_back(e.item + '#' + e.kind + '#' + std::to_string(e.price) + '#' + e.priceType);
@@ -271,10 +329,11 @@ HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop)
             fields.emplace_back(backend::ResultCodeD);
             return Join(fields, '&');
         }
-        const auto& entry = entries[static_cast<std::size_t>(index - 1)];
+        const auto i = static_cast<std::size_t>(index - 1);
+        const auto& entry = entries[i];
         const bool isPart = entry.category != backend::OtherCategory;
-        const auto owned = isPart ? store_.FindPart(account.objectId, entry.category, entry.item) : std::nullopt;
-        auto& balance = Balance(account, entry.priceType);
+        const auto owned = isPart ? b.tx.FindPart(a.objectId, entry.category, entry.item) : std::nullopt;
+        auto& balance = Balance(a, entry.priceType);
         if (shop) {
             if (owned && owned->level > 0) {
                 fields.emplace_back(backend::ResultCodeE);
@@ -282,94 +341,95 @@ HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop)
                 fields.emplace_back(backend::ResultCodeB);
             } else {
                 balance -= entry.price;
-                store_.SaveBalances(account);
-                if (isPart) store_.SavePart(account.objectId, Granted(entry));
+                if (isPart) b.tx.SavePart(a.objectId, Granted(entry));
+                b.booked = true;
                 fields.emplace_back(backend::GrantedCode);
             }
-        } else if (!store_.Claim(account.objectId, AchievementClaim, std::to_string(index))) {
+        } else if (!Reached(b.tx, a, catalogue_.items.achievements[i].needs)) {
+            // Granted on what this server booked of the account's play, never on the client's word.
+            fields.emplace_back(backend::ResultCodeD);
+        } else if (!b.tx.Claim(a.objectId, AchievementClaim, std::to_string(index))) {
             fields.emplace_back(backend::ResultCodeC);
         } else {
             if (isPart) {
-                if (!owned || owned->level <= 0) store_.SavePart(account.objectId, Granted(entry));
+                if (!owned || owned->level <= 0) b.tx.SavePart(a.objectId, Granted(entry));
             } else {
-                balance = SaturatingAdd(balance, entry.price);
-                store_.SaveBalances(account);
+                balance = Credit(balance, entry.price);
             }
+            b.booked = true;
             fields.emplace_back(backend::GrantedCode);
         }
         return Join(fields, '&');
     });
-    return SessionReply(session->key, text);
 }
 
-HttpReply BackendService::Gift(std::span<const std::string> v) {
-    auto session = OpenSession(v[2]);
-    if (!session) throw Malformed();
-    if (!session->account || ObjectIdOfStored(OpenSealValue(config_, session->key, v[0])) != session->account->objectId)
-        return SessionReply(session->key, backend::ForcedExitReply);
-    auto& account = *session->account;
-    const auto code = Plain(*session, v[3]);
-    if (Plain(*session, v[4]) != code) throw Malformed();
+HttpReply BackendService::Gift(std::string_view target, std::span<const std::string> v) {
+    const auto caller = SealedCaller(v);
+    const auto code = Plain(caller.key, v[3]);
+    if (Plain(caller.key, v[4]) != code) throw Malformed();
     const auto gift = catalogue_.giftCodes.find(code);
-    if (gift == catalogue_.giftCodes.end())
-        return SessionReply(session->key, std::string(GiftReplyTag) + '#' + std::string(backend::InvalidGiftCode));
-    const auto& item = gift->second;
-    const auto text = store_.InTransaction([&] {
-        if (!store_.Claim(account.objectId, GiftClaim, code))
-            return std::string(GiftReplyTag) + '#' + std::string(GiftUsedText);
+    // The gift request keeps its key, so a second try of a code is the same address as the first:
+    // it is not answered from a record but told the code is redeemed, as it books once anyway.
+    return InSession(target, caller, false, [&](Booking& b) {
+        const std::string tag(GiftReplyTag);
+        if (gift == catalogue_.giftCodes.end()) return tag + '#' + std::string(backend::InvalidGiftCode);
+        const auto& item = gift->second;
+        if (!b.tx.Claim(b.account.objectId, GiftClaim, code)) return tag + '#' + std::string(GiftUsedText);
         if (item.category == backend::OtherCategory) {
-            auto& balance = Balance(account, item.priceType);
-            balance = SaturatingAdd(balance, item.price);
-            store_.SaveBalances(account);
+            auto& balance = Balance(b.account, item.priceType);
+            balance = Credit(balance, item.price);
         } else {
-            const auto owned = store_.FindPart(account.objectId, item.category, item.item);
-            if (!owned || owned->level <= 0) store_.SavePart(account.objectId, Granted(item));
+            const auto owned = b.tx.FindPart(b.account.objectId, item.category, item.item);
+            if (!owned || owned->level <= 0) b.tx.SavePart(b.account.objectId, Granted(item));
         }
-        return std::string(GiftReplyTag) + '#' + std::string(backend::GrantedCode) + '#' + item.item + '#' + item.kind;
+        return tag + '#' + std::string(backend::GrantedCode) + '#' + item.item + '#' + item.kind;
     });
-    return SessionReply(session->key, text);
 }
 
-HttpReply BackendService::Equipment(std::span<const std::string> v) {
-    auto session = OpenSession(v[2]);
-    if (!session) throw Malformed();
-    if (!session->account || ObjectIdOfStored(OpenSealValue(config_, session->key, v[0])) != session->account->objectId)
-        return SessionReply(session->key, backend::ForcedExitReply);
-    auto& account = *session->account;
-    const auto category = Plain(*session, v[3]);
-    const auto name = Plain(*session, v[4]);
-    const auto action = Plain(*session, v[5]);
-    const auto tier = ParseInt(Plain(*session, v[6]));
+HttpReply BackendService::Equipment(std::string_view target, std::span<const std::string> v) {
+    const auto caller = SealedCaller(v);
+    const auto category = Plain(caller.key, v[3]);
+    const auto name = Plain(caller.key, v[4]);
+    const auto action = Plain(caller.key, v[5]);
+    const auto tier = ParseInt(Plain(caller.key, v[6]));
     if (action == backend::UpgradeAction && !catalogue_.items.upgradeCost.contains(static_cast<int>(tier)))
         throw Malformed();
-    const auto text = store_.InTransaction([&] {
-        auto part = store_.FindPart(account.objectId, category, name).value_or(OwnedPart{category, name, 0, false});
+    // Only the catalogue's parts are owned; any other name is answered as not owned, unread.
+    const auto* item = catalogue_.items.Find(name);
+    const bool known = item && item->isPart() && item->category() == category;
+    const bool query = action != backend::EquipAction && action != backend::UpgradeAction;
+    return InSession(target, caller, !query, [&](Booking& b) {
+        Account& a = b.account;
+        auto part = (known ? b.tx.FindPart(a.objectId, category, name) : std::nullopt)
+                        .value_or(OwnedPart{category, name, 0, false});
         std::string result(NoUpgradeResult);
-        std::string next = account.sessionKey;
+        std::string next = a.sessionKey;
         if (action == backend::EquipAction) {
-            next = HandOver(account, session->key);
+            next = HandOver(b);
             const bool slot = std::find(SlotCategories.begin(), SlotCategories.end(), category) != SlotCategories.end();
             if (part.level > 0 && slot) {
-                store_.Equip(account.objectId, category, name);
+                b.tx.Equip(a.objectId, category, name);
                 part.equipped = true;
+                b.booked = true;
             }
         } else if (action == backend::UpgradeAction) {
-            next = HandOver(account, session->key);
+            next = HandOver(b);
             // Priced by the part's own tier in the catalogue: the tier the card sends is only checked.
-            const auto* item = catalogue_.items.Find(name);
-            const auto charge = item && part.level > 0 ? catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level))
-                                                        : std::nullopt;
+            const auto charge = known && part.level > 0
+                                    ? catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level))
+                                    : std::nullopt;
             if (part.level <= 0) {
                 result = "2";
             } else if (!charge) {
                 result = "4";
-            } else if (Balance(account, charge->currency) < charge->cost) {
+            } else if (Balance(a, charge->currency) < charge->cost) {
                 result = "3";
             } else {
-                Balance(account, charge->currency) -= charge->cost;
+                Balance(a, charge->currency) -= charge->cost;
                 ++part.level;
-                store_.SaveBalances(account);
-                store_.SavePart(account.objectId, part);
+                a.upgrades = Credit(a.upgrades, 1);
+                b.tx.SavePart(a.objectId, part);
+                b.booked = true;
                 result = "1";
             }
         }
@@ -378,18 +438,18 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
                                       std::string(part.equipped ? backend::OnValue : backend::OffValue),
                                       next,
                                       result,
-                                      std::to_string(account.gold),
-                                      std::to_string(account.zuanshi),
-                                      std::to_string(account.jinghe)};
+                                      std::to_string(a.gold),
+                                      std::to_string(a.zuanshi),
+                                      std::to_string(a.jinghe)};
         return Join(fields, '#');
     });
-    return SessionReply(session->key, text);
 }
 
 HttpReply BackendService::AccountLogin(std::string_view target) {
     const auto piece = backend::AccountServiceLoginPath;
     auto device = target.starts_with(piece) ? target.substr(piece.size()) : std::string_view();
-    const auto refuse = [](std::string_view message) {
+    const auto refuse = [this](std::string_view message) {
+        Count("bad login", "account/login");
         const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), 400},
                                    {std::string(backend::AccountErrorMessageMember), std::string(message)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
@@ -399,22 +459,23 @@ HttpReply BackendService::AccountLogin(std::string_view target) {
     if (const auto at = device.find(backend::AccountNamePiece); at != std::string_view::npos) {
         chosen = engine::PercentDecode(device.substr(at + backend::AccountNamePiece.size()));
         device = device.substr(0, at);
-        if (!chosen || !IsAccountName(*chosen)) return refuse(BadAccountNameMessage);
+        if (!chosen || !IsKeptText(*chosen, backend::AccountNameLimit)) return refuse(BadAccountNameMessage);
     }
     if (device.empty()) return refuse(MissingDeviceMessage);
-    if (refusedLogins_) {
-        const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), *refusedLogins_},
+    if (!IsDeviceText(device)) return refuse(BadDeviceMessage);
+    if (const int code = refusedLogins_) {
+        const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), code},
                                    {std::string(backend::AccountErrorMessageMember), std::string(RefusedLoginMessage)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
     }
-    const auto user = store_.InTransaction([&] {
-        if (auto found = chosen ? store_.FindNamedUser(device, *chosen) : store_.FindServiceUser(device)) return *found;
+    const auto user = store_.Transact([&](Transaction& tx) {
+        if (auto found = chosen ? tx.FindNamedUser(device, *chosen) : tx.FindServiceUser(device)) return *found;
         const auto objectId = RandomText("0123456789abcdef", kObjectIdDigits);
-        BackendStore::ServiceUser created{
+        store::ServiceUser created{
             objectId, chosen ? *chosen : std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
             std::string(UserFieldBValue)};
-        if (chosen) store_.CreateNamedUser(device, *chosen, created);
-        else store_.CreateServiceUser(device, created);
+        if (chosen) tx.CreateNamedUser(device, *chosen, created);
+        else tx.CreateServiceUser(device, created);
         return created;
     });
     const nlohmann::json reply{{std::string(backend::AccountObjectIdMember), user.objectId},
@@ -424,13 +485,46 @@ HttpReply BackendService::AccountLogin(std::string_view target) {
                      std::string(JsonContentType)};
 }
 
-std::optional<BackendService::Session> BackendService::OpenSession(std::string_view sessionValue) const {
+HttpReply BackendService::InSession(std::string_view target, const Caller& caller, bool record,
+                                    const Book& book) {
+    const auto kindName = KindName(target);
+    const auto address = record ? AddressHash(target) : std::string();
+    return store_.Transact([&](Transaction& tx) {
+        const auto found = tx.FindBySessionKey(caller.key);
+        if (!found || std::find(caller.ids.begin(), caller.ids.end(), found->objectId) == caller.ids.end()) {
+            Count("unknown session", kindName);
+            return SessionReply(caller.key, backend::ForcedExitReply);
+        }
+        if (record) {
+            if (auto first = tx.RecordedReply(found->objectId, address)) {
+                Count("answered again", kindName);
+                return HttpReply{200, *std::move(first), std::string(TextContentType)};
+            }
+        }
+        Booking b{tx, *found, caller.key, false};
+        const auto text = book(b);
+        if (b.account != *found) tx.SaveAccount(b.account);
+        if (b.account.sessionKey != found->sessionKey) tx.ForgetReplies(b.account);
+        auto reply = SessionReply(caller.key, text);
+        if (record && b.booked) tx.RecordReply(found->objectId, caller.key, address, reply.body);
+        return reply;
+    });
+}
+
+std::optional<std::string> BackendService::SessionKeyOf(std::string_view sessionValue) const {
     const auto stored = OpenTripleForm(config_, sessionValue);
     if (!stored) return std::nullopt;
     auto key = backend::StringCipher(config_).DecryptDefault(*stored);
     if (!key || key->size() != 8) return std::nullopt;
-    auto account = store_.FindBySessionKey(*key);
-    return Session{std::move(*key), std::move(account)};
+    return key;
+}
+
+BackendService::Caller BackendService::SealedCaller(std::span<const std::string> v) const {
+    auto key = SessionKeyOf(v[2]);
+    if (!key) throw Malformed();
+    Caller caller{*std::move(key), {}};
+    if (auto id = ObjectIdOfStored(OpenSealValue(config_, caller.key, v[0]))) caller.ids.push_back(*std::move(id));
+    return caller;
 }
 
 std::optional<std::string> BackendService::ObjectIdOfStored(const std::optional<std::string>& stored) const {
@@ -438,31 +532,31 @@ std::optional<std::string> BackendService::ObjectIdOfStored(const std::optional<
     return backend::StringCipher(config_).DecryptDefault(*stored);
 }
 
-std::string BackendService::Plain(const Session& s, std::string_view value) const {
-    auto text = OpenSealPlainValue(config_, s.key, value);
+std::string BackendService::Plain(std::string_view key, std::string_view value) const {
+    auto text = OpenSealPlainValue(config_, key, value);
     if (!text) throw Malformed();
     return std::move(*text);
 }
 
-std::string BackendService::HandOver(Account& account, std::string_view usedKey) {
-    if (usedKey != account.sessionKey) return account.sessionKey;
-    auto next = NewSessionKey();
-    store_.SetSessionKeys(account.objectId, next, account.sessionKey);
-    account.previousKey = account.sessionKey;
-    account.sessionKey = next;
-    return next;
+std::string BackendService::HandOver(Booking& b) const {
+    Account& a = b.account;
+    if (b.usedKey != a.sessionKey) return a.sessionKey;
+    a.previousKey = a.sessionKey;
+    a.sessionKey = NewSessionKey(b.tx);
+    b.booked = true;
+    return a.sessionKey;
 }
 
-std::string BackendService::NewSessionKey() const {
+std::string BackendService::NewSessionKey(Transaction& tx) const {
     // Letters and digits only: the key travels inside '&' and '#' separated replies.
     while (true) {
         auto key = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 8);
-        if (!store_.SessionKeyInUse(key)) return key;
+        if (!tx.SessionKeyInUse(key)) return key;
     }
 }
 
-std::string BackendService::ProfileText(const Account& a, std::string_view nextKey) const {
-    const auto equipped = store_.EquippedParts(a.objectId);
+std::string BackendService::ProfileText(Transaction& tx, const Account& a, std::string_view nextKey) const {
+    const auto equipped = tx.EquippedParts(a.objectId);
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
@@ -493,11 +587,14 @@ void BackendService::Refill(Account& a) const {
     a.tiliSince = a.tili >= stamina.max ? now : a.tiliSince + points * stamina.refillSeconds;
 }
 
-std::int64_t& BackendService::Balance(Account& a, std::string_view priceType) const {
-    if (priceType == backend::JinghePrice) return a.jinghe;
-    if (priceType == backend::ZuanshiPrice) return a.zuanshi;
-    if (priceType == backend::ShengjinPrice) return a.shengjin;
-    return a.gold;
+bool BackendService::Reached(Transaction& tx, const Account& a, const game::catalogue::Condition& c) const {
+    switch (c.stat) {
+        case Stat::Battles: return a.battles >= c.atLeast;
+        case Stat::Points: return a.points >= c.atLeast;
+        case Stat::Upgrades: return a.upgrades >= c.atLeast;
+        case Stat::Parts: return tx.OwnedPartCount(a.objectId) >= c.atLeast;
+    }
+    return false;
 }
 
 HttpReply BackendService::SessionReply(std::string_view key, std::string_view plain) const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -66,6 +67,9 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
                                     a.at("jinghe").get<std::int64_t>(), a.at("shengjin").get<std::int64_t>(),
                                     a.at("buff").get<std::int64_t>(),   a.at("points").get<std::int64_t>(),
                                     FieldText(a.at("text"), origin, "account/text")};
+        c.maxPoints = root.at("settlement").at("maxPoints").get<std::int64_t>();
+        if (c.maxPoints < 1 || c.maxPoints > std::numeric_limits<std::int32_t>::max())
+            Fail(origin, "settlement/maxPoints", "needs a whole number from 1 to 2147483647");
         for (const auto& [code, gift] : root.at("giftCodes").items()) {
             const std::string where = "giftCodes/" + code;
             if (code.find_first_of("&#") != std::string::npos) Fail(origin, where, "holds '&' or '#'");

@@ -27,6 +27,8 @@ struct Catalogue {
     std::map<std::string, std::string, std::less<>> gates;  // gate type -> answer
     std::string gateDefault;
     AccountDefaults account;
+    // The most points one settlement books; a report of more books this many.
+    std::int64_t maxPoints = 0;
     std::map<std::string, CatalogueItem, std::less<>> giftCodes;
     game::catalogue::ItemCatalogue items;
     // The shop's nine offers and the achievements' six rewards, as the list replies carry them.

@@ -13,7 +13,14 @@ ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::
     ServerOptions options;
     options.catalogue = std::move(defaultCatalogue);
     options.items = std::move(defaultItems);
+    options.bind = BindHost;
     const auto fail = [] { throw std::invalid_argument(std::string(Usage)); };
+    const auto whole = [&](std::string_view value, int least, int most) {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (ec != std::errc() || end != value.data() + value.size() || n < least || n > most) fail();
+        return n;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == HelpOption || args[i] == ShortHelpOption) {
             options.help = true;
@@ -23,10 +30,12 @@ ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::
         const auto name = args[i];
         const auto value = args[++i];
         if (name == PortOption) {
-            int port = -1;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) fail();
-            options.port = port;
+            options.port = whole(value, 0, 65535);
+        } else if (name == WorkersOption) {
+            options.workers = whole(value, 1, 512);
+        } else if (name == BindOption) {
+            if (value.empty()) fail();
+            options.bind = value;
         } else if (name == DbOption) {
             options.db = value;
         } else if (name == CatalogueOption) {

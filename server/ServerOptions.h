@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace server {
 
 struct ServerOptions {
     int port = -1;  // 0: any free port
-    std::filesystem::path db;
+    std::string bind;  // the address to listen on
+    int workers = 0;   // 0: one per core
+    std::string db;    // an SQLite file, or a postgresql:// address
     std::filesystem::path catalogue;
     std::filesystem::path items;  // the game's item catalogue
     std::optional<std::filesystem::path> config;

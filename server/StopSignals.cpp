@@ -6,7 +6,7 @@
 
 namespace server {
 
-StopSignals::StopSignals(std::function<void()> onStop) : onStop_(std::move(onStop)) {
+StopSignals::StopSignals(std::function<void(int)> onStop) : onStop_(std::move(onStop)) {
     sigemptyset(&signals_);
     sigaddset(&signals_, SIGTERM);
     sigaddset(&signals_, SIGINT);
@@ -15,7 +15,7 @@ StopSignals::StopSignals(std::function<void()> onStop) : onStop_(std::move(onSto
         int signal = 0;
         sigwait(&signals_, &signal);
         while (!done_) {
-            onStop_();
+            onStop_(signal);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });

@@ -9,11 +9,11 @@
 namespace server {
 
 // SIGTERM and SIGINT end the server in order: they are blocked in this thread and every thread
-// made after this, and a watcher thread calls onStop when one arrives, again and again until this
-// goes away (a stop that comes before the server listens would otherwise be lost).
+// made after this, and a watcher thread calls onStop with it when one arrives, again and again
+// until this goes away (a stop that comes before the server listens would otherwise be lost).
 class StopSignals {
 public:
-    explicit StopSignals(std::function<void()> onStop);
+    explicit StopSignals(std::function<void(int signal)> onStop);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
@@ -21,7 +21,7 @@ public:
 private:
     sigset_t signals_{};
     std::atomic<bool> done_{false};
-    std::function<void()> onStop_;
+    std::function<void(int)> onStop_;
     std::thread watcher_;
 };
 

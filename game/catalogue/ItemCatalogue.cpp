@@ -35,6 +35,8 @@ constexpr std::pair<std::string_view, Source> Sources[] = {
 // The balances an account keeps: the ids a currency item may have.
 constexpr std::string_view Currencies[] = {backend::GoldPrice, backend::JinghePrice, backend::ZuanshiPrice,
                                            backend::ShengjinPrice};
+constexpr std::pair<std::string_view, Stat> Stats[] = {
+    {"battles", Stat::Battles}, {"points", Stat::Points}, {"parts", Stat::Parts}, {"upgrades", Stat::Upgrades}};
 constexpr ItemKind SlotKinds[] = {ItemKind::Plane, ItemKind::Shield, ItemKind::Secondary, ItemKind::Wingman};
 
 const KindRow& RowOf(ItemKind kind) {
@@ -238,7 +240,13 @@ ItemCatalogue ItemCatalogue::FromJson(std::string_view text, std::string_view or
     }
     for (const auto& reward : r.At(root, "achievements", "")) {
         const std::string at = "achievements[" + std::to_string(c.achievements.size()) + "]/";
-        Reward w{r.Word(reward, "item", at), r.Whole(reward, "amount", at, 1, std::int64_t{1} << 40)};
+        Reward w{r.Word(reward, "item", at), r.Whole(reward, "amount", at, 1, std::int64_t{1} << 40), {}};
+        const auto& needs = r.At(reward, "needs", at);
+        if (!needs.is_object() || needs.size() != 1) r.Fail(at + "needs", "names one count and the least it must reach");
+        const auto stat = std::find_if(std::begin(Stats), std::end(Stats),
+                                       [&](const auto& s) { return s.first == needs.begin().key(); });
+        if (stat == std::end(Stats)) r.Fail(at + "needs", "counts battles, points, parts or upgrades");
+        w.needs = Condition{stat->second, r.Whole(needs, stat->first.data(), at + "needs/", 1, std::int64_t{1} << 31)};
         const Item* item = c.Find(w.item);
         if (!item) r.Fail(at + "item", "'" + w.item + "' is not in items");
         if (!item->From(Source::Achievement)) r.Fail(at + "item", "needs \"achievement\" in its item's from");

@@ -43,9 +43,20 @@ struct Item {
     std::string_view kindWord() const;
 };
 
+// What the backend counts of an account's play, which an achievement's condition reads: battles
+// settled, points booked, parts owned, upgrades bought.
+enum class Stat { Battles, Points, Parts, Upgrades };
+
+// Holds once the count has reached atLeast.
+struct Condition {
+    Stat stat = Stat::Battles;
+    std::int64_t atLeast = 0;
+};
+
 struct Reward {
     std::string item;
     std::int64_t amount = 0;
+    Condition needs;  // when it may be claimed
 };
 
 struct Stamina {

@@ -36,12 +36,6 @@ constexpr int kAmountLogs = 3;
 
 }  // namespace
 
-std::int64_t SettlementAmount(std::int64_t p) {
-    if (p <= 10000) return p / 10;
-    if (p <= 50000) return (p - 10000) / 20 + 1000;
-    return (p - 50000) / 25 + 3000;
-}
-
 std::vector<std::int64_t> ReadUnsentScores() {
     const std::string text = engine::DeviceStores::Get().secure().GetString(UnsentScoresKey, "");
     std::vector<std::int64_t> scores;

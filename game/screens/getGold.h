@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/backend/BackendReply.h"
 #include "game/backend/BackendRequest.h"
+#include "game/backend/SettlementAmount.h"
 
 namespace game::menus {
 
@@ -54,9 +55,7 @@ private:
     std::int64_t earlier_ = 0;
 };
 
-// The banded conversion, truncating toward zero: up to 10000 points one per 10, then one per 20
-// from 1000, above 50000 one per 25 from 3000.
-std::int64_t SettlementAmount(std::int64_t points);
+using backend::SettlementAmount;
 
 // The stored scores of reports the backend never confirmed, oldest first; a text that is not a
 // list of whole numbers reads as the numbers it holds.

@@ -13,7 +13,7 @@
 
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
-#include "server/BackendStore.h"
+#include "server/store/Store.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
 #include "tests/app/GameProcess.h"
@@ -144,19 +144,22 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     EXPECT_LT(std::stoi(home3["stamina"].get<std::string>()), std::stoi(home2["stamina"].get<std::string>()));
 
     ASSERT_EQ(WEXITSTATUS(server.Stop(SIGTERM)), 0);
-    const server::BackendStore store(dir / "server.db");
-    const auto account = store.FindAccount(objectId);
+    const auto store = server::store::OpenStore((dir / "server.db").string());
+    const auto part = [&](std::string_view category, std::string_view name) {
+        return store->Transact([&](server::store::Transaction& tx) { return tx.FindPart(objectId, category, name); });
+    };
+    const auto account = store->Transact([&](server::store::Transaction& tx) { return tx.FindAccount(objectId); });
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ(account->gold, home3["gold"].get<int>());
-    const auto stored = store.FindPart(objectId, "plane", "qlhf5");
+    const auto stored = part("plane", "qlhf5");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->level, upgraded.startLevel + 1);
     EXPECT_TRUE(stored->equipped);
-    EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
-    const auto module = store.FindPart(objectId, "liaoji", kBoughtWingman);
+    EXPECT_FALSE(part("plane", "lttj5").value().equipped);
+    const auto module = part("liaoji", kBoughtWingman);
     ASSERT_TRUE(module.has_value());
     EXPECT_TRUE(module->equipped);
-    const auto gift = store.FindPart(objectId, "plane", kGiftItem);
+    const auto gift = part("plane", kGiftItem);
     ASSERT_TRUE(gift.has_value());
     EXPECT_EQ(gift->level, items.At(kGiftItem).startLevel);
     EXPECT_FALSE(gift->equipped);

@@ -15,10 +15,10 @@
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
-#include "server/BackendStore.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
 #include "tests/server/ProtocolClient.h"
+#include "tests/server/ServiceFixture.h"
 #include "tests/TempDir.h"
 
 namespace server {
@@ -27,57 +27,18 @@ namespace {
 namespace backend = game::backend;
 using backend::RequestKind;
 using backend::SplitFields;
+using store::Account;
+using testing::kItemsFile;
+using testing::kServerFile;
+using testing::StoreKind;
 
-backend::CipherConfig TestConfig() { return backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"}; }
+backend::CipherConfig TestConfig() { return testing::ServiceConfig(); }
 
-constexpr const char* kServerFile = LANEWING_SOURCE_DIR "/server/catalogue.json";
-constexpr const char* kItemsFile = LANEWING_ASSETS_DIR "/catalogue.json";
+class BackendServiceTest : public testing::ServiceTest {};
+INSTANTIATE_TEST_SUITE_P(Stores, BackendServiceTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         testing::StoreName);
 
-// The shipped catalogues with a new account's loadout and every part bought or won at level 1:
-// these tests count levels and gold prices from there.
-Catalogue ShippedCatalogue() {
-    Catalogue c = Catalogue::Load(kServerFile, kItemsFile);
-    c.items.loadoutLevel = 1;
-    for (auto& item : c.items.items) item.startLevel = 1;
-    return c;
-}
-
-class BackendServiceTest : public ::testing::Test {
-protected:
-    tests::TempDir dir{"server"};
-    std::optional<BackendStore> store{std::in_place, dir / "backend.db"};
-    std::optional<BackendService> service{std::in_place, TestConfig(), ShippedCatalogue(), *store,
-                                          BackendService::UserFields{"nickname", "avatar"}};
-    testing::ProtocolClient client{TestConfig(), "", [this](const std::string& target) { return Send(target); }};
-    std::vector<int> statuses;
-
-    std::string Send(const std::string& target) {
-        auto reply = service->Handle(target);
-        statuses.push_back(reply.status);
-        return reply.body;
-    }
-
-    // The object id the account service issues to this device.
-    std::string IssuedId(std::string_view device) {
-        return nlohmann::json::parse(Send("/account/login?device=" + std::string(device)))["objectId"];
-    }
-
-    void LoggedIn(std::string_view device = "phone-1") {
-        client.SignUp(device);
-        ASSERT_TRUE(client.Login());
-        ASSERT_EQ(client.SessionKey()->size(), 8u);
-    }
-
-    std::vector<std::string> Profile() {
-        const auto reply = client.Exchange(backend::MakeProfileRequest(client.config(), client.Inputs()));
-        if (!reply) return {};
-        auto fields = SplitFields(*reply, '&');
-        if (fields.size() > 4) client.StoreKey(fields[4]);
-        return fields;
-    }
-};
-
-TEST_F(BackendServiceTest, ThePrivacyPageIsServedAsPlainText) {
+TEST_P(BackendServiceTest, ThePrivacyPageIsServedAsPlainText) {
     const auto reply = service->Handle(std::string(backend::PrivacyPagePiece));
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.contentType, TextContentType);
@@ -85,7 +46,7 @@ TEST_F(BackendServiceTest, ThePrivacyPageIsServedAsPlainText) {
     EXPECT_EQ(service->Handle("/privacy/more").status, 404);
 }
 
-TEST_F(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) {
+TEST_P(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) {
     LoggedIn();
     const auto fields = Profile();
     ASSERT_EQ(fields.size(), 13u);
@@ -100,7 +61,7 @@ TEST_F(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) 
     EXPECT_EQ(fields[12], "Good luck, pilot");
 }
 
-TEST_F(BackendServiceTest, LoadoutDownloadAnswersLikeTheProfile) {
+TEST_P(BackendServiceTest, LoadoutDownloadAnswersLikeTheProfile) {
     LoggedIn();
     const auto reply = client.Exchange(backend::MakeLoadoutDownloadRequest(client.config(), client.Inputs()));
     ASSERT_TRUE(reply);
@@ -109,7 +70,7 @@ TEST_F(BackendServiceTest, LoadoutDownloadAnswersLikeTheProfile) {
     EXPECT_EQ(fields[0], "lttj5#1");
 }
 
-TEST_F(BackendServiceTest, OperationRequestsAnswerThroughTheFixedChain) {
+TEST_P(BackendServiceTest, OperationRequestsAnswerThroughTheFixedChain) {
     LoggedIn();
     const auto in = client.Inputs();
     const auto ask = [&](RequestKind kind, std::string_view op, std::string_view name) {
@@ -127,7 +88,7 @@ TEST_F(BackendServiceTest, OperationRequestsAnswerThroughTheFixedChain) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) {
+TEST_P(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) {
     LoggedIn();
     client.StoreKey("Unknown1");
     const auto in = client.Inputs();
@@ -153,7 +114,7 @@ TEST_F(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) 
     EXPECT_FALSE(backend::IsForcedExit(RequestKind::GiftCodeRequest, std::string(backend::ForcedExitReply)));
 }
 
-TEST_F(BackendServiceTest, AnotherAccountsIdWithAValidKeyIsRefused) {
+TEST_P(BackendServiceTest, AnotherAccountsIdWithAValidKeyIsRefused) {
     LoggedIn("phone-1");
     const auto key = client.sessionValue;
     client.SetAccount(IssuedId("phone-2"), "Intruder");
@@ -162,7 +123,7 @@ TEST_F(BackendServiceTest, AnotherAccountsIdWithAValidKeyIsRefused) {
               std::string(backend::ForcedExitReply));
 }
 
-TEST_F(BackendServiceTest, RotationAcceptsThePreviousKeyAndHandsOverTheCurrentOne) {
+TEST_P(BackendServiceTest, RotationAcceptsThePreviousKeyAndHandsOverTheCurrentOne) {
     LoggedIn();
     const auto k1 = *client.SessionKey();
     // Two requests built with k1 before either reply arrives.
@@ -188,7 +149,7 @@ TEST_F(BackendServiceTest, RotationAcceptsThePreviousKeyAndHandsOverTheCurrentOn
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, NewIdentityStartsANewSession) {
+TEST_P(BackendServiceTest, NewIdentityStartsANewSession) {
     LoggedIn();
     const auto old = client.sessionValue;
     ASSERT_TRUE(client.Login());
@@ -196,7 +157,7 @@ TEST_F(BackendServiceTest, NewIdentityStartsANewSession) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, OnlyIdsTheAccountServiceIssuedGetASession) {
+TEST_P(BackendServiceTest, OnlyIdsTheAccountServiceIssuedGetASession) {
     for (const std::string& id : std::vector<std::string>{"object-1", "planetest", std::string(32, '0')}) {
         client.SetAccount(id, "Pilot");
         const auto decoded = client.Login();
@@ -211,14 +172,14 @@ TEST_F(BackendServiceTest, OnlyIdsTheAccountServiceIssuedGetASession) {
     EXPECT_EQ(client.Login()->size(), 8u);
 }
 
-TEST_F(BackendServiceTest, RefusedAccountLoginsAnswerTheirCode) {
+TEST_P(BackendServiceTest, RefusedAccountLoginsAnswerTheirCode) {
     service->RefuseAccountLogins(80002);
     const auto reply = service->Handle("/account/login?device=phone-1");
     EXPECT_GE(reply.status, 400);
     EXPECT_EQ(nlohmann::json::parse(reply.body)["code"], 80002);
 }
 
-TEST_F(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
+TEST_P(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
     client.storedId = "not-base64!";
     client.storedName = "x";
     const auto decoded = client.Login();
@@ -227,7 +188,7 @@ TEST_F(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
     EXPECT_EQ(client.sessionValue, backend::SessionDefault);
 }
 
-TEST_F(BackendServiceTest, ShopListsNineOffersAndSellsEachPartOnce) {
+TEST_P(BackendServiceTest, ShopListsNineOffersAndSellsEachPartOnce) {
     LoggedIn();
     const auto shop = [&](std::string_view op, std::string_view index) {
         const auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {std::string(index), std::string(op),
@@ -250,7 +211,7 @@ TEST_F(BackendServiceTest, ShopListsNineOffersAndSellsEachPartOnce) {
     EXPECT_EQ(Profile()[5], "2000");
 }
 
-TEST_F(BackendServiceTest, AchievementsAreClaimedOnce) {
+TEST_P(BackendServiceTest, AchievementsAreClaimedOnce) {
     LoggedIn();
     const auto claim = [&](std::string_view op, std::string_view index) {
         const auto reply = client.Exchange(client.Session(
@@ -260,13 +221,15 @@ TEST_F(BackendServiceTest, AchievementsAreClaimedOnce) {
         return fields;
     };
     EXPECT_EQ(claim(backend::ListOp, "1").size(), 7u);
+    EXPECT_EQ(claim(backend::ClaimOp, "1")[1], backend::ResultCodeD) << "no battle settled yet";
+    Settle(0);
     EXPECT_EQ(claim(backend::ClaimOp, "1")[1], backend::GrantedCode);
     EXPECT_EQ(claim(backend::ClaimOp, "1")[1], backend::ResultCodeC);
     EXPECT_EQ(claim(backend::ClaimOp, "0")[1], backend::ResultCodeD);
     EXPECT_EQ(Profile()[5], "5500");
 }
 
-TEST_F(BackendServiceTest, SettlementBooksTheAmountAndRotates) {
+TEST_P(BackendServiceTest, SettlementBooksTheAmountAndRotates) {
     LoggedIn();
     const auto before = *client.SessionKey();
     const auto reply = client.Exchange(client.Session(RequestKind::SettlementReportRequest,
@@ -282,7 +245,7 @@ TEST_F(BackendServiceTest, SettlementBooksTheAmountAndRotates) {
     EXPECT_EQ(profile[10], "133");
 }
 
-TEST_F(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
+TEST_P(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
     LoggedIn();
     const auto key = client.sessionValue;
     const auto gift = [&](std::string code) {
@@ -296,7 +259,7 @@ TEST_F(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
+TEST_P(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
     LoggedIn();
     const auto equipment = [&](std::string category, std::string name, std::string action, std::string tier) {
         const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {category, name, action, tier}));
@@ -326,14 +289,14 @@ TEST_F(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
 }
 
 // Upgrades and purchases are priced from the catalogue and the account, whatever the request says.
-class TrustTest : public BackendServiceTest {
+class TrustTest : public testing::ServiceTest {
 protected:
     void SetUp() override {
+        ServiceTest::SetUp();
+        if (IsSkipped() || HasFailure()) return;
         LoggedIn();
-        id = IssuedId("phone-1");
     }
 
-    std::string id;
     std::vector<std::string> Equipment(std::string name, std::string action, std::string tier) {
         const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", name, action, tier}));
         auto fields = SplitFields(reply.value_or(""), '#');
@@ -347,10 +310,11 @@ protected:
         if (!fields.empty() && fields[0].size() == 8) client.StoreKey(fields[0]);
         return fields;
     }
-    Account Stored() const { return store->FindAccount(id).value(); }
 };
+INSTANTIATE_TEST_SUITE_P(Stores, TrustTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         testing::StoreName);
 
-TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
+TEST_P(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
     const auto before = Stored();
     for (const std::string tier : {"", "x", "1x", " 1", "0", "7", "-1", "99999999999999999999"}) {
         SCOPED_TRACE("tier '" + tier + "'");
@@ -360,7 +324,7 @@ TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
         const auto after = Stored();
         EXPECT_EQ(after.gold, before.gold);
         EXPECT_EQ(after.sessionKey, before.sessionKey);
-        EXPECT_EQ(store->FindPart(id, "plane", "lttj5")->level, 1);
+        EXPECT_EQ(StoredPart("plane", "lttj5")->level, 1);
     }
     // A query sends the tier as well; it needs to be a number there too.
     statuses.clear();
@@ -369,7 +333,7 @@ TEST_F(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
     EXPECT_EQ(Equipment("lttj5", "upgrade", "1")[4], "1");
 }
 
-TEST_F(TrustTest, UpgradesCostThePartsOwnTierNotTheOneSent) {
+TEST_P(TrustTest, UpgradesCostThePartsOwnTierNotTheOneSent) {
     // lttj5 has the default tier 1 (2000 gold below level 60), cyyl5 tier 2 (3000).
     EXPECT_EQ(Equipment("lttj5", "upgrade", "6")[5], "3000");
     EXPECT_EQ(ListOrClaim(RequestKind::ShopRequest, "1")[1], backend::GrantedCode);  // cyyl5, 3000 gold
@@ -382,7 +346,7 @@ TEST_F(TrustTest, UpgradesCostThePartsOwnTierNotTheOneSent) {
     EXPECT_EQ(Stored().gold, 2099);
 }
 
-TEST_F(TrustTest, SettlementBooksTheGoldOfThePointsNotTheAmountSent) {
+TEST_P(TrustTest, SettlementBooksTheGoldOfThePointsNotTheAmountSent) {
     const struct {
         const char* amount;
         const char* points;
@@ -417,7 +381,8 @@ TEST_F(TrustTest, SettlementBooksTheGoldOfThePointsNotTheAmountSent) {
     EXPECT_EQ(Stored().sessionKey, before.sessionKey);
 }
 
-TEST_F(TrustTest, AnIndexIsOneEntryHoweverItIsWritten) {
+TEST_P(TrustTest, AnIndexIsOneEntryHoweverItIsWritten) {
+    Settle(0);  // the first achievement needs a battle settled
     EXPECT_EQ(ListOrClaim(RequestKind::AchievementRequest, "1")[1], backend::GrantedCode);
     for (const std::string again : {"01", "001", "1"})
         EXPECT_EQ(ListOrClaim(RequestKind::AchievementRequest, again)[1], backend::ResultCodeC) << again;
@@ -434,7 +399,7 @@ TEST_F(TrustTest, AnIndexIsOneEntryHoweverItIsWritten) {
     EXPECT_EQ(Stored().zuanshi, 100);
 }
 
-TEST_F(TrustTest, AGiftCodeIsRedeemedOnceAndARefusalReadsAsASentence) {
+TEST_P(TrustTest, AGiftCodeIsRedeemedOnceAndARefusalReadsAsASentence) {
     const auto gift = [&](std::string code, std::string again) {
         const auto reply = client.Exchange(client.Session(RequestKind::GiftCodeRequest, {code, again}));
         return SplitFields(reply.value_or(""), '#');
@@ -449,21 +414,15 @@ TEST_F(TrustTest, AGiftCodeIsRedeemedOnceAndARefusalReadsAsASentence) {
 }
 
 // The shipped catalogues as they stand, on a clock the test turns.
-class ShippedTest : public ::testing::Test {
+class ShippedTest : public testing::ServiceTest {
 protected:
-    tests::TempDir dir{"server"};
-    BackendStore store{dir / "backend.db"};
     Catalogue catalogue = Catalogue::Load(kServerFile, kItemsFile);
-    std::int64_t now = 1'000'000;
-    BackendService service{TestConfig(), catalogue, store, BackendService::UserFields{"nickname", "avatar"},
-                           [this] { return now; }};
-    testing::ProtocolClient client{TestConfig(), "", [this](const std::string& t) { return service.Handle(t).body; }};
-    std::string id;
+    Catalogue MakeCatalogue() const override { return catalogue; }
 
     void SetUp() override {
-        client.SignUp("phone-1");
-        ASSERT_TRUE(client.Login());
-        id = nlohmann::json::parse(service.Handle("/account/login?device=phone-1").body)["objectId"];
+        ServiceTest::SetUp();
+        if (IsSkipped() || HasFailure()) return;
+        LoggedIn();
     }
     std::vector<std::string> Send(const backend::BackendRequest& request, char separator, std::size_t keyField) {
         auto fields = SplitFields(client.Exchange(request).value_or(""), separator);
@@ -483,20 +442,22 @@ protected:
              {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "13", "133"}, '&', 4);
     }
 };
+INSTANTIATE_TEST_SUITE_P(Stores, ShippedTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
+                         testing::StoreName);
 
-TEST_F(ShippedTest, ABoughtOrWonPartStartsAtItsCataloguesStartLevel) {
+TEST_P(ShippedTest, ABoughtOrWonPartStartsAtItsCataloguesStartLevel) {
     EXPECT_EQ(Send(RequestKind::ShopRequest, {"1", "claim", "1"}, '&', 0).at(1), backend::GrantedCode);
     EXPECT_EQ(Send(RequestKind::GiftCodeRequest, {"LANE2026", "LANE2026"}, '#', 9).at(1), backend::GrantedCode);
     EXPECT_EQ(Send(RequestKind::AchievementRequest, {"5", "claim", "5"}, '&', 0).at(1), backend::GrantedCode);
     for (const char* part : {"cyyl5", "mzhd5", "caijue"}) {
-        const auto owned = store.FindPart(id, "plane", part);
+        const auto owned = StoredPart("plane", part);
         ASSERT_TRUE(owned) << part;
         EXPECT_EQ(owned->level, catalogue.items.At(part).startLevel) << part;
         EXPECT_GE(owned->level, catalogue.items.loadoutLevel) << "worth equipping next to the starter loadout";
     }
 }
 
-TEST_F(ShippedTest, ASettledBattleSpendsStaminaWhichRefillsOverTime) {
+TEST_P(ShippedTest, ASettledBattleSpendsStaminaWhichRefillsOverTime) {
     const auto& stamina = catalogue.items.stamina;
     EXPECT_EQ(Stamina(), stamina.start);
     Battle();
@@ -516,10 +477,10 @@ TEST_F(ShippedTest, ASettledBattleSpendsStaminaWhichRefillsOverTime) {
     for (int i = 0; i < 20; ++i) Battle();
     EXPECT_EQ(Stamina(), 0) << "spent down to nothing, never below";
     // Nothing the client sends sets stamina, and the stored row agrees with the reply.
-    EXPECT_EQ(store.FindAccount(id)->tili, 0);
+    EXPECT_EQ(Stored().tili, 0);
 }
 
-TEST_F(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {
+TEST_P(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {
     LoggedIn();
     auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {"1", "claim", "1"}, "plane"));
     client.StoreKey(SplitFields(*reply, '&')[0]);
@@ -530,7 +491,7 @@ TEST_F(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {
     EXPECT_EQ(Profile()[0], "cyyl5#1");
 }
 
-TEST_F(BackendServiceTest, MalformedRequestsGetAnErrorBodyAndNothingChanges) {
+TEST_P(BackendServiceTest, MalformedRequestsGetAnErrorBodyAndNothingChanges) {
     LoggedIn();
     const auto good = backend::MakeProfileRequest(client.config(), client.Inputs()).Address();
     const std::string cases[] = {
@@ -558,7 +519,7 @@ TEST_F(BackendServiceTest, MalformedRequestsGetAnErrorBodyAndNothingChanges) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
+TEST_P(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
     const auto first = service->Handle("/account/login?device=phone-1");
     const auto again = service->Handle("/account/login?device=phone-1");
     const auto other = service->Handle("/account/login?device=phone-2");
@@ -574,7 +535,7 @@ TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
     EXPECT_TRUE(nlohmann::json::parse(missing.body).contains("code"));
 }
 
-TEST_F(BackendServiceTest, ADeviceChoosesOrMakesNamedAccountsOfItsOwn) {
+TEST_P(BackendServiceTest, ADeviceChoosesOrMakesNamedAccountsOfItsOwn) {
     const auto login = [&](const std::string& query) { return service->Handle("/account/login?device=" + query); };
     const auto idOf = [&](const std::string& query) {
         const auto reply = login(query);
@@ -602,12 +563,13 @@ TEST_F(BackendServiceTest, ADeviceChoosesOrMakesNamedAccountsOfItsOwn) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
-TEST_F(BackendServiceTest, AccountsSurviveARestart) {
+TEST_P(BackendServiceTest, AccountsSurviveARestart) {
     LoggedIn();
     ASSERT_EQ(Profile().size(), 13u);
     service.reset();
-    store.emplace(dir / "backend.db");
-    service.emplace(TestConfig(), ShippedCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"});
+    store.reset();
+    store = database->Open();
+    service.emplace(TestConfig(), testing::LevelOneCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"});
     EXPECT_EQ(Profile().size(), 13u);
 }
 
@@ -651,14 +613,14 @@ std::string ItemsAtLevel(int level) {
 }
 
 TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
-    tests::TempDir dir{"server"};
-    BackendStore store(dir / "backend.db");
+    testing::TestDatabase database(StoreKind::Sqlite);
+    const auto store = database.Open();
     std::ifstream in(kServerFile);
     const std::string server((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     BackendService service(TestConfig(),
                            Catalogue::FromJson(server, "cat.json",
                                                game::catalogue::ItemCatalogue::FromJson(ItemsAtLevel(60), "items.json")),
-                           store, BackendService::UserFields{"nickname", "avatar"});
+                           *store, BackendService::UserFields{"nickname", "avatar"});
     testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
     client.SignUp("phone-1");
     ASSERT_TRUE(client.Login());

@@ -1,6 +1,7 @@
 #include "tests/server/ServerProcess.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ namespace server::testing {
 ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
                              const std::filesystem::path& catalogue,
                              const std::map<std::string, std::string>& extra,
-                             const std::filesystem::path& items) {
+                             const std::filesystem::path& items, const std::string& database,
+                             const std::vector<std::string>& extraArgs) {
     const auto settings = dir / "server.json";
     nlohmann::json values{{"cipherKey", config.DefaultKey}, {"cipherIv", config.DefaultIV}, {"replyKey", config.FixedReplyKey}};
     for (const auto& [key, value] : extra) values[key] = value;
@@ -33,12 +36,17 @@ ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backe
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // Each process of a folder logs to a file of its own.
+    log_ = dir / "server.log";
+    for (int n = 2; std::filesystem::exists(log_); ++n) log_ = dir / ("server-" + std::to_string(n) + ".log");
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string exe = LANEWING_SERVER_EXE;
-    const std::string db = (dir / "server.db").string();
+    const std::string db = database.empty() ? (dir / "server.db").string() : database;
     const std::string cfg = settings.string();
     std::vector<std::string> args{exe, "--port", "0", "--db", db, "--config", cfg};
     if (!catalogue.empty()) args.insert(args.end(), {"--catalogue", catalogue.string()});
     if (!items.empty()) args.insert(args.end(), {"--items", items.string()});
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -56,7 +64,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backe
     if (!line.starts_with("port ")) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
-        throw std::runtime_error("server did not report its port: " + line);
+        pid_ = -1;
+        throw std::runtime_error("server did not report its port: " + line + "; its log: " + log());
     }
     port_ = std::stoi(line.substr(5));
 }
@@ -67,10 +76,16 @@ ServerProcess::~ServerProcess() {
 
 int ServerProcess::Stop(int signal) {
     int status = 0;
+    if (pid_ <= 0) return status;  // stopped already: never kill(-1)
     kill(pid_, signal);
     waitpid(pid_, &status, 0);
     pid_ = -1;
     return status;
+}
+
+std::string ServerProcess::log() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool ServerProcess::running() const {

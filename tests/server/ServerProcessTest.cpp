@@ -11,7 +11,7 @@
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
-#include "server/BackendStore.h"
+#include "server/store/Store.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
 #include "tests/server/ProtocolClient.h"
@@ -32,6 +32,11 @@ std::string Get(const std::string& base, const std::string& address, int* status
     const auto result = http.Get(address.substr(base.size()));
     if (status) *status = result ? result->status : -1;
     return result ? result->body : std::string();
+}
+
+// An account as the server left it in its SQLite file, read once the server has stopped.
+std::optional<store::Account> StoredAccount(const std::filesystem::path& file, const std::string& id) {
+    return store::OpenStore(file.string())->Transact([&](store::Transaction& tx) { return tx.FindAccount(id); });
 }
 
 class ServerProcessTest : public ::testing::Test {
@@ -106,8 +111,7 @@ TEST_F(ServerProcessTest, HeadIsRefusedAndLeavesTheSessionAlone) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 405);
     ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
-    const BackendStore store(dir / "server.db");
-    EXPECT_EQ(store.FindAccount(id).value().sessionKey, key);
+    EXPECT_EQ(StoredAccount(dir / "server.db", id).value().sessionKey, key);
 }
 
 TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
@@ -125,12 +129,13 @@ TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
     // A new account as the shipped catalogue makes it, untouched.
     const Catalogue catalogue =
         Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
-    const BackendStore store(dir / "server.db");
-    const auto account = store.FindAccount(id);
+    const auto store = store::OpenStore((dir / "server.db").string());
+    const auto account = store->Transact([&](store::Transaction& tx) { return tx.FindAccount(id); });
     ASSERT_TRUE(account);
     EXPECT_EQ(account->gold, catalogue.account.gold);
     EXPECT_EQ(account->sessionKey, key);
-    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.items.loadoutLevel);
+    EXPECT_EQ(store->Transact([&](store::Transaction& tx) { return tx.FindPart(id, "plane", "lttj5"); }).value().level,
+              catalogue.items.loadoutLevel);
 }
 
 // A stop by signal closes the database: nothing is left of its write-ahead log.
@@ -149,7 +154,7 @@ TEST_F(ServerProcessTest, StopsCleanlyOnTermAndInterrupt) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_FALSE(std::filesystem::exists(own / "server.db-wal"));
         EXPECT_FALSE(std::filesystem::exists(own / "server.db-shm"));
-        EXPECT_TRUE(BackendStore(own / "server.db").FindAccount(id));
+        EXPECT_TRUE(StoredAccount(own / "server.db", id));
     }
 }
 

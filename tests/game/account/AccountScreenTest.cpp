@@ -6,7 +6,7 @@
 
 #include "engine/ui/InputField.h"
 #include "game/account/AccountScreen.h"
-#include "server/BackendStore.h"
+#include "server/store/Store.h"
 #include "tests/game/account/StartFixture.h"
 
 namespace game::account {
@@ -71,8 +71,8 @@ TEST_F(AccountScreenRun, AFirstLoginRegistersGetsTheDefaultSaveUploadedAndEnters
     const std::string cached = plain().GetString(LoadoutCacheKey, "");
     engine.reset();
     server.reset();
-    const server::BackendStore store(serverDir / "server.db");
-    const auto user = store.FindScreenUser("ace");
+    const auto user = server::store::OpenStore((serverDir / "server.db").string())
+                          ->Transact([](server::store::Transaction& tx) { return tx.FindScreenUser("ace"); });
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->hash.find(kPassword), std::string::npos);
     EXPECT_EQ(user->save, cached);

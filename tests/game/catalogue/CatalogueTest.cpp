@@ -84,6 +84,11 @@ TEST(Catalogue, TheShopOffersNineItemsInTheFilesOrder) {
     EXPECT_EQ(offers[0]->shop->currency, "gold");
     for (const Item* offer : offers) EXPECT_TRUE(offer->From(Source::Shop)) << offer->id;
     EXPECT_EQ(c.achievements.size(), 6u);
+    // Each achievement waits for a count the backend keeps of the account's play.
+    EXPECT_EQ(c.achievements[0].needs.stat, Stat::Battles);
+    EXPECT_EQ(c.achievements[0].needs.atLeast, 1);
+    EXPECT_EQ(c.achievements[4].needs.stat, Stat::Parts);
+    EXPECT_EQ(c.achievements[4].needs.atLeast, 6) << "two parts beyond the starter four";
     EXPECT_EQ(c.At("caijue").category(), "plane");
     EXPECT_EQ(c.At("ksgrb5").kindWord(), "Fuwuqi");
     EXPECT_THROW(c.At("nothing"), std::out_of_range);
@@ -114,6 +119,10 @@ TEST(Catalogue, BadFilesNameTheEntryAtFault) {
         {with([](auto& j) { j["loadout"][0] = "qlhf5"; }), "loadout[0]"},
         {with([](auto& j) { j["loadoutLevel"] = 0; }), "loadoutLevel"},
         {with([](auto& j) { j["achievements"][0]["item"] = "qlhf5"; }), "achievements[0]/item"},
+        {with([](auto& j) { j["achievements"][0].erase("needs"); }), "achievements[0]/needs: missing"},
+        {with([](auto& j) { j["achievements"][1]["needs"] = {{"kills", 3}}; }), "achievements[1]/needs"},
+        {with([](auto& j) { j["achievements"][1]["needs"] = {{"battles", 1}, {"points", 1}}; }), "achievements[1]/needs"},
+        {with([](auto& j) { j["achievements"][2]["needs"] = {{"battles", 0}}; }), "achievements[2]/needs/battles"},
         {with([](auto& j) { j["stamina"]["start"] = 101; }), "stamina/start"},
     };
     for (const auto& c : cases) {

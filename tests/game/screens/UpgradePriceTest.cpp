@@ -15,7 +15,7 @@
 #include "game/screens/TJ_List.h"
 #include "game/screens/xiaohao.h"
 #include "server/BackendService.h"
-#include "server/BackendStore.h"
+#include "server/store/Store.h"
 #include "server/Catalogue.h"
 #include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
@@ -23,16 +23,17 @@
 namespace game::menus {
 namespace {
 
-constexpr std::int64_t kRich = 1'000'000'000'000;
+// Rich, and still within the 32-bit range every balance keeps.
+constexpr std::int64_t kRich = 2'000'000'000;
 
 // The real backend in this process, with one account rich in every currency.
 struct Server {
     tests::TempDir dir{"prices"};
-    server::BackendStore store{dir / "backend.db"};
+    std::unique_ptr<server::store::Store> store = server::store::OpenStore((dir / "backend.db").string());
     server::BackendService service{
         testing::kConfig,
         server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json"),
-        store, server::BackendService::UserFields{"nickname", "avatar"}};
+        *store, server::BackendService::UserFields{"nickname", "avatar"}};
     server::testing::ProtocolClient client{testing::kConfig, "",
                                            [this](const std::string& t) { return service.Handle(t).body; }};
     std::string id;
@@ -46,16 +47,18 @@ struct Server {
     // The upgrade of `card`'s item from `level`, as its card sends it: what each balance lost, and
     // the result code.
     std::pair<std::map<std::string, std::int64_t>, std::string> Upgrade(const TJ_List& card, int level) {
-        store.SavePart(id, server::OwnedPart{card.TYPE_LEIXING, card.TYPE_NAME, level, false});
-        server::Account a = *store.FindAccount(id);
-        a.gold = a.jinghe = a.zuanshi = kRich;
-        store.SaveBalances(a);
+        store->Transact([&](server::store::Transaction& tx) {
+            tx.SavePart(id, server::store::OwnedPart{card.TYPE_LEIXING, card.TYPE_NAME, level, false});
+            server::store::Account a = *tx.FindAccount(id);
+            a.gold = a.jinghe = a.zuanshi = kRich;
+            tx.SaveAccount(a);
+        });
         const auto reply = client.Exchange(client.Session(
             backend::RequestKind::EquipmentRequest,
             {card.TYPE_LEIXING, card.TYPE_NAME, std::string(UpgradeAction), std::to_string(card.TYPE_JIEJI)}));
         const auto fields = backend::SplitFields(reply.value_or(""), '#');
         if (fields.size() > 3) client.StoreKey(fields[3]);
-        const server::Account after = *store.FindAccount(id);
+        const auto after = *store->Transact([&](server::store::Transaction& tx) { return tx.FindAccount(id); });
         return {{{"gold", kRich - after.gold}, {"jinghe", kRich - after.jinghe}, {"zuanshi", kRich - after.zuanshi}},
                 fields.size() > 4 ? fields[4] : ""};
     }

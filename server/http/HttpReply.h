@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace server {
+namespace server::http {
 
 struct HttpReply {
     int status = 200;
@@ -10,4 +10,4 @@ struct HttpReply {
     std::string contentType;
 };
 
-}  // namespace server
+}  // namespace server::http
