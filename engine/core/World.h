@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -160,6 +161,8 @@ protected:
     void RunLateUpdates();
     void FlushDestroyed();
     void DestroyAll();  // every object, with callbacks, at once
+    // Every object but those under the roots kept, with callbacks, at once.
+    void DestroyAllBut(std::span<GameObject* const> kept);
 
     ComponentStore store_;  // before objects_: it outlives every component
     TransformTable transforms_;  // and so does this, every transform

@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -37,7 +38,9 @@ public:
     // A field that names a missing or broken template fails with the field's own file and path.
     Template ResolveTemplate(std::string_view name) override {
         try {
-            return assets.GetTemplate(name);
+            Template t = assets.GetTemplate(name);
+            if (named) named->push_back({t, Where()});
+            return t;
         } catch (const DataError& e) {
             throw DataError(Where() + ": " + e.what());
         }
@@ -51,6 +54,42 @@ public:
     std::vector<GameObject*> roots;
     std::vector<GameObject*> built;
     std::vector<std::function<void()>> deferred;
+    std::vector<std::string> expanding;  // the templates whose copies are being built, outermost first
+    int depth = 0;                       // objects nested around the one being built
+    // Templates that fields of a scene build named, with where: their data is checked before
+    // the scene runs, so a broken file fails the scene's load, not the template's first copy.
+    struct Named {
+        Template t;
+        std::string where;
+    };
+    std::vector<Named>* named = nullptr;
+};
+
+// Far deeper than any scene needs; a deeper file is a mistake, caught before the stack runs out.
+constexpr int kMaxNesting = 32;
+
+// Counts one level of nesting while it is built.
+struct Nesting {
+    explicit Nesting(BuildContext& c) : ctx(c) {
+        if (ctx.depth >= kMaxNesting) ctx.Fail("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        ++ctx.depth;
+    }
+    ~Nesting() { --ctx.depth; }
+    BuildContext& ctx;
+};
+
+// Keeps a template on the expansion chain while its copy is built; one already on it is a cycle.
+struct Expansion {
+    Expansion(BuildContext& c, const std::string& name) : ctx(c) {
+        if (std::find(ctx.expanding.begin(), ctx.expanding.end(), name) != ctx.expanding.end()) {
+            std::string chain;
+            for (const auto& t : ctx.expanding) chain += t + " > ";
+            ctx.Fail("template '" + name + "' contains itself (" + chain + name + ")");
+        }
+        ctx.expanding.push_back(name);
+    }
+    ~Expansion() { ctx.expanding.pop_back(); }
+    BuildContext& ctx;
 };
 
 const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
@@ -63,11 +102,14 @@ Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transform* parent, bool templateRoot) {
+    const Nesting nesting(ctx);
     nlohmann::json expanded;
     const nlohmann::json* node = &rawNode;
+    std::optional<Expansion> expansion;
     if (!rawNode.is_object()) ctx.Fail("expected an object");
     if (auto it = rawNode.find("template"); it != rawNode.end()) {
         if (!it->is_string()) ctx.Fail("template: expected a template name");
+        expansion.emplace(ctx, it->get<std::string>());
         Template t = ctx.assets.GetTemplate(it->get<std::string>());
         nlohmann::json over = rawNode;
         over.erase("template");
@@ -168,20 +210,64 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
     return go;
 }
 
-// Builds with callbacks held back; on any error the half-built objects vanish unseen.
-template <class F>
-void BuildAll(BuildContext& ctx, F&& build) {
+void Vanish(BuildContext& ctx) {
+    for (GameObject* go : ctx.built)
+        if (go->IsAlive() && !go->transform().parent()) ctx.world.Destroy(*go);
+}
+
+// Builds with callbacks held back; on any error the half-built objects vanish unseen. `ready`
+// runs once everything stands, before anything wakes.
+template <class F, class Ready = void (*)()>
+void BuildAll(BuildContext& ctx, F&& build, Ready&& ready = [] {}) {
     ctx.world.BeginBuild();
     try {
         build();
         for (size_t i = 0; i < ctx.deferred.size(); ++i) ctx.deferred[i]();
+        ready();
     } catch (...) {
-        for (GameObject* go : ctx.built)
-            if (!go->transform().parent()) ctx.world.Destroy(*go);
+        Vanish(ctx);
         ctx.world.EndBuild(ctx.built, false);
         throw;
     }
     ctx.world.EndBuild(ctx.built, true);
+}
+
+// The data files of the classes a template carries (itself, its children and the templates it
+// places), read and checked; classes the registry does not know are skipped. `seen` holds the
+// templates walked already, these included.
+using Names = std::set<std::string, std::less<>>;
+
+void CheckData(World& world, Assets& assets, const Names& passed, Names& seen, const nlohmann::json& node,
+               int depth = 0) {
+    if (!node.is_object() || depth > kMaxNesting) return;
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+        const std::string& name = it->get_ref<const std::string&>();
+        if (!passed.contains(name) && seen.insert(name).second)
+            CheckData(world, assets, passed, seen, assets.GetTemplate(name).data()->node, depth + 1);
+    }
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& c : *it) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+            if (const TypeInfo* info = world.registry().Find(c["type"].get<std::string>()))
+                for (const DataCheck& check : info->dataChecks) check(c);
+        }
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) CheckData(world, assets, passed, seen, child, depth + 1);
+}
+
+// Templates named by the fields of a scene are made later (a boss by its director): what they
+// read is checked now, each template once per assets folder while it passes.
+void CheckNamedData(World& world, Assets& assets, Names& passed, const std::vector<BuildContext::Named>& named) {
+    for (const auto& [t, where] : named) {
+        if (passed.contains(t.name())) continue;
+        Names seen = {t.name()};
+        try {
+            CheckData(world, assets, passed, seen, t.data()->node);
+        } catch (const std::exception& e) {
+            throw DataError(where + ": template '" + t.name() + "': " + e.what());
+        }
+        passed.merge(seen);
+    }
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -284,21 +370,30 @@ bool Assets::HasScene(std::string_view name) const {
     return std::filesystem::exists(ScenePath(name));
 }
 
-std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name) {
+std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
+                                           const std::function<void(std::span<GameObject* const>)>& beforeWake) {
     if (!HasScene(name)) throw DataError(ScenePath(name).string() + ": no such scene");
     std::filesystem::path p = ScenePath(name);
     nlohmann::json doc = Parse(ReadFile(p), p.string());
     BuildContext ctx(world, *this, p.string());
+    std::vector<BuildContext::Named> named;
+    ctx.named = &named;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw DataError(p.string() + ": a scene needs an \"objects\" list");
-    BuildAll(ctx, [&] {
-        LoadContext::Scope s(ctx, "objects");
-        const auto& objs = doc["objects"];
-        for (size_t i = 0; i < objs.size(); ++i) {
-            LoadContext::Scope si(ctx, std::to_string(i));
-            ctx.roots.push_back(&BuildNode(ctx, objs[i], nullptr, false));
-        }
-    });
+    BuildAll(
+        ctx,
+        [&] {
+            LoadContext::Scope s(ctx, "objects");
+            const auto& objs = doc["objects"];
+            for (size_t i = 0; i < objs.size(); ++i) {
+                LoadContext::Scope si(ctx, std::to_string(i));
+                ctx.roots.push_back(&BuildNode(ctx, objs[i], nullptr, false));
+            }
+        },
+        [&] {
+            CheckNamedData(world, *this, dataChecked_, named);
+            if (beforeWake) beforeWake(ctx.roots);
+        });
     return ctx.roots;
 }
 
@@ -308,6 +403,7 @@ GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3*
     const TemplateData& d = *t.data();
     World& world = World::Current();
     BuildContext ctx(world, *d.assets, d.file);
+    const Expansion expansion(ctx, t.name());
     GameObject* root = nullptr;
     BuildAll(ctx, [&] {
         root = &BuildNode(ctx, d.node, parent, true);
