@@ -42,8 +42,11 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
 
+    // Loads the controller a component's data names (a template a scene names checks it then).
+    static void ReadController(const nlohmann::json& component);
+
     static void Reflect(Reflection<Animator>& r) {
-        r.field("controller", &Animator::controller).field("speed", &Animator::speed);
+        r.field("controller", &Animator::controller).field("speed", &Animator::speed).readsData(&ReadController);
     }
 
     void OnEnable() override;

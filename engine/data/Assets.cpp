@@ -255,9 +255,20 @@ void CheckData(World& world, Assets& assets, const Names& passed, Names& seen, c
         for (const auto& child : *it) CheckData(world, assets, passed, seen, child, depth + 1);
 }
 
-// Templates named by the fields of a scene are made later (a boss by its director): what they
-// read is checked now, each template once per assets folder while it passes.
-void CheckNamedData(World& world, Assets& assets, Names& passed, const std::vector<BuildContext::Named>& named) {
+// What the classes of a scene read, its own objects' and those of the templates its fields name
+// and which are made later (a boss by its director), is checked now; each template once per
+// assets folder while it passes.
+void CheckSceneData(World& world, Assets& assets, Names& passed, const std::string& file, const nlohmann::json& objects,
+                    const std::vector<BuildContext::Named>& named) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Names seen;
+        try {
+            CheckData(world, assets, passed, seen, objects[i]);
+        } catch (const std::exception& e) {
+            throw DataError(file + ": /objects/" + std::to_string(i) + ": " + e.what());
+        }
+        passed.merge(seen);
+    }
     for (const auto& [t, where] : named) {
         if (passed.contains(t.name())) continue;
         Names seen = {t.name()};
@@ -391,7 +402,7 @@ std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
             }
         },
         [&] {
-            CheckNamedData(world, *this, dataChecked_, named);
+            CheckSceneData(world, *this, dataChecked_, p.string(), doc["objects"], named);
             if (beforeWake) beforeWake(ctx.roots);
         });
     return ctx.roots;

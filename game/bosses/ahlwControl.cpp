@@ -54,6 +54,12 @@ struct AhlwInterlude {
     }
 };
 
+void ahlwControl::ReadData() {
+    ReadFrame(bosses::AhlwControlFile);
+    engine::DataRecord<DamowangAttacks>(bosses::AhlwControlFile, bosses::AttacksMember);
+    engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember);
+}
+
 ahlwControl::ahlwControl()
     : damowang(bosses::AhlwControlFile, true),
       interlude_(&engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}

@@ -7,6 +7,8 @@
 
 namespace game::menus {
 
+void xiaohao::ReadData() { UpgradeCost(0, 0); }
+
 void xiaohao::FixedUpdate() {
     // The label reads something else until the card's first reply: nothing to show yet.
     const std::optional<int> level = ParseWhole(levelNow->text);

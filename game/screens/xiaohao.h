@@ -19,9 +19,12 @@ public:
     int jieji = 0;
 
     void FixedUpdate() override;
+    // The cost table, read on every step; a scene with a card reads it when it loads.
+    static void ReadData();
 
     static void Reflect(engine::Reflection<xiaohao>& r) {
-        r.field("levelNow", &xiaohao::levelNow)
+        r.readsData(&xiaohao::ReadData)
+            .field("levelNow", &xiaohao::levelNow)
             .field("XiaoHao", &xiaohao::XiaoHao)
             .field("gold", &xiaohao::gold)
             .field("suipian", &xiaohao::suipian)
