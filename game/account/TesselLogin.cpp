@@ -38,7 +38,7 @@ void TesselLogin::Start() {
 }
 
 void TesselLogin::Click() {
-    if (!clickArmed) return;
+    if (!clickArmed || loginRunning_) return;
     clickArmed = false;
     CancelInvoke("cancelClickOK");
     Invoke("cancelClickOK", kReArmDelay);
@@ -71,10 +71,14 @@ void TesselLogin::cancelClickOK() { clickArmed = true; }
 
 void TesselLogin::YinsiOK() { privacyAgreed = true; }
 
-void TesselLogin::loginAsync() { StartCoroutine(ServiceLoginRoutine()); }
+void TesselLogin::loginAsync() {
+    loginRunning_ = true;
+    StartCoroutine(ServiceLoginRoutine());
+}
 
 engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
+    loginRunning_ = false;  // the identity request that follows a success runs as its own login
     if (result.error) {
         engine::Debug::Log(std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " +
                            result.error->message);
@@ -121,10 +125,19 @@ void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
     backend::RequestInputs in = Values().Inputs(config);
     in.storedId = id;
     in.storedName = name;
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), config, backend::MakeIdentityRequest(in),
-        {.onReply = [this](const backend::BackendReply& reply) { OnIdentity(reply.decoded, reply.body); },
-         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
+    backend::BackendRequest request = backend::MakeIdentityRequest(in);
+    loginRunning_ = true;
+    StartCoroutine(backend::RequestRoutine(backend::EngineHttp(), config, std::move(request),
+                                           {.onReply =
+                                                [this](const backend::BackendReply& reply) {
+                                                    loginRunning_ = false;
+                                                    OnIdentity(reply.decoded, reply.body);
+                                                },
+                                            .onNetworkError =
+                                                [this](std::string_view) {
+                                                    loginRunning_ = false;
+                                                    Show(NetworkErrorText);
+                                                }}));
 }
 
 void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {
