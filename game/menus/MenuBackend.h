@@ -42,7 +42,8 @@ T& ComponentOn(std::string_view objectName) {
 
 // The forced-exit notice on the popup tagged PopupTag; throws MissingObject without one.
 void ShowForcedExit();
-// The error popup named ErrorPopupName; throws MissingObject without one.
+// The error popup named ErrorPopupName; throws MissingObject without one. Called while a failed
+// store write is handled, it shows nothing: the failure notice tells what is wrong with the device.
 void ShowErrorPopup();
 
 }  // namespace game::menus
