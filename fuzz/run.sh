@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and runs
-# each for FUZZ_SECONDS (default 20). Exits non-zero on the first crash; the input is kept in
-# the build dir's artifacts folder.
+# each for FUZZ_SECONDS (default 20) from its seeds in fuzz/seeds/<target>. Exits non-zero on
+# the first finding; the input is kept in the build dir's artifacts folder. FUZZ_TARGETS picks
+# some targets, FUZZ_JOBS the build's jobs (default 6).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${FUZZ_BUILD_DIR:-$here/../build/fuzz}
@@ -12,8 +13,8 @@ command -v clang++ >/dev/null || { echo "fuzz: clang++ not found, skipped"; exit
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" \
   >/dev/null
-targets=(reply_decoding loadout_cache)
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+read -r -a targets <<< "${FUZZ_TARGETS:-reply_decoding loadout_cache scene_building data_files input_scripts settings account_reply screen_replies}"
+cmake --build "$build" -j "${FUZZ_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
 
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"

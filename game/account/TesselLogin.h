@@ -54,10 +54,12 @@ public:
             .method("RequestLoadoutDownload", &TesselLogin::RequestLoadoutDownload);
     }
 
-private:
-    engine::Routine ServiceLoginRoutine();
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void OnIdentity(const std::optional<std::string>& decoded, const std::string& body);
     void OnLoadout(const std::optional<std::string>& decoded);
+
+private:
+    engine::Routine ServiceLoginRoutine();
     void Show(std::string_view text);
 
     bool loginRunning_ = false;  // from the service login or identity request until its answer

@@ -50,13 +50,15 @@ public:
             .method("canClick", &TJ_List::canClick);
     }
 
+    // What its request does with the reply (`act` is the action it answers, taken when the
+    // request went out); public so that a fuzz target can hand it any.
+    void EquipmentCardReply(const backend::BackendReply& reply, const std::string& act);
+
 private:
     // Equip and Qianghua: the shared re-arm, the ownership check, then the request.
     void Act(float reArm, std::string_view notOwned, std::string_view act);
     void Send(std::string_view act);
-    // `act` is the action this reply answers, taken when the request went out.
     void TakeOffOthers();
-    void EquipmentCardReply(const backend::BackendReply& reply, const std::string& act);
     void Say(std::string_view text);
 };
 

@@ -31,8 +31,10 @@ public:
             .method("ChangeHuobi", &getGold::ChangeHuobi);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void SettlementReply(const backend::BackendReply& reply);
+
+private:
 };
 
 // The banded conversion, truncating toward zero: up to 10000 points one per 10, then one per 20
