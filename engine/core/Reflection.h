@@ -96,7 +96,9 @@ private:
 
 namespace detail {
 [[noreturn]] void WrongType(LoadContext& ctx, const char* expected, const nlohmann::json& j);
+// A number within float's range; a whole number within int's.
 float ReadNumber(const nlohmann::json& j, LoadContext& ctx);
+int ReadInt(const nlohmann::json& j, LoadContext& ctx);
 }  // namespace detail
 
 template <>
@@ -109,8 +111,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& j, int& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
-        v = j.get<int>();
+        v = detail::ReadInt(j, ctx);
     }
 };
 template <>
@@ -147,8 +148,7 @@ struct FieldCodec<Template> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
-        v = E(j.get<int>());
+        v = E(detail::ReadInt(j, ctx));
     }
 };
 

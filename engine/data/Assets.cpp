@@ -128,7 +128,11 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
             ctx.Fail("unknown key");
         }
     }
-    std::string name = node->value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    if (auto it = node->find("name"); it != node->end()) {
+        LoadContext::Scope s(ctx, "name");
+        FieldCodec<std::string>::Read(*it, name, ctx);
+    }
     GameObject& go = ctx.world.CreateGameObject(name, parent);
     ctx.built.push_back(&go);
     GameObject* outerScope = ctx.scopeRoot;
@@ -296,7 +300,7 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {}
 nlohmann::json Assets::Parse(std::string_view text, const std::string& file) {
     try {
         return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double
         throw DataError(file + ": " + e.what());
     }
 }

@@ -164,6 +164,12 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
          R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})",
          "/objects/0/components/0/pools/0/prefab: template 'reader': " },
         {"deep", R"({"objects": [ )" + Nested(40) + R"( ]})", "nested deeper than 32 levels"},
+        {"name", R"({"objects": [ {"name": ["a"]} ]})", "bad.json: /objects/0/name: expected a string"},
+        {"number past a double", R"({"objects": [ {"position": [2e3030, 0]} ]})", "bad.json: [json.exception.out_of_range"},
+        {"number past a float", R"({"objects": [ {"position": [1e39, 0]} ]})", "/objects/0/position: a number too large"},
+        {"integer past an int", R"({"objects": [ {"components": [ {"type": "Holder", "LEVEL": 3000000000} ]} ]})",
+         "/objects/0/components/0/LEVEL: an integer out of range"},
+        {"negative past an int", R"({"objects": [ {"layer": -3000000000} ]})", "/objects/0/layer: an integer out of range"},
     };
     for (const BadCase& c : cases) {
         Write("scenes/bad.json", c.scene);
