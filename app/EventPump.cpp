@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "engine/input/InputService.h"
 #include "engine/render/Application.h"
 #include "engine/render/Screen.h"
@@ -29,6 +31,22 @@ engine::Vector2 FingerPoint(const engine::WindowOutput& window, float fx, float 
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(window.renderer(), int(fx * float(w)), int(fy * float(h)), &lx, &ly);
     return ScreenPoint(lx, ly);
+}
+
+std::optional<engine::KeyCode> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE: return engine::KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return engine::KeyCode::Return;
+        case SDLK_BACKSPACE: return engine::KeyCode::Backspace;
+        case SDLK_TAB: return engine::KeyCode::Tab;
+        case SDLK_SPACE: return engine::KeyCode::Space;
+        case SDLK_UP: return engine::KeyCode::UpArrow;
+        case SDLK_DOWN: return engine::KeyCode::DownArrow;
+        case SDLK_LEFT: return engine::KeyCode::LeftArrow;
+        case SDLK_RIGHT: return engine::KeyCode::RightArrow;
+        default: return std::nullopt;
+    }
 }
 
 engine::PointerPhase PhaseOf(Uint32 type) {
@@ -63,13 +81,26 @@ void PumpEvents(const engine::WindowOutput& window) {
                 input.PushTouch(static_cast<long long>(ev.tfinger.fingerId), PhaseOf(ev.type),
                                 FingerPoint(window, ev.tfinger.x, ev.tfinger.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float notches = float(ev.wheel.y);
+                input.PushWheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+                break;
+            }
             case SDL_TEXTINPUT:
                 input.PushText(ev.text.text);
                 break;
             case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_BACKSPACE) input.PushText("\b");
-                else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) input.PushText("\n");
+            case SDL_KEYUP: {
+                const auto key = KeyOf(ev.key.keysym.sym);
+                // A held key's repeats are no new presses, but they still type.
+                if (key && !ev.key.repeat) input.PushKey(*key, ev.type == SDL_KEYDOWN);
+                if (ev.type == SDL_KEYUP) break;
+                // The input fields read these two as typed text.
+                if (key == engine::KeyCode::Backspace) input.PushText("\b");
+                else if (key == engine::KeyCode::Return) input.PushText("\n");
                 break;
+            }
             default:
                 break;
         }

@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& s, T& out) {
 
 const char* Usage() {
     return "usage: lanewing [--headless | --window] [--scene NAME] [--seconds N] [--seed N]\n"
-           "                [--script FILE] [--capture DIR] [--every N] [--report FILE] [--verbose]\n"
+           "                [--script FILE] [--record FILE] [--capture DIR] [--every N] [--report FILE]\n"
+           "                [--verbose]\n"
            "\n"
            "  --headless      run without a window (the default when there is no display)\n"
            "  --window        open a window, or fail\n"
@@ -23,13 +24,24 @@ const char* Usage() {
            "  --seconds N     stop after N seconds of game time\n"
            "  --seed N        seed of the random numbers (default 1)\n"
            "  --script FILE   feed the scripted touches of FILE\n"
+           "  --record FILE   keep this session's touches, keys and typing in FILE, a script that\n"
+           "                  --script plays back to the same run (with the same --seed and data)\n"
            "  --capture DIR   write frames as PNG files into DIR\n"
            "  --every N       with --capture, write every N-th frame (default 1)\n"
            "  --report FILE   write a JSON summary of the run to FILE\n"
            "  --verbose       show every log line in the terminal, not only warnings and errors\n"
            "  -h, --help      show this help\n"
            "\n"
-           "The log goes to lanewing.log in the data folder (LANEWING_DATA_DIR).\n";
+           "In a window the mouse is the finger: drag to fly, lift to glide into slow motion.\n"
+           "The device's stores and the log, lanewing.log, live in the data folder:\n"
+           "$XDG_DATA_HOME/lanewing, else ~/.local/share/lanewing.\n"
+           "\n"
+           "Environment:\n"
+           "  LANEWING_DATA_DIR     the data folder instead\n"
+           "  LANEWING_SERVER_BASE  the backend's base address, e.g. http://127.0.0.1:8080\n"
+           "  LANEWING_CONFIG       the settings file (default: config/client.json beside the build,\n"
+           "                        in the current folder or in the source tree)\n"
+           "  LANEWING_<KEY>        any other setting of that file, its key in upper snake case\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -80,6 +92,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.report)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
         } else if (a == "--capture") {
             if (!value(o.capture)) return std::nullopt;
         } else {

@@ -15,6 +15,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string report;
     std::string script;
+    std::string record;  // where this session's input is kept as a script
     std::string capture;
     int every = 1;
     bool verbose = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Application.h"
 #include "engine/render/CaptureOutput.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
@@ -57,25 +59,6 @@ private:
     nlohmann::json visits_ = nlohmann::json::array();
 };
 
-// Real time, at most Time::targetFrameRate frames a second, until the game quits or time is up.
-void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
-                 SceneLog& scenes) {
-    using Clock = std::chrono::steady_clock;
-    auto& app = engine::Application::Get();
-    Clock::time_point last = Clock::now();
-    while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
-        Clock::time_point start = Clock::now();
-        app::PumpEvents(window);
-        float dt = std::chrono::duration<float>(start - last).count();
-        last = start;
-        e.Tick(dt);
-        scenes.Note(e);
-        int fps = e.clock().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                             std::chrono::duration<double>(1.0 / fps)));
-    }
-}
-
 // Headless frames run far faster than a reply can come back, so each frame first lets the
 // requests in flight finish: a reply then always lands in the frame after its request, and a
 // seeded run with the same script is the same run.
@@ -90,6 +73,33 @@ void WaitForReplies(engine::Engine& e) {
     }
 }
 
+// Real time, in step with the display (at most Time::targetFrameRate frames a second), until the
+// game quits or time is up. A recorded session runs the headless run's frames instead (1/60 s of
+// game time each, 60 a second, every reply in before the next), so that its script replays to the
+// same run.
+void RunWindowed(engine::Engine& e, const engine::WindowOutput& window, const std::optional<float>& seconds,
+                 SceneLog& scenes, bool recording) {
+    using Clock = engine::FramePacer::Clock;
+    auto& app = engine::Application::Get();
+    engine::FramePacer pacer;
+    Clock::time_point last = Clock::now();
+    while (!app.quitRequested && (!seconds || e.clock().time < double(*seconds) - 1e-6)) {
+        Clock::time_point start = Clock::now();
+        app::PumpEvents(window);
+        float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        if (recording) {
+            WaitForReplies(e);
+            dt = kHeadlessFrame;
+        }
+        e.Tick(dt);
+        scenes.Note(e);
+        const int cap = recording ? kDefaultFrameRate : e.clock().targetFrameRate;
+        const double rate = cap > 0 ? std::min<double>(cap, window.refreshRate()) : window.refreshRate();
+        std::this_thread::sleep_for(pacer.After(start, Clock::now(), rate));
+    }
+}
+
 void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, SceneLog& scenes) {
     // A run without --seconds goes on until the game quits; headless it needs an end.
     float limit = seconds.value_or(60.0f);
@@ -101,6 +111,17 @@ void RunHeadless(engine::Engine& e, const std::optional<float>& seconds, SceneLo
         e.Tick(kHeadlessFrame);
         scenes.Note(e);
     }
+}
+
+// The session's input as a script, with what else a replay needs to be the same run.
+bool WriteRecording(const app::Options& o, const std::string& scene) {
+    std::ofstream out(o.record);
+    out << "// Recorded by lanewing from the scene " << scene << " with --seed " << o.seed
+        << ": replay with --script and the same seed, data folder and backend.\n"
+        << engine::InputService::Get().recording().Dump();
+    if (out) return true;
+    std::fprintf(stderr, "lanewing: cannot write the recording to %s\n", o.record.c_str());
+    return false;
 }
 
 int Run(const app::Options& o) {
@@ -127,7 +148,7 @@ int Run(const app::Options& o) {
     engine::WindowOutput* window = nullptr;
     if (!o.headless && (o.window || HasDisplay())) {
         std::string why;
-        if (auto w = engine::WindowOutput::Open(e.log(), why)) {
+        if (auto w = engine::WindowOutput::Open(e.log(), engine::WindowSettings{}, why)) {
             window = &engine::Graphics::Get().AddOutput(std::move(w));
             engine::Application::Get().opensBrowser = true;
         } else if (o.window) {
@@ -155,6 +176,7 @@ int Run(const app::Options& o) {
 
     try {
         if (!o.script.empty()) engine::InputService::Get().LoadScript(o.script);
+        if (!o.record.empty()) engine::InputService::Get().StartRecording();
         e.LoadSceneNow(scene);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "lanewing: %s\n", ex.what());
@@ -162,8 +184,9 @@ int Run(const app::Options& o) {
     }
     SceneLog scenes;
     scenes.Note(e);
-    if (window) RunWindowed(e, *window, o.seconds, scenes);
+    if (window) RunWindowed(e, *window, o.seconds, scenes, !o.record.empty());
     else RunHeadless(e, o.seconds, scenes);
+    if (!o.record.empty() && !WriteRecording(o, scene)) return 1;
 
     for (const auto& [site, count] : e.errorCounts().BySite())
         e.log().Write("Went on past " + std::to_string(count) + " error(s) at " + site, engine::LogLevel::Warning);

@@ -1,7 +1,7 @@
 # cmake -DROOT=<source dir> -P CheckLayers.cmake: fails when a layer includes one above it. The
 # engine includes no game, app or server code; a game folder includes only earlier game folders.
 cmake_policy(SET CMP0057 NEW)
-set(game_order backend menus account battle samples planes enemies bosses modules screens)
+set(game_order backend catalogue menus account battle samples planes enemies bosses modules screens)
 
 set(failures "")
 file(GLOB_RECURSE engine_files "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp")

@@ -22,9 +22,15 @@ function(lanewing_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# lanewing_test(name SOURCES ... DEPS ...)
+# lanewing_test(name SOURCES ... DEPS ... [COST N])
+# COST: tests that run long start first (ctest runs the costlier first, and a fresh build tree
+# has no timings of its own yet), so that none of them is left running alone at the end.
 function(lanewing_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "COST" "SOURCES;DEPS" ${ARGN})
+  set(cost)
+  if(A_COST)
+    set(cost COST ${A_COST})
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${LANEWING_WARNINGS})
   target_compile_definitions(${name} PRIVATE
@@ -33,5 +39,5 @@ function(lanewing_test name)
     LANEWING_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 ${cost})
 endfunction()

@@ -1,11 +1,14 @@
 // The account service's reply as any body and status: a user record with the members the game
-// asks for, or a coded error; never an exception or a crash. The first two bytes are the status.
+// asks for (a named account's as well), or a coded error; never an exception or a crash. The
+// first two bytes are the status. The body as a chosen account's name read back from an address
+// decodes or is refused, and a name's encoding decodes to the name.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/net/HttpAccountService.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/settings/Settings.h"
 
 namespace {
@@ -13,7 +16,7 @@ namespace {
 engine::HttpAccountService& Service() {
     static engine::HttpClient http(engine::Settings::FromJson("{}"));
     static engine::HttpAccountService service(http, "0123456789abcdef0123456789abcdef",
-                                              {"/account/login?device=", "objectId", "code", "message"});
+                                              {"/account/login?device=", "objectId", "code", "message", "&name="});
     return service;
 }
 
@@ -33,5 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    const auto name = engine::PercentDecode(body);
+    if (name && engine::PercentDecode(engine::PercentEncode(*name)) != name) __builtin_trap();
     return 0;
 }

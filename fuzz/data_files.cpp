@@ -1,5 +1,5 @@
 // The data files the game reads into records (a boss's values, the enemy tiers, an animator,
-// the upgrade costs) as any text: each reader ends in a DataError naming the file and the path,
+// the item catalogue) as any text: each reader ends in a DataError naming the file and the path,
 // or in records that pass their checks; never in another exception or a crash. The first byte
 // chooses the file.
 #include <array>
@@ -18,9 +18,9 @@
 #include "game/bosses/fuying.h"
 #include "game/bosses/huimie.h"
 #include "game/bosses/yaojing.h"
+#include "game/catalogue/Items.h"
 #include "game/enemies/EnemyTiers.h"
 #include "game/enemies/Texts.h"
-#include "game/screens/UpgradeCost.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ const std::array<Reader, 9> kReaders{{
     {game::bosses::AhlwControlFile, &game::ahlwControl::ReadData},
     {game::enemies::TiersFile, [] { game::EnemyTiers::Get(); }},
     {"animators/fuzz.json", [] { engine::AnimationService::Get().LoadController("fuzz"); }},
-    {game::menus::UpgradeCostFile, [] { game::menus::UpgradeCost(1, 1); }},
+    {game::catalogue::CatalogueFile, &game::catalogue::ReadItems},
 }};
 
 const FuzzFolder& Folder() {

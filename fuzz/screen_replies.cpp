@@ -121,7 +121,7 @@ const std::vector<Reader>& Readers() {
         On<TJ_List>("warehouse", [](auto& t, const auto& r) { t.EquipmentCardReply(r, std::string(backend::EquipAction)); }),
         On<TJ_List>("warehouse", [](auto& t, const auto& r) { t.EquipmentCardReply(r, std::string(backend::UpgradeAction)); }),
         On<EqAlive>("warehouse", [](auto& t, const auto& r) { t.UnlockGateReply(r); }),
-        On<getGold>("settlement", [](auto& t, const auto& r) { t.SettlementReply(r); }),
+        On<getGold>("settlement", [](auto& t, const auto& r) { t.Booked(r); }),
         On<account::TesselLogin>("out", [](auto& t, const auto& r) { t.OnIdentity(r.decoded, r.body); }),
         On<account::TesselLogin>("out", [](auto& t, const auto& r) { t.OnLoadout(r.decoded); }),
         On<account::BaseHttp>("out", [](auto& t, const auto& r) { t.OnVersion(r.decoded); }),

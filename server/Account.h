@@ -19,6 +19,7 @@ struct Account {
     std::int64_t points = 0;
     std::int64_t tili = 0;
     std::string text;
+    std::int64_t tiliSince = 0;  // when stamina was last counted, in seconds of wall time
 };
 
 }  // namespace server

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/crypto/AesGcm.h"
+#include "engine/net/PercentEncoding.h"
 #include "game/backend/RequestKind.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
@@ -76,6 +78,26 @@ std::int64_t SettlementAmount(std::int64_t points) {
     return (points - 50000) / 25 + 3000;
 }
 
+std::int64_t SystemSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A name a player may give an account: 1 to AccountNameLimit characters, none a control
+// character, valid UTF-8.
+bool IsAccountName(std::string_view name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > name.size() || c < 0x20 || c == 0x7f) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) >> 6) != 2) return false;
+        i += length;
+        ++characters;
+    }
+    return characters >= 1 && characters <= backend::AccountNameLimit;
+}
+
 // 128 random bits.
 constexpr std::size_t kObjectIdDigits = 32;
 
@@ -86,11 +108,12 @@ HttpReply Error(int status, std::string_view body) {
 }  // namespace
 
 BackendService::BackendService(backend::CipherConfig config, Catalogue catalogue, BackendStore& store,
-                               UserFields fields)
+                               UserFields fields, Clock clock)
     : config_(std::move(config)),
       catalogue_(std::move(catalogue)),
       store_(store),
       fields_(std::move(fields)),
+      clock_(clock ? std::move(clock) : Clock(SystemSeconds)),
       screen_(config_, catalogue_.version, store_) {}
 
 HttpReply BackendService::Handle(std::string_view target) {
@@ -154,9 +177,11 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
         }
         const auto& d = catalogue_.account;
         store_.CreateAccount(
-            Account{*objectId, name, next, next, d.gold, d.zuanshi, d.jinghe, d.shengjin, d.buff, d.points, d.tili, d.text});
+            Account{*objectId, name, next, next, d.gold, d.zuanshi, d.jinghe, d.shengjin, d.buff, d.points,
+                    catalogue_.items.stamina.start, d.text, clock_()});
         for (std::size_t i = 0; i < SlotCategories.size(); ++i)
-            store_.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.loadout[i], catalogue_.loadoutLevel, true});
+            store_.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.items.loadout[i],
+                                                 catalogue_.items.loadoutLevel, true});
         return next;
     });
     return HttpReply{200, SealIdentityReply(config_, key), std::string(TextContentType)};
@@ -187,7 +212,11 @@ HttpReply BackendService::Profile(std::span<const std::string> v) {
     const auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[0]));
     if (sealed != account.objectId && triple != account.objectId)
         return SessionReply(session->key, backend::ForcedExitReply);
-    const auto text = store_.InTransaction([&] { return ProfileText(account, HandOver(account, session->key)); });
+    const auto text = store_.InTransaction([&] {
+        Refill(account);
+        store_.SaveBalances(account);
+        return ProfileText(account, HandOver(account, session->key));
+    });
     return SessionReply(session->key, text);
 }
 
@@ -207,6 +236,9 @@ HttpReply BackendService::Settlement(std::span<const std::string> v) {
         // Only gains are booked: a negative report takes nothing away.
         account.gold = SaturatingAdd(account.gold, SettlementAmount(points));
         account.points = SaturatingAdd(account.points, points);
+        // A settled battle is a battle fought: it costs its stamina, down to nothing.
+        Refill(account);
+        account.tili = std::max<std::int64_t>(account.tili - catalogue_.items.stamina.battle, 0);
         store_.SaveBalances(account);
         return ProfileText(account, HandOver(account, session->key));
     });
@@ -251,15 +283,14 @@ HttpReply BackendService::ListOrClaim(std::span<const std::string> v, bool shop)
             } else {
                 balance -= entry.price;
                 store_.SaveBalances(account);
-                if (isPart) store_.SavePart(account.objectId, OwnedPart{entry.category, entry.item, 1, false});
+                if (isPart) store_.SavePart(account.objectId, Granted(entry));
                 fields.emplace_back(backend::GrantedCode);
             }
         } else if (!store_.Claim(account.objectId, AchievementClaim, std::to_string(index))) {
             fields.emplace_back(backend::ResultCodeC);
         } else {
             if (isPart) {
-                if (!owned || owned->level <= 0)
-                    store_.SavePart(account.objectId, OwnedPart{entry.category, entry.item, 1, false});
+                if (!owned || owned->level <= 0) store_.SavePart(account.objectId, Granted(entry));
             } else {
                 balance = SaturatingAdd(balance, entry.price);
                 store_.SaveBalances(account);
@@ -292,8 +323,7 @@ HttpReply BackendService::Gift(std::span<const std::string> v) {
             store_.SaveBalances(account);
         } else {
             const auto owned = store_.FindPart(account.objectId, item.category, item.item);
-            if (!owned || owned->level <= 0)
-                store_.SavePart(account.objectId, OwnedPart{item.category, item.item, 1, false});
+            if (!owned || owned->level <= 0) store_.SavePart(account.objectId, Granted(item));
         }
         return std::string(GiftReplyTag) + '#' + std::string(backend::GrantedCode) + '#' + item.item + '#' + item.kind;
     });
@@ -310,7 +340,8 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
     const auto name = Plain(*session, v[4]);
     const auto action = Plain(*session, v[5]);
     const auto tier = ParseInt(Plain(*session, v[6]));
-    if (action == backend::UpgradeAction && !catalogue_.upgradeCost.contains(tier)) throw Malformed();
+    if (action == backend::UpgradeAction && !catalogue_.items.upgradeCost.contains(static_cast<int>(tier)))
+        throw Malformed();
     const auto text = store_.InTransaction([&] {
         auto part = store_.FindPart(account.objectId, category, name).value_or(OwnedPart{category, name, 0, false});
         std::string result(NoUpgradeResult);
@@ -324,19 +355,18 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
             }
         } else if (action == backend::UpgradeAction) {
             next = HandOver(account, session->key);
-            // Priced by the part's own tier: the tier the card sends is only checked.
-            const auto& costs = catalogue_.upgradeCost.at(catalogue_.TierOf(name));
-            const int band = part.level < 60 ? 0 : part.level < 80 ? 1 : 2;
-            const auto cost = costs[static_cast<std::size_t>(band)];
-            auto& balance = band == 0 ? account.gold : band == 1 ? account.jinghe : account.zuanshi;
+            // Priced by the part's own tier in the catalogue: the tier the card sends is only checked.
+            const auto* item = catalogue_.items.Find(name);
+            const auto charge = item && part.level > 0 ? catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level))
+                                                        : std::nullopt;
             if (part.level <= 0) {
                 result = "2";
-            } else if (part.level >= catalogue_.maxLevel) {
+            } else if (!charge) {
                 result = "4";
-            } else if (balance < cost) {
+            } else if (Balance(account, charge->currency) < charge->cost) {
                 result = "3";
             } else {
-                balance -= cost;
+                Balance(account, charge->currency) -= charge->cost;
                 ++part.level;
                 store_.SaveBalances(account);
                 store_.SavePart(account.objectId, part);
@@ -358,23 +388,33 @@ HttpReply BackendService::Equipment(std::span<const std::string> v) {
 
 HttpReply BackendService::AccountLogin(std::string_view target) {
     const auto piece = backend::AccountServiceLoginPath;
-    const auto device = target.starts_with(piece) ? target.substr(piece.size()) : std::string_view();
-    if (device.empty()) {
+    auto device = target.starts_with(piece) ? target.substr(piece.size()) : std::string_view();
+    const auto refuse = [](std::string_view message) {
         const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), 400},
-                                   {std::string(backend::AccountErrorMessageMember), std::string(MissingDeviceMessage)}};
+                                   {std::string(backend::AccountErrorMessageMember), std::string(message)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
+    };
+    // A name chooses (or makes) one of this device's named accounts instead of its own.
+    std::optional<std::string> chosen;
+    if (const auto at = device.find(backend::AccountNamePiece); at != std::string_view::npos) {
+        chosen = engine::PercentDecode(device.substr(at + backend::AccountNamePiece.size()));
+        device = device.substr(0, at);
+        if (!chosen || !IsAccountName(*chosen)) return refuse(BadAccountNameMessage);
     }
+    if (device.empty()) return refuse(MissingDeviceMessage);
     if (refusedLogins_) {
         const nlohmann::json error{{std::string(backend::AccountErrorCodeMember), *refusedLogins_},
                                    {std::string(backend::AccountErrorMessageMember), std::string(RefusedLoginMessage)}};
         return HttpReply{400, error.dump(), std::string(JsonContentType)};
     }
     const auto user = store_.InTransaction([&] {
-        if (auto found = store_.FindServiceUser(device)) return *found;
+        if (auto found = chosen ? store_.FindNamedUser(device, *chosen) : store_.FindServiceUser(device)) return *found;
         const auto objectId = RandomText("0123456789abcdef", kObjectIdDigits);
-        BackendStore::ServiceUser created{objectId, std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
-                                          std::string(UserFieldBValue)};
-        store_.CreateServiceUser(device, created);
+        BackendStore::ServiceUser created{
+            objectId, chosen ? *chosen : std::string(UserNamePrefix) + objectId.substr(kObjectIdDigits - 4),
+            std::string(UserFieldBValue)};
+        if (chosen) store_.CreateNamedUser(device, *chosen, created);
+        else store_.CreateServiceUser(device, created);
         return created;
     });
     const nlohmann::json reply{{std::string(backend::AccountObjectIdMember), user.objectId},
@@ -427,12 +467,30 @@ std::string BackendService::ProfileText(const Account& a, std::string_view nextK
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
                                      [&](const OwnedPart& p) { return p.category == SlotCategories[i]; });
-        fields.push_back(it == equipped.end() ? catalogue_.loadout[i] + '#' + std::to_string(catalogue_.loadoutLevel) : it->name + '#' + std::to_string(it->level));
+        fields.push_back(it == equipped.end() ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
+                                              : it->name + '#' + std::to_string(it->level));
     }
     fields.emplace_back(nextKey);
     for (auto n : {a.gold, a.zuanshi, a.jinghe, a.shengjin, a.buff, a.points, a.tili}) fields.push_back(std::to_string(n));
     fields.push_back(a.text);
     return Join(fields, '&');
+}
+
+OwnedPart BackendService::Granted(const CatalogueItem& grant) const {
+    return OwnedPart{grant.category, grant.item, catalogue_.items.At(grant.item).startLevel, false};
+}
+
+void BackendService::Refill(Account& a) const {
+    const auto& stamina = catalogue_.items.stamina;
+    const std::int64_t now = clock_();
+    if (a.tili >= stamina.max || now < a.tiliSince) {
+        // Full (or a clock set back): the refill counts from now.
+        a.tiliSince = now;
+        return;
+    }
+    const std::int64_t points = (now - a.tiliSince) / stamina.refillSeconds;
+    a.tili = std::min(stamina.max, a.tili + points);
+    a.tiliSince = a.tili >= stamina.max ? now : a.tiliSince + points * stamina.refillSeconds;
 }
 
 std::int64_t& BackendService::Balance(Account& a, std::string_view priceType) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +24,11 @@ public:
         std::string a, b;  // member names of the account service's two profile fields
     };
 
-    BackendService(game::backend::CipherConfig config, Catalogue catalogue, BackendStore& store, UserFields fields);
+    // Seconds of wall time, which refill stamina; the system clock unless a test sets one.
+    using Clock = std::function<std::int64_t()>;
+
+    BackendService(game::backend::CipherConfig config, Catalogue catalogue, BackendStore& store, UserFields fields,
+                   Clock clock = {});
 
     // Never throws: a malformed request gets an error body.
     HttpReply Handle(std::string_view target);
@@ -58,6 +63,10 @@ private:
     std::string NewSessionKey() const;
     std::string ProfileText(const Account& account, std::string_view nextKey) const;
     std::int64_t& Balance(Account& account, std::string_view priceType) const;
+    // The row of a part bought or won: at its start level, not equipped.
+    OwnedPart Granted(const CatalogueItem& grant) const;
+    // Stamina refilled by the time passed since it was last counted, up to its most.
+    void Refill(Account& account) const;
 
     HttpReply SessionReply(std::string_view key, std::string_view plain) const;
     HttpReply FixedReply(std::string_view plain) const;
@@ -66,6 +75,7 @@ private:
     Catalogue catalogue_;
     BackendStore& store_;
     UserFields fields_;
+    Clock clock_;
     std::optional<int> refusedLogins_;
     AccountScreenService screen_;
 };

@@ -9,7 +9,8 @@ CREATE TABLE IF NOT EXISTS accounts(
   object_id TEXT PRIMARY KEY, name TEXT NOT NULL,
   session_key TEXT NOT NULL, previous_key TEXT NOT NULL,
   gold INTEGER NOT NULL, zuanshi INTEGER NOT NULL, jinghe INTEGER NOT NULL, shengjin INTEGER NOT NULL,
-  buff INTEGER NOT NULL, points INTEGER NOT NULL, tili INTEGER NOT NULL, note TEXT NOT NULL);
+  buff INTEGER NOT NULL, points INTEGER NOT NULL, tili INTEGER NOT NULL, note TEXT NOT NULL,
+  tili_since INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS accounts_session ON accounts(session_key);
 CREATE INDEX IF NOT EXISTS accounts_previous ON accounts(previous_key);
 CREATE TABLE IF NOT EXISTS parts(
@@ -21,16 +22,19 @@ CREATE TABLE IF NOT EXISTS claims(
   PRIMARY KEY(object_id, what, item));
 CREATE TABLE IF NOT EXISTS service_users(
   device TEXT PRIMARY KEY, object_id TEXT NOT NULL UNIQUE, field_a TEXT NOT NULL, field_b TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS named_users(
+  device TEXT NOT NULL, name TEXT NOT NULL, object_id TEXT NOT NULL UNIQUE, field_a TEXT NOT NULL,
+  field_b TEXT NOT NULL, PRIMARY KEY(device, name));
 CREATE TABLE IF NOT EXISTS screen_users(
   name TEXT PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL, save TEXT NOT NULL);
 )";
 
 constexpr std::string_view AccountColumns =
-    "object_id, name, session_key, previous_key, gold, zuanshi, jinghe, shengjin, buff, points, tili, note";
+    "object_id, name, session_key, previous_key, gold, zuanshi, jinghe, shengjin, buff, points, tili, note, tili_since";
 
 Account ReadAccount(const Statement& s) {
-    return Account{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4),  s.Int(5),
-                   s.Int(6),  s.Int(7),  s.Int(8),  s.Int(9),  s.Int(10), s.Text(11)};
+    return Account{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4),  s.Int(5),  s.Int(6),
+                   s.Int(7),  s.Int(8),  s.Int(9),  s.Int(10), s.Text(11), s.Int(12)};
 }
 
 }  // namespace
@@ -38,6 +42,9 @@ Account ReadAccount(const Statement& s) {
 BackendStore::BackendStore(const std::filesystem::path& file) : db_(file) {
     db_.Exec("PRAGMA journal_mode=WAL");
     db_.Exec(Schema);
+    // A file from before stamina refilled over time lacks the column.
+    if (!db_.Prepare("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'tili_since'").Step())
+        db_.Exec("ALTER TABLE accounts ADD COLUMN tili_since INTEGER NOT NULL DEFAULT 0");
 }
 
 std::optional<Account> BackendStore::FindAccount(std::string_view objectId) const {
@@ -59,7 +66,7 @@ bool BackendStore::SessionKeyInUse(std::string_view key) const { return FindBySe
 
 void BackendStore::CreateAccount(const Account& a) {
     db_.Prepare("INSERT INTO accounts(" + std::string(AccountColumns) +
-                ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")
+                ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")
         .Bind(1, a.objectId)
         .Bind(2, a.name)
         .Bind(3, a.sessionKey)
@@ -72,6 +79,7 @@ void BackendStore::CreateAccount(const Account& a) {
         .Bind(10, a.points)
         .Bind(11, a.tili)
         .Bind(12, a.text)
+        .Bind(13, a.tiliSince)
         .Run();
 }
 
@@ -86,7 +94,7 @@ void BackendStore::SetSessionKeys(std::string_view objectId, std::string_view cu
 void BackendStore::SaveBalances(const Account& a) {
     db_.Prepare(
            "UPDATE accounts SET gold = ?2, zuanshi = ?3, jinghe = ?4, shengjin = ?5, buff = ?6, points = ?7, "
-           "tili = ?8 WHERE object_id = ?1")
+           "tili = ?8, tili_since = ?9 WHERE object_id = ?1")
         .Bind(1, a.objectId)
         .Bind(2, a.gold)
         .Bind(3, a.zuanshi)
@@ -95,6 +103,7 @@ void BackendStore::SaveBalances(const Account& a) {
         .Bind(6, a.buff)
         .Bind(7, a.points)
         .Bind(8, a.tili)
+        .Bind(9, a.tiliSince)
         .Run();
 }
 
@@ -159,8 +168,27 @@ void BackendStore::CreateServiceUser(std::string_view device, const ServiceUser&
         .Run();
 }
 
+std::optional<BackendStore::ServiceUser> BackendStore::FindNamedUser(std::string_view device,
+                                                                    std::string_view name) const {
+    auto s = db_.Prepare("SELECT object_id, field_a, field_b FROM named_users WHERE device = ?1 AND name = ?2");
+    s.Bind(1, device).Bind(2, name);
+    if (!s.Step()) return std::nullopt;
+    return ServiceUser{s.Text(0), s.Text(1), s.Text(2)};
+}
+
+void BackendStore::CreateNamedUser(std::string_view device, std::string_view name, const ServiceUser& user) {
+    db_.Prepare("INSERT INTO named_users(device, name, object_id, field_a, field_b) VALUES(?1, ?2, ?3, ?4, ?5)")
+        .Bind(1, device)
+        .Bind(2, name)
+        .Bind(3, user.objectId)
+        .Bind(4, user.fieldA)
+        .Bind(5, user.fieldB)
+        .Run();
+}
+
 bool BackendStore::IsIssuedObjectId(std::string_view objectId) const {
-    auto s = db_.Prepare("SELECT 1 FROM service_users WHERE object_id = ?1");
+    auto s = db_.Prepare(
+        "SELECT 1 FROM service_users WHERE object_id = ?1 UNION ALL SELECT 1 FROM named_users WHERE object_id = ?1");
     s.Bind(1, objectId);
     return s.Step();
 }

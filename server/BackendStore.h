@@ -41,6 +41,9 @@ public:
     };
     std::optional<ServiceUser> FindServiceUser(std::string_view device) const;
     void CreateServiceUser(std::string_view device, const ServiceUser& user);
+    // A device's accounts chosen by name, beside its own.
+    std::optional<ServiceUser> FindNamedUser(std::string_view device, std::string_view name) const;
+    void CreateNamedUser(std::string_view device, std::string_view name, const ServiceUser& user);
     bool IsIssuedObjectId(std::string_view objectId) const;
 
     // The account screen's users: a password hash and salt (Base64) and the save, empty until

@@ -8,11 +8,17 @@
 
 namespace server {
 
-ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::filesystem::path defaultCatalogue) {
+ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::filesystem::path defaultCatalogue,
+                                   std::filesystem::path defaultItems) {
     ServerOptions options;
     options.catalogue = std::move(defaultCatalogue);
+    options.items = std::move(defaultItems);
     const auto fail = [] { throw std::invalid_argument(std::string(Usage)); };
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == HelpOption || args[i] == ShortHelpOption) {
+            options.help = true;
+            return options;
+        }
         if (i + 1 >= args.size()) fail();
         const auto name = args[i];
         const auto value = args[++i];
@@ -25,6 +31,8 @@ ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::
             options.db = value;
         } else if (name == CatalogueOption) {
             options.catalogue = value;
+        } else if (name == ItemsOption) {
+            options.items = value;
         } else if (name == ConfigOption) {
             options.config = value;
         } else {

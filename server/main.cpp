@@ -18,7 +18,11 @@
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
-        const auto options = server::ServerOptions::Parse(args, LANEWING_SERVER_CATALOGUE);
+        const auto options = server::ServerOptions::Parse(args, LANEWING_SERVER_CATALOGUE, LANEWING_SERVER_ITEMS);
+        if (options.help) {
+            std::cout << server::Usage;
+            return 0;
+        }
         const auto settings =
             options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();
         const auto cipher = game::backend::CipherConfig::FromSettings(settings);
@@ -26,7 +30,7 @@ int main(int argc, char** argv) {
             settings.Text(game::backend::AccountUserFieldASetting, server::DefaultUserFieldA),
             settings.Text(game::backend::AccountUserFieldBSetting, server::DefaultUserFieldB)};
         server::BackendStore store(options.db);
-        server::BackendService service(cipher, server::Catalogue::Load(options.catalogue), store, fields);
+        server::BackendService service(cipher, server::Catalogue::Load(options.catalogue, options.items), store, fields);
         if (const auto code = settings.Text(server::AccountErrorSetting)) service.RefuseAccountLogins(std::stoi(*code));
         server::LoopbackServer http(service);
         const int port = http.Bind(options.port);

@@ -57,6 +57,7 @@ public:
     void DrawImage(const std::shared_ptr<const engine::Bitmap>&, const engine::Corners&, const engine::Corners&,
                    engine::Color) override {}
     void Fill(const engine::Corners&, engine::Color) override {}
+    void SetClip(const std::optional<engine::PixelRect>&) override {}
 };
 
 void BM_EngineSideOnly(benchmark::State& state) {
@@ -79,7 +80,8 @@ BENCHMARK(BM_SoftwareCapture)->Arg(0)->Arg(1)->ArgName("turned")->Unit(benchmark
 void BM_WindowRenderer(benchmark::State& state) {
     engine::Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     std::string why;
-    auto window = engine::WindowOutput::Open(e.log(), why);
+    // Without vsync: the frames are timed, not the display.
+    auto window = engine::WindowOutput::Open(e.log(), {.vsync = false}, why);
     if (!window) {
         state.SkipWithError(("no display for a window: " + why).c_str());
         return;

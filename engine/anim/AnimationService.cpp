@@ -71,18 +71,24 @@ void AnimationService::RetireTweens() {
 }
 
 void AnimationService::OnAnimate(float dt) {
-    if (!(dt > 0)) return;  // paused: nothing moves
-    World& world = Engine::Current();
+    Engine& engine = Engine::Current();
+    const float real = engine.clock().unscaledDeltaTime;  // bounded as game time is
+    if (!(dt > 0) && !(real > 0)) return;
     // Animators enabled during the pass start with the next one.
     size_t n = animators_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Animator* a = animators_[i]) world.Guard(a, "Animator", [&] { a->Advance(dt); });
+    for (size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (!a) continue;
+        const float step = a->unscaledTime ? real : dt;
+        if (step > 0) engine.Guard(a, "Animator", [&] { a->Advance(step); });  // paused: nothing moves
+    }
     Compact();
+    if (!(dt > 0)) return;
 
     size_t m = tweens_.size();
     for (size_t i = 0; i < m; ++i) {
         auto t = tweens_[i];  // a tween may be killed from outside while it runs
-        world.Guard(nullptr, "tween", [&] { t->Update(dt); });
+        engine.Guard(nullptr, "tween", [&] { t->Update(dt); });
     }
     RetireTweens();
 }

@@ -25,7 +25,8 @@ struct FieldCodec<AnimatorControllerRef> {
 };
 
 // Plays a controller's state machine on its object in game time (step 7 of the frame; nothing moves
-// while the game is paused). A trigger stays set until a transition that names it is taken, or
+// while the game is paused), or with `unscaledTime` in real time (bounded as game time is), so
+// that a popup still opens over a paused game. A trigger stays set until a transition that names it is taken, or
 // until ResetTrigger. Clip events call methods by name on every component of the object that has
 // one, in clip order, also when one frame covers several of them. Enabling the animator (or
 // activating its object) starts the default state afresh with no triggers set; a speed below 0
@@ -34,6 +35,7 @@ class Animator : public Component {
 public:
     AnimatorControllerRef controller;
     float speed = 1;
+    bool unscaledTime = false;
 
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
@@ -46,14 +48,17 @@ public:
     static void ReadController(const nlohmann::json& component);
 
     static void Reflect(Reflection<Animator>& r) {
-        r.field("controller", &Animator::controller).field("speed", &Animator::speed).readsData(&ReadController);
+        r.field("controller", &Animator::controller)
+            .field("speed", &Animator::speed)
+            .field("unscaledTime", &Animator::unscaledTime)
+            .readsData(&ReadController);
     }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The frame's animation pass, dt in game seconds.
+    // The frame's animation pass, dt in game seconds (real seconds with unscaledTime).
     void Advance(float dt);
 
 private:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -50,10 +51,39 @@ void Log::Rotate() {
     fileBytes_ = 0;
 }
 
+std::size_t Log::Stamp(LogLevel level, char* out) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec != stampSecond_) {
+        stampSecond_ = now.tv_sec;
+        std::tm local{};
+        const std::time_t seconds = now.tv_sec;
+        localtime_r(&seconds, &local);
+        std::strftime(stampText_, sizeof stampText_, "%Y-%m-%d %H:%M:%S", &local);
+    }
+    const std::size_t date = std::strlen(stampText_);
+    std::memcpy(out, stampText_, date);
+    const long millis = now.tv_nsec / 1000000;
+    char* p = out + date;
+    *p++ = '.';
+    *p++ = char('0' + millis / 100);
+    *p++ = char('0' + millis / 10 % 10);
+    *p++ = char('0' + millis % 10);
+    *p++ = ' ';
+    const std::string_view name = level == LogLevel::Error     ? "error "
+                                  : level == LogLevel::Warning ? "warning "
+                                                               : "debug ";
+    std::memcpy(p, name.data(), name.size());
+    return std::size_t(p - out) + name.size();
+}
+
 void Log::Write(std::string_view line, LogLevel level) {
     if (echo && level >= echoFrom) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     if (file_) {
-        if (fileBytes_ + line.size() + 1 > maxFileBytes_ && fileBytes_ > 0) {
+        char stamp[kStampSize];
+        const std::size_t stampSize = Stamp(level, stamp);
+        const std::size_t size = stampSize + line.size() + 1;
+        if (fileBytes_ + size > maxFileBytes_ && fileBytes_ > 0) {
             try {
                 Rotate();
             } catch (const std::runtime_error&) {
@@ -61,11 +91,12 @@ void Log::Write(std::string_view line, LogLevel level) {
             }
         }
         if (file_) {
+            std::fwrite(stamp, 1, stampSize, file_.get());
             std::fwrite(line.data(), 1, line.size(), file_.get());
             std::fputc('\n', file_.get());
-            // Debug lines stay buffered: the hot ones (blocked hits) must not cost a write each.
-            if (level != LogLevel::Debug) std::fflush(file_.get());
-            fileBytes_ += line.size() + 1;
+            // Each line reaches the file as it comes, so a tail of the log follows the game.
+            std::fflush(file_.get());
+            fileBytes_ += size;
         }
     }
     if (capacity == 0) {

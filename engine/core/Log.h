@@ -76,10 +76,15 @@ public:
     LogLevel echoFrom = LogLevel::Debug;
     std::size_t capacity = 20000;
 
-    // Every line from now on also goes to `file`. The file a previous run left is kept as
+    // Every line from now on also goes to `file`, as it comes, after its wall-clock time and
+    // level (`2025-06-01 12:34:56.789 warning text`). The file a previous run left is kept as
     // `file.1` (and that one as `file.2`, up to `keptFiles`); a file that grows past `maxBytes`
     // is rotated the same way. Throws std::runtime_error when the file cannot be opened.
     void WriteToFile(const std::filesystem::path& file, std::size_t maxBytes = 4 << 20, int keptFiles = 3);
+    // The time stamp and level a file line starts with, `2025-06-01 12:34:56.789 error `, written
+    // into `out` (at least kStampSize characters); returns its length.
+    static constexpr std::size_t kStampSize = 40;
+    std::size_t Stamp(LogLevel level, char* out);
 
 private:
     std::string_view At(std::size_t i) const;
@@ -95,6 +100,9 @@ private:
     std::filesystem::path filePath_;
     std::size_t fileBytes_ = 0, maxFileBytes_ = 0;
     int keptFiles_ = 0;
+    // The date and time of the second the last stamp fell in, formatted once for its lines.
+    long long stampSecond_ = -1;
+    char stampText_[24] = {};
 
     std::vector<Span> spans_;  // a ring of `capacity` lines from first_
     std::vector<char> chars_;  // the lines' text in order, up to end_

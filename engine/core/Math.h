@@ -57,6 +57,8 @@ constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
+    // Component by component, as a tint multiplies.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
 namespace Mathf {

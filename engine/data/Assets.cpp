@@ -435,6 +435,13 @@ GameObject& Instantiate(const Template& t, Vector3 position, float rotation, Tra
 
 GameObject& Instantiate(const Template& t, Transform* parent) { return InstantiateImpl(t, parent, nullptr, nullptr); }
 
+GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, Transform* parent) {
+    if (!t) throw MissingObject("Instantiate of an empty template");
+    const TemplateData& d = *t.data();
+    auto merged = std::make_shared<TemplateData>(TemplateData{d.file, Assets::Merge(d.node, overrides), d.assets});
+    return InstantiateImpl(Template(t.name(), std::move(merged)), parent, nullptr, nullptr);
+}
+
 std::filesystem::path DefaultAssetsDir() {
     if (const char* env = std::getenv("LANEWING_ASSETS"); env && *env) return env;
 #ifdef LANEWING_DEFAULT_ASSETS

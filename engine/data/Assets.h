@@ -70,6 +70,9 @@ private:
 GameObject& Instantiate(const Template& t, Vector3 position, float rotation, Transform* parent = nullptr);
 // Keeps the template's own local placement under the parent.
 GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
+// A copy with `overrides` merged over the template as a scene object's are (fields replaced,
+// components by type, children by name), e.g. {"active": false} to build it asleep.
+GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, Transform* parent = nullptr);
 
 // The default assets folder: $LANEWING_ASSETS, else the source tree's assets/.
 std::filesystem::path DefaultAssetsDir();

@@ -20,4 +20,9 @@ Touch GetTouch(int index) {
 
 std::string inputString() { return InputService::Get().text(); }
 
+Vector2 mouseScrollDelta() { return {0, InputService::Get().wheel()}; }
+bool GetKeyDown(KeyCode key) { return InputService::Get().KeyDown(key); }
+bool GetKey(KeyCode key) { return InputService::Get().KeyHeld(key); }
+bool GetKeyUp(KeyCode key) { return InputService::Get().KeyUp(key); }
+
 }  // namespace engine::Input

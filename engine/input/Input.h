@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 // The pointer as the current engine sampled it at the start of this frame. Buttons: 0 primary,
@@ -20,5 +21,11 @@ int touchCount();
 Touch GetTouch(int index);  // throws std::out_of_range
 // Text typed this frame, UTF-8; backspace arrives as "\b" and enter as "\n".
 std::string inputString();
+// The mouse wheel's turn this frame: y in notches, positive away from the user.
+Vector2 mouseScrollDelta();
+// Keys as buttons: Down and Up for the one frame after the press and the release.
+bool GetKeyDown(KeyCode key);
+bool GetKey(KeyCode key);
+bool GetKeyUp(KeyCode key);
 
 }  // namespace engine::Input

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -14,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr double kDragStep = 0.02;
+constexpr std::string_view kKeyNames[kKeyCodeCount] = {"Escape",  "Return",    "Backspace", "Tab",       "Space",
+                                                       "UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
 
 struct Where {
     const std::string& file;
@@ -42,6 +46,14 @@ Vector2 Point(const nlohmann::json& j, const Where& w) {
 
 }  // namespace
 
+std::optional<KeyCode> KeyCodeNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kKeyCodeCount; ++i)
+        if (kKeyNames[i] == name) return KeyCode(i);
+    return std::nullopt;
+}
+
+std::string_view NameOf(KeyCode key) { return kKeyNames[std::size_t(key)]; }
+
 InputScript InputScript::Parse(const std::string& text, const std::string& file) {
     nlohmann::json j = Assets::Parse(text, file);
     Where root{file, ""};
@@ -52,7 +64,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         const auto& e = j[i];
         if (!e.is_object()) w.Fail("expected an object");
         Event ev;
-        const char* kinds[] = {"down", "move", "up", "drag", "text"};
+        const char* kinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "wheel"};
+        constexpr int kKinds = int(std::size(kinds));
         int kind = -1;
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& k = it.key();
@@ -64,13 +77,28 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 ev.button = it->get<int>();
             } else {
                 int found = int(std::find(std::begin(kinds), std::end(kinds), k) - std::begin(kinds));
-                if (found == 5) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up, drag or text");
+                if (found == kKinds) (w / k).Fail("unknown field");
+                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp or wheel");
                 kind = found;
             }
         }
         if (!e.contains("t")) w.Fail("missing \"t\"");
-        if (kind < 0) w.Fail("an event needs down, move, up, drag or text");
+        if (kind < 0) w.Fail("an event needs down, move, up, drag, text, keyDown, keyUp or wheel");
+        if (kind == 7) {
+            const double notches = Number(e["wheel"], w / "wheel");
+            if (!(std::fabs(notches) <= 1000)) (w / "wheel").Fail("expected -1000 to 1000 notches");
+            ev.wheel = float(notches);
+            s.events.push_back(ev);
+            continue;
+        }
+        if (kind >= 5) {
+            const auto& name = e[kinds[kind]];
+            ev.key = name.is_string() ? KeyCodeNamed(name.get<std::string>()) : std::nullopt;
+            if (!ev.key) (w / kinds[kind]).Fail("expected a key name such as \"Escape\"");
+            ev.phase = kind == 5 ? PointerPhase::Down : PointerPhase::Up;
+            s.events.push_back(ev);
+            continue;
+        }
         if (kind == 4) {
             const auto& t = e["text"];
             if (!t.is_string() || t.get<std::string>().empty()) (w / "text").Fail("expected a text that is not empty");
@@ -93,15 +121,44 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
         double seconds = Number(d["seconds"], dw / "seconds");
         if (seconds < 0 || seconds > 3600) (dw / "seconds").Fail("expected 0 to 3600 seconds");
         int steps = std::max(1, int(std::ceil(seconds / kDragStep - 1e-9)));
-        s.events.push_back({ev.t, ev.button, PointerPhase::Down, from, {}});
+        auto pointer = [&](double t, PointerPhase phase, Vector2 at) {
+            Event step;
+            step.t = t;
+            step.button = ev.button;
+            step.phase = phase;
+            step.position = at;
+            s.events.push_back(step);
+        };
+        pointer(ev.t, PointerPhase::Down, from);
         for (int k = 1; k <= steps; ++k) {
             float f = float(k) / float(steps);
-            s.events.push_back({ev.t + seconds * k / steps, ev.button, PointerPhase::Move, from + (to - from) * f, {}});
+            pointer(ev.t + seconds * k / steps, PointerPhase::Move, from + (to - from) * f);
         }
-        s.events.push_back({ev.t + seconds, ev.button, PointerPhase::Up, to, {}});
+        pointer(ev.t + seconds, PointerPhase::Up, to);
     }
     std::stable_sort(s.events.begin(), s.events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
     return s;
+}
+
+std::string InputScript::Dump() const {
+    constexpr const char* kPhases[] = {"down", "move", "up"};
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Event& ev = events[i];
+        nlohmann::json j = {{"t", ev.t}};
+        if (ev.wheel) {
+            j["wheel"] = *ev.wheel;
+        } else if (ev.key) {
+            j[ev.phase == PointerPhase::Up ? "keyUp" : "keyDown"] = std::string(NameOf(*ev.key));
+        } else if (!ev.text.empty()) {
+            j["text"] = ev.text;
+        } else {
+            j[kPhases[int(ev.phase)]] = {ev.position.x, ev.position.y};
+            if (ev.button != 0) j["button"] = ev.button;
+        }
+        out += "  " + j.dump() + (i + 1 < events.size() ? ",\n" : "\n");
+    }
+    return out + "]\n";
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {

@@ -36,6 +36,39 @@ void InputService::PushTouch(long long fingerId, PointerPhase phase, Vector2 scr
 
 void InputService::PushText(std::string utf8) { queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)}); }
 
+void InputService::PushWheel(float notches) { queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}}); }
+
+void InputService::PushKey(KeyCode key, bool down) {
+    queue_.push_back({Kind::Key, static_cast<long long>(key), down ? PointerPhase::Down : PointerPhase::Up, {}, {}});
+}
+
+void InputService::StartRecording() {
+    recordingOn_ = true;
+    recording_.events.clear();
+}
+
+void InputService::Record(const Event& e, int button, PointerPhase phase) {
+    if (!recordingOn_) return;
+    InputScript::Event ev{now_, button, phase, e.position, e.text, std::nullopt, std::nullopt};
+    if (e.kind == Kind::Key) ev.key = KeyCode(e.id);
+    if (e.kind == Kind::Wheel) ev = {now_, 0, PointerPhase::Move, {}, {}, std::nullopt, e.position.x};
+    if (e.kind == Kind::Text && e.text.empty()) return;
+    recording_.events.push_back(std::move(ev));
+}
+
+// As a button: one press and one release a frame; a press of a held key only repeats it.
+bool InputService::ApplyKey(const Event& e) {
+    const std::size_t i = std::size_t(e.id);
+    const bool press = e.phase == PointerPhase::Down && !keyHeld_[i];
+    const bool release = e.phase == PointerPhase::Up && keyHeld_[i];
+    if (!press && !release) return true;
+    if (keyDown_[i] || keyUp_[i]) return false;
+    keyHeld_[i] = press;
+    (press ? keyDown_ : keyUp_)[i] = true;
+    Record(e, 0, e.phase);
+    return true;
+}
+
 void InputService::LoadScript(const std::filesystem::path& path) { AddScript(InputScript::Load(path)); }
 
 void InputService::AddScript(const InputScript& script) {
@@ -94,10 +127,20 @@ bool InputService::ApplyButton(int b, PointerPhase phase, Vector2 pos, bool from
 
 bool InputService::Apply(const Event& e) {
     switch (e.kind) {
-        case Kind::Text: text_ += e.text; return true;
+        case Kind::Text:
+            text_ += e.text;
+            Record(e, 0, e.phase);
+            return true;
+        case Kind::Wheel:
+            wheel_ += e.position.x;
+            Record(e, 0, e.phase);
+            return true;
+        case Kind::Key: return ApplyKey(e);
         case Kind::Pointer: {
             if (e.id == 0 && primaryFromTouch_) return true;  // a finger has the primary button
-            return ApplyButton(int(e.id), e.phase, e.position, false);
+            if (!ApplyButton(int(e.id), e.phase, e.position, false)) return false;
+            if (Valid(int(e.id))) Record(e, int(e.id), e.phase);
+            return true;
         }
         case Kind::Touch: {
             Finger* f = FindFinger(false, e.id);
@@ -127,6 +170,7 @@ bool InputService::Apply(const Event& e) {
                 else
                     primaryTouch_ = e.id;
                 ApplyButton(0, e.phase, e.position, true);
+                Record(e, 0, e.phase);
             }
             return true;
         }
@@ -137,7 +181,10 @@ bool InputService::Apply(const Event& e) {
 void InputService::OnInput() {
     down_ = {};
     up_ = {};
+    keyDown_.reset();
+    keyUp_.reset();
     text_.clear();
+    wheel_ = 0;
     std::erase_if(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Ended; });
     for (Finger& f : fingers_) {
         f.touch.phase = TouchPhase::Stationary;
@@ -145,10 +192,12 @@ void InputService::OnInput() {
         f.changed = false;
     }
 
-    double now = Engine::Current().clock().unscaledTime;
-    for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now + kScriptSlack; ++scriptNext_) {
+    now_ = Engine::Current().clock().unscaledTime;
+    for (; scriptNext_ < script_.size() && script_[scriptNext_].t <= now_ + kScriptSlack; ++scriptNext_) {
         const auto& s = script_[scriptNext_];
-        if (!s.text.empty()) PushText(s.text);
+        if (s.wheel) PushWheel(*s.wheel);
+        else if (s.key) PushKey(*s.key, s.phase == PointerPhase::Down);
+        else if (!s.text.empty()) PushText(s.text);
         else PushPointer(s.button, s.phase, s.position);
     }
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();

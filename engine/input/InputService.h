@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/time/Engine.h"
 
@@ -31,9 +33,19 @@ public:
     // A real finger; SDL's finger ids may be any number.
     void PushTouch(long long fingerId, PointerPhase phase, Vector2 screenPos);
     void PushText(std::string utf8);
+    // A turn of the mouse wheel, in notches: positive away from the user (scrolling up).
+    void PushWheel(float notches);
+    // A key pressed (down) or let go; a repeat of a held key is no new press.
+    void PushKey(KeyCode key, bool down);
     // Queues a script's events (InputScript); throws DataError naming the file.
     void LoadScript(const std::filesystem::path& path);
     void AddScript(const InputScript& script);
+
+    // From now on every event this service applies is kept with the unscaled time of its frame,
+    // as a script that replays the same frames: pointer events and text, keys, and the fingers
+    // that drive the primary button (as that button; other fingers are not kept).
+    void StartRecording();
+    const InputScript& recording() const { return recording_; }
 
     void OnInput() override;
     void OnSceneUnload() override;
@@ -45,9 +57,13 @@ public:
     Vector2 pointer() const { return pointer_; }
     const std::vector<Touch>& touches() const { return touches_; }
     const std::string& text() const { return text_; }
+    float wheel() const { return wheel_; }
+    bool KeyDown(KeyCode k) const { return keyDown_[Index(k)]; }
+    bool KeyHeld(KeyCode k) const { return keyHeld_[Index(k)]; }
+    bool KeyUp(KeyCode k) const { return keyUp_[Index(k)]; }
 
 private:
-    enum class Kind { Pointer, Touch, Text };
+    enum class Kind { Pointer, Touch, Text, Wheel, Key };
     struct Event {
         Kind kind;
         long long id;
@@ -62,7 +78,10 @@ private:
         bool changed = false;  // began or ended this frame
     };
     static bool Valid(int b) { return b >= 0 && b < 3; }
+    static std::size_t Index(KeyCode k) { return std::size_t(k); }
     bool Apply(const Event& e);  // false: it must wait for the next frame
+    bool ApplyKey(const Event& e);
+    void Record(const Event& e, int button, PointerPhase phase);
     bool ApplyButton(int b, PointerPhase phase, Vector2 pos, bool fromTouch);
     Finger* FindFinger(bool mouse, long long source);
     int NewFingerId() const;
@@ -78,7 +97,12 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;
+    float wheel_ = 0;
+    std::bitset<kKeyCodeCount> keyDown_, keyHeld_, keyUp_;
     ObjectRef<GameObject> pressed_;
+    bool recordingOn_ = false;
+    double now_ = 0;  // the unscaled time of the frame being sampled
+    InputScript recording_;
 };
 
 }  // namespace engine

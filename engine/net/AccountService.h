@@ -43,6 +43,9 @@ public:
                       int region) = 0;
     // For routines: `AccountLoginResult r = co_await service.Login();`
     virtual Await<AccountLoginResult> Login() = 0;
+    // The account the next Login signs into, for services that let a player choose one by name
+    // (or create it); empty: the service's own choice. Others ignore it.
+    virtual void ChooseAccount(std::string_view /*name*/) {}
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/net/PercentEncoding.h"
+
 namespace engine {
 
 const std::string& AccountUser::Field(std::string_view name) const {
@@ -23,7 +25,9 @@ void HttpAccountService::Init(std::string_view, std::string_view, std::string_vi
 Await<AccountLoginResult> HttpAccountService::Login() {
     ++logins_;
     auto state = std::make_shared<AsyncState<AccountLoginResult>>();
-    pending_.push_back({http_.Start(serverAddress_ + protocol_.loginPath + deviceId_), state});
+    std::string address = serverAddress_ + protocol_.loginPath + deviceId_;
+    if (!accountName_.empty()) address += protocol_.namePiece + PercentEncode(accountName_);
+    pending_.push_back({http_.Start(address), state});
     return Await<AccountLoginResult>(std::move(state));
 }
 

@@ -2,9 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/settings/SettingKeys.h"
 
@@ -49,6 +53,16 @@ std::string WithoutQuery(std::string text, const std::string& url) {
     return text;
 }
 
+// The scheme, host and port of a URL, without any user name or password.
+std::string Origin(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) return std::string(url.substr(0, url.find_first_of("/?#")));
+    const auto start = scheme + 3;
+    std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return std::string(url.substr(0, start)) + std::string(authority);
+}
+
 struct Transfer {
     CURL* easy = nullptr;
     std::shared_ptr<HttpCall> call;
@@ -65,6 +79,15 @@ struct HttpClient::Impl {
     long timeoutMs = kDefaultTimeoutMs;
     std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::vector<std::string> unreachable;  // origins already named in a warning
+
+    // The first transfer to an origin that got no reply says so on the terminal, once a run.
+    void WarnUnreachable(const Transfer& t, const HttpResult& r) {
+        std::string origin = Origin(t.url);
+        if (std::find(unreachable.begin(), unreachable.end(), origin) != unreachable.end()) return;
+        Debug::LogWarning("http: cannot reach " + origin + " (" + r.error + ")");
+        unreachable.push_back(std::move(origin));
+    }
 
     HttpResult Finish(Transfer& t, CURLcode code) const {
         HttpResult r;
@@ -185,6 +208,7 @@ void HttpClient::Poll() {
         impl_->transfers.erase(it);
         const CURLcode code = msg->data.result;  // msg is invalid once the handle is removed
         HttpResult result = impl_->Finish(*t, code);
+        if (result.status == 0) impl_->WarnUnreachable(*t, result);
         impl_->Remove(t->easy);
         t->call->Complete(std::move(result));
     }

@@ -15,7 +15,8 @@ namespace engine {
 // The URL goes out exactly as given (no re-encoding, no dot-segment removal); http and https
 // only, redirects are not followed, TLS peers are verified. Time limits come from the
 // settings `httpConnectTimeoutMs` and `httpTimeoutMs`; a reply body longer than the setting
-// `httpMaxReplyBytes` ends its call as a network error (status 0). Nothing here logs a URL.
+// `httpMaxReplyBytes` ends its call as a network error (status 0). Nothing here logs a URL: the
+// first transfer to an address that gets no reply warns once with its scheme, host and port only.
 class HttpClient {
 public:
     explicit HttpClient(const Settings& s);

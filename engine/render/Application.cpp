@@ -1,7 +1,10 @@
 #include "engine/render/Application.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 
@@ -18,18 +21,37 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
-// xdg-open in a grandchild, so nothing waits for the browser and no zombie is left.
+// xdg-open in a grandchild, so nothing waits for the browser and no zombie is left. The child
+// learns whether the exec itself worked (a pipe that closes on exec stays silent) and exits
+// with that, so a missing xdg-open is a failure the caller sees.
 bool Launch(const std::string& url) {
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    int exec[2];
+    if (pipe2(exec, O_CLOEXEC) != 0) return false;
     pid_t child = fork();
-    if (child < 0) return false;
+    if (child < 0) {
+        close(exec[0]);
+        close(exec[1]);
+        return false;
+    }
     if (child == 0) {
-        if (fork() == 0) {
+        pid_t grandchild = fork();
+        if (grandchild == 0) {
+            close(exec[0]);
             execvp(argv[0], const_cast<char* const*>(argv));
+            const char failed = 1;
+            [[maybe_unused]] ssize_t ignored = write(exec[1], &failed, 1);
             _exit(127);
         }
-        _exit(0);
+        close(exec[1]);
+        char failed = 0;
+        ssize_t got;
+        while ((got = read(exec[0], &failed, 1)) < 0 && errno == EINTR) {
+        }
+        _exit(grandchild > 0 && got == 0 ? 0 : 1);
     }
+    close(exec[0]);
+    close(exec[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ struct DrawContext {
     Painter& painter;
     View view;
     Graphics& graphics;
+    Color tint{1, 1, 1, 1};  // what UI graphics are multiplied by (a disabled button's)
 };
 
 }  // namespace engine

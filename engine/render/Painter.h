@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -14,7 +17,25 @@ namespace engine {
 using Corners = std::array<Vector2, 4>;
 inline constexpr Corners kWholeImage{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
 
-// Where a frame is drawn: textured and plain quads, tinted, blended over what is there.
+// A rectangle of output pixels (origin top-left): [x, x + width) by [y, y + height).
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const { return p.x >= float(x) && p.x < float(x + width) && p.y >= float(y) && p.y < float(y + height); }
+    PixelRect Intersect(const PixelRect& o) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The corners moved together so that the top-left one sits on a whole pixel. A picture drawn at
+// its own size (text) then puts each texel on one pixel, and every sampler shows the same
+// glyphs; between pixels, a nearest sampler could take either of two texel rows along a row.
+inline Corners OnWholePixels(Corners c) {
+    const Vector2 shift{std::round(c[3].x) - c[3].x, std::round(c[3].y) - c[3].y};
+    for (Vector2& v : c) v += shift;
+    return c;
+}
+
+// Where a frame is drawn: textured and plain quads, tinted, blended over what is there, inside
+// the clip rectangle when one is set.
 class Painter {
 public:
     Painter(int width, int height) : width_(width), height_(height) {}
@@ -28,6 +49,8 @@ public:
     virtual void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
                            Color tint) = 0;
     virtual void Fill(const Corners& at, Color color) = 0;
+    // Later quads draw only inside `clip` (nothing: the whole frame); Begin clears it.
+    virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -36,5 +59,11 @@ public:
 private:
     int width_, height_;
 };
+
+inline PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const int left = std::max(x, o.x), top = std::max(y, o.y);
+    const int right = std::min(x + width, o.x + o.width), bottom = std::min(y + height, o.y + o.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
 
 }  // namespace engine

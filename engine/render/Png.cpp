@@ -12,6 +12,26 @@ namespace {
 struct FileClose {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// libpng reports a failure by longjmp back here: nothing in this function has a destructor to skip.
+bool WriteImage(png_structp png, png_infop info, std::FILE* f, const Bitmap& image, png_byte* row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t p = image.At(x, y);
+            png_byte* o = &row[std::size_t(x) * 4];
+            o[0] = png_byte(p >> 16); o[1] = png_byte(p >> 8); o[2] = png_byte(p); o[3] = png_byte(p >> 24);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
 }  // namespace
 
 bool WritePng(const std::filesystem::path& file, const Bitmap& image, std::string& error) {
@@ -32,27 +52,9 @@ bool WritePng(const std::filesystem::path& file, const Bitmap& image, std::strin
         return false;
     }
     std::vector<png_byte> row(std::size_t(image.width) * 4);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        error = "cannot write " + file.string();
-        return false;
-    }
-    png_init_io(png, f.get());
-    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 3);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t p = image.At(x, y);
-            png_byte* o = &row[std::size_t(x) * 4];
-            o[0] = png_byte(p >> 16); o[1] = png_byte(p >> 8); o[2] = png_byte(p); o[3] = png_byte(p >> 24);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
+    const bool written = WriteImage(png, info, f.get(), image, row.data());
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(f.get()) != 0) {
+    if (!written || std::fflush(f.get()) != 0) {
         error = "cannot write " + file.string();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/SdlPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texts.h"
@@ -36,14 +37,37 @@ SdlPainter::~SdlPainter() {
 void SdlPainter::Begin(Color background) {
     ++frame_;
     calls_ = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    UseScaleMode(std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlPainter::SetClip(const std::optional<PixelRect>& clip) {
+    if (clip == clip_) return;
+    // The batch so far was meant for the old clip.
+    Flush();
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Under the logical size the clip is in logical pixels, as the quads are.
+    const SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlPainter::End() {
     Flush();
+    if (clip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
+    }
     lastCalls_ = calls_;
     for (auto it = dynamic_.begin(); it != dynamic_.end();) {
         if (it->second.frame != frame_) {
@@ -55,6 +79,13 @@ void SdlPainter::End() {
     }
 }
 
+void SdlPainter::UseScaleMode(SDL_ScaleMode mode) {
+    if (mode == scaleMode_) return;
+    scaleMode_ = mode;
+    for (auto& p : pages_) SDL_SetTextureScaleMode(p.texture, mode);
+    for (auto& [k, d] : dynamic_) SDL_SetTextureScaleMode(d.texture, mode);
+}
+
 SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -63,6 +94,7 @@ SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, scaleMode_);
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     return t;
 }
@@ -142,7 +174,8 @@ void SdlPainter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Cor
 void SdlPainter::Fill(const Corners& at, Color color) { Quad(nullptr, at, kWholeImage, color); }
 
 void SdlPainter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint) {
-    if (tint.a <= 0) return;
+    // SDL reads an empty clip as none at all.
+    if (tint.a <= 0 || (clip_ && (clip_->width <= 0 || clip_->height <= 0))) return;
     if (texture != batchTexture_ || vertices_.size() >= kBatchQuads * 4) Flush();
     batchTexture_ = texture;
     SDL_Color c = ToSdl(tint);

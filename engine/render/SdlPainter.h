@@ -20,6 +20,9 @@ public:
     SdlPainter(SDL_Renderer* renderer, int width, int height, Log& log);
     ~SdlPainter() override;
 
+    // Samples the nearest texel while the renderer shows the frame at its own size (where a
+    // filter would only blur what lies between pixels, and the capture draws the same), and
+    // filters once the window is scaled.
     void Begin(Color background) override;
     void End() override;  // flushes; drops textures of pictures not drawn this frame
 
@@ -27,6 +30,7 @@ public:
     void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
                    Color tint) override;
     void Fill(const Corners& at, Color color) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
     int drawCalls() const override { return lastCalls_; }
 
 private:
@@ -46,6 +50,7 @@ private:
     };
     const Slot* SlotOf(const Sprite& sprite);
     SDL_Texture* Upload(const Bitmap& image);
+    void UseScaleMode(SDL_ScaleMode mode);
     void Quad(SDL_Texture* texture, const Corners& at, const Corners& uv, Color tint);
     void Flush();
 
@@ -56,10 +61,12 @@ private:
     std::unordered_map<const Bitmap*, Slot> slots_;
     std::unordered_map<const Bitmap*, Dynamic> dynamic_;
     std::uint64_t frame_ = 0;
+    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int calls_ = 0, lastCalls_ = 0;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine

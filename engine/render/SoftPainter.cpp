@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kTieBias = 1e-6;
+
 std::uint32_t Byte(float v) { return std::uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // x * y / 255, rounded, for bytes.
@@ -27,9 +29,16 @@ inline void Blend(std::uint32_t& d, std::uint32_t r, std::uint32_t g, std::uint3
 
 }  // namespace
 
-SoftPainter::SoftPainter(int width, int height) : Painter(width, height), frame_(width, height) {}
+SoftPainter::SoftPainter(int width, int height)
+    : Painter(width, height), frame_(width, height), clip_{0, 0, width, height} {}
+
+void SoftPainter::SetClip(const std::optional<PixelRect>& clip) {
+    const PixelRect whole{0, 0, width(), height()};
+    clip_ = clip ? whole.Intersect(*clip) : whole;
+}
 
 void SoftPainter::Begin(Color background) {
+    SetClip(std::nullopt);
     std::uint32_t c = 0xFF000000u | (Byte(background.r) << 16) | (Byte(background.g) << 8) | Byte(background.b);
     std::fill(frame_.pixels.begin(), frame_.pixels.end(), c);
 }
@@ -57,19 +66,23 @@ void SoftPainter::Quad(const Bitmap* image, const Corners& at, const Corners& uv
 void SoftPainter::Triangle(const Bitmap* image, const Vector2 p[3], const Vector2 t[3], const std::uint32_t tint[4]) {
     for (int i = 0; i < 3; ++i)
         if (!(std::fabs(p[i].x) < 1e6f && std::fabs(p[i].y) < 1e6f)) return;  // far off, or not a number
-    // The affine map from pixel position to texture coordinates.
-    float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
-    float det = x1 * y2 - x2 * y1;
-    if (!(std::fabs(det) > 1e-8f)) return;  // no area (or not a number)
-    float du1 = t[1].x - t[0].x, dv1 = t[1].y - t[0].y, du2 = t[2].x - t[0].x, dv2 = t[2].y - t[0].y;
-    float dudx = (du1 * y2 - du2 * y1) / det, dudy = (du2 * x1 - du1 * x2) / det;
-    float dvdx = (dv1 * y2 - dv2 * y1) / det, dvdy = (dv2 * x1 - dv1 * x2) / det;
+    // The affine map from pixel position to texel position, in double precision: the two
+    // triangles of a quad then agree on every pixel they share an edge at, and a pixel centre
+    // that falls on a texel edge (a picture drawn at its own size between pixels) picks the
+    // same texel in every row and column instead of either one by rounding noise.
+    const int tw = image ? image->width : 1, th = image ? image->height : 1;
+    const double x1 = double(p[1].x) - p[0].x, y1 = double(p[1].y) - p[0].y;
+    const double x2 = double(p[2].x) - p[0].x, y2 = double(p[2].y) - p[0].y;
+    const double det = x1 * y2 - x2 * y1;
+    if (!(std::fabs(det) > 1e-8)) return;  // no area (or not a number)
+    const double du1 = (double(t[1].x) - t[0].x) * tw, dv1 = (double(t[1].y) - t[0].y) * th;
+    const double du2 = (double(t[2].x) - t[0].x) * tw, dv2 = (double(t[2].y) - t[0].y) * th;
+    const double dudx = (du1 * y2 - du2 * y1) / det, dudy = (du2 * x1 - du1 * x2) / det;
+    const double dvdx = (dv1 * y2 - dv2 * y1) / det, dvdy = (dv2 * x1 - dv1 * x2) / det;
 
     float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
-    int yStart = std::max(0, int(std::ceil(top - 0.5f)));
-    int yEnd = std::min(height(), int(std::ceil(bottom - 0.5f)));
-    const int tw = image ? image->width : 1, th = image ? image->height : 1;
-    const float fw = float(tw), fh = float(th);
+    int yStart = std::max(clip_.y, int(std::ceil(top - 0.5f)));
+    int yEnd = std::min(clip_.y + clip_.height, int(std::ceil(bottom - 0.5f)));
     const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
 
     for (int y = yStart; y < yEnd; ++y) {
@@ -86,24 +99,26 @@ void SoftPainter::Triangle(const Bitmap* image, const Vector2 p[3], const Vector
             right = std::max(right, x);
         }
         if (left >= right) continue;
-        int xStart = std::max(0, int(std::ceil(left - 0.5f)));
-        int xEnd = std::min(width(), int(std::ceil(right - 0.5f)));
+        int xStart = std::max(clip_.x, int(std::ceil(left - 0.5f)));
+        int xEnd = std::min(clip_.x + clip_.width, int(std::ceil(right - 0.5f)));
         if (xStart >= xEnd) continue;
-        float px = float(xStart) + 0.5f - p[0].x, py = yc - p[0].y;
-        float u = t[0].x + px * dudx + py * dudy;
-        float v = t[0].y + px * dvdx + py * dvdy;
         std::uint32_t* row = &frame_.pixels[std::size_t(y) * std::size_t(width())];
         if (!image) {
             for (int x = xStart; x < xEnd; ++x) Blend(row[x], tint[0], tint[1], tint[2], tint[3]);
             continue;
         }
-        // Texel positions in 16.16 fixed point, stepped along the row.
+        // Texel positions in 32.32 fixed point, stepped along the row; a millionth of a texel
+        // of bias settles a centre on an edge toward the texel after it, as a GPU's sampler does.
+        const double px = double(xStart) + 0.5 - p[0].x, py = double(yc) - p[0].y;
+        const double u = double(t[0].x) * tw + px * dudx + py * dudy + kTieBias;
+        const double v = double(t[0].y) * th + px * dvdx + py * dvdy + kTieBias;
+        auto fixed = [](double f) { return std::int64_t(std::clamp(f, -32768.0, 32767.0) * 4294967296.0); };
         const std::uint32_t* tex = image->pixels.data();
-        auto fixed = [](float f) { return std::int64_t(std::clamp(f, -32768.0f, 32767.0f) * 65536.0f); };
-        std::int64_t fu = fixed(u * fw), fv = fixed(v * fh), su = fixed(dudx * fw), sv = fixed(dvdx * fh);
+        std::int64_t fu = fixed(u), fv = fixed(v);
+        const std::int64_t su = fixed(dudx), sv = fixed(dvdx);
         for (int x = xStart; x < xEnd; ++x, fu += su, fv += sv) {
-            int tx = std::clamp(int(fu >> 16), 0, tw - 1);
-            int ty = std::clamp(int(fv >> 16), 0, th - 1);
+            int tx = std::clamp(int(fu >> 32), 0, tw - 1);
+            int ty = std::clamp(int(fv >> 32), 0, th - 1);
             std::uint32_t s = tex[std::size_t(ty) * std::size_t(tw) + std::size_t(tx)];
             std::uint32_t a = tint[3] == 255 ? s >> 24 : Mul(s >> 24, tint[3]);
             if (a == 0) continue;

@@ -17,6 +17,7 @@ public:
     void DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
                    Color tint) override;
     void Fill(const Corners& at, Color color) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
 
     const Bitmap& frame() const { return frame_; }
 
@@ -24,6 +25,7 @@ private:
     void Quad(const Bitmap* image, const Corners& at, const Corners& uv, Color tint);
     void Triangle(const Bitmap* image, const Vector2 p[3], const Vector2 t[3], const std::uint32_t tint[4]);
     Bitmap frame_;
+    PixelRect clip_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ void TextMesh::Draw(DrawContext& ctx) {
     Vector2 br = ctx.view.ToPixels(t.TransformPoint({x0 + w, y0, 0}));
     Vector2 tr = ctx.view.ToPixels(t.TransformPoint({x0 + w, y1, 0}));
     Vector2 tl = ctx.view.ToPixels(t.TransformPoint({x0, y1, 0}));
-    ctx.painter.DrawImage(image_, {bl, br, tr, tl}, kWholeImage, {1, 1, 1, color.a});
+    ctx.painter.DrawImage(image_, OnWholePixels({bl, br, tr, tl}), kWholeImage, {1, 1, 1, color.a});
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 namespace engine::texts {
 
 inline constexpr const char* kWindowTitle = "Lanewing";
+inline constexpr const char* kWindowRenderer = "Window renderer";
 inline constexpr const char* kMainTextureProperty = "_MainTex";
 
 inline constexpr const char* kSpriteFailed = "Sprite unavailable";

@@ -13,12 +13,17 @@ namespace engine {
 
 class Log;
 
+// How the window shows its frames.
+struct WindowSettings {
+    bool vsync = true;  // present in step with the display where the renderer can
+};
+
 // A resizable portrait window; the logical 540 x 960 screen is letterboxed inside it.
 // Mouse events SDL reports for it are already in logical pixels.
 class WindowOutput : public Output {
 public:
     // Null, with the reason, when there is no display or no renderer.
-    static std::unique_ptr<WindowOutput> Open(Log& log, std::string& error);
+    static std::unique_ptr<WindowOutput> Open(Log& log, const WindowSettings& settings, std::string& error);
     ~WindowOutput() override;
     WindowOutput(const WindowOutput&) = delete;
     WindowOutput& operator=(const WindowOutput&) = delete;
@@ -29,6 +34,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Frames a second of the display the window is on; 60 where the display does not say.
+    double refreshRate() const;
 
 private:
     WindowOutput() = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 
@@ -23,17 +24,22 @@ struct FieldCodec<ButtonCall> {
     static void Read(const nlohmann::json& j, ButtonCall& v, LoadContext& ctx);
 };
 
-// A press and a release on its object's graphic (or a child's) clicks it.
-class Button : public Component {
+// A press and a release on its object's graphic (or a child's) clicks it. While not
+// interactable its graphics and their children's are drawn multiplied by disabledTint.
+class Button final : public Component {
 public:
     bool interactable = true;
+    Color disabledTint{0.5f, 0.5f, 0.5f, 0.6f};
     std::vector<ButtonCall> onClick;
 
     // Calls every listener in order, each in its own guard; nothing while not interactable.
     void Click();
 
     static void Reflect(Reflection<Button>& r) {
-        r.field("interactable", &Button::interactable).field("onClick", &Button::onClick).method("Click", &Button::Click);
+        r.field("interactable", &Button::interactable)
+            .field("disabledTint", &Button::disabledTint)
+            .field("onClick", &Button::onClick)
+            .method("Click", &Button::Click);
     }
 };
 

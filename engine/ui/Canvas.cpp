@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -17,6 +19,26 @@ void Walk(Transform& t, F&& f) {
         if (!child->gameObject().activeSelf()) continue;
         f(child->gameObject());
         Walk(*child, f);
+    }
+}
+
+void Collect(const Canvas& canvas, Transform& t, const std::optional<PixelRect>& clip, Color tint,
+             std::vector<CanvasItem>& out) {
+    for (Transform* child : t.children()) {
+        GameObject& go = child->gameObject();
+        if (!go.activeSelf()) continue;
+        std::optional<PixelRect> inner = clip;
+        if (const auto* scroll = go.GetComponent<ScrollRect>(); scroll && scroll->IsEnabled()) {
+            const PixelRect r = scroll->ClipIn(canvas);
+            inner = clip ? clip->Intersect(r) : r;
+        }
+        Color shade = tint;
+        if (const auto* button = go.GetComponent<Button>(); button && !button->interactable)
+            shade = shade * button->disabledTint;
+        go.ForEachComponent<Graphic>([&](Graphic& g) {
+            if (g.isActiveAndEnabled()) out.push_back({&g, inner, shade});
+        });
+        Collect(canvas, *child, inner, shade, out);
     }
 }
 }  // namespace
@@ -49,11 +71,13 @@ void Canvas::Layout() {
 
 std::vector<Graphic*> Canvas::Graphics() const {
     std::vector<Graphic*> out;
-    Walk(transform(), [&](GameObject& go) {
-        go.ForEachComponent<Graphic>([&](Graphic& g) {
-            if (g.isActiveAndEnabled()) out.push_back(&g);
-        });
-    });
+    for (const CanvasItem& item : Items()) out.push_back(item.graphic);
+    return out;
+}
+
+std::vector<CanvasItem> Canvas::Items() const {
+    std::vector<CanvasItem> out;
+    Collect(*this, transform(), std::nullopt, Color{1, 1, 1, 1}, out);
     return out;
 }
 
@@ -65,7 +89,15 @@ Vector2 Canvas::ToPixels(Vector3 world) const {
 void Canvas::DrawScreen(DrawContext& ctx) {
     if (!isRootCanvas()) return;
     Layout();
-    for (Graphic* g : Graphics()) World::Current().Guard(g, "DrawUi", [&] { g->DrawUi(ctx, *this); });
+    std::optional<PixelRect> clip;
+    for (const CanvasItem& item : Items()) {
+        if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+        if (item.clip != clip) ctx.painter.SetClip(clip = item.clip);
+        ctx.tint = item.tint;
+        World::Current().Guard(item.graphic, "DrawUi", [&] { item.graphic->DrawUi(ctx, *this); });
+    }
+    ctx.tint = Color{1, 1, 1, 1};
+    if (clip) ctx.painter.SetClip(std::nullopt);
 }
 
 }  // namespace engine

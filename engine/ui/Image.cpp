@@ -18,17 +18,18 @@ void FieldCodec<ImageType>::Read(const nlohmann::json& j, ImageType& v, LoadCont
 void Image::DrawUi(DrawContext& ctx, const Canvas& canvas) {
     RectTransform::Rect r = rect();
     float fill = imageType == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
-    if (fill <= 0 || color.a <= 0) return;
+    const Color shown = color * ctx.tint;
+    if (fill <= 0 || shown.a <= 0) return;
     r.width *= fill;
     Corners at = PixelCorners(canvas, r);
     if (sprite.empty()) {
-        ctx.painter.Fill(at, color);
+        ctx.painter.Fill(at, shown);
         return;
     }
     const Sprite* s = ctx.graphics.sprites().Find(sprite);
     if (!s) return;
     Corners uv{{{0, 1}, {fill, 1}, {fill, 0}, {0, 0}}};
-    ctx.painter.DrawSprite(*s, at, uv, color);
+    ctx.painter.DrawSprite(*s, at, uv, shown);
 }
 
 }  // namespace engine

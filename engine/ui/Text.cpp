@@ -21,7 +21,8 @@ void Text::DrawUi(DrawContext& ctx, const Canvas& canvas) {
     float w = float(image_->width), h = float(image_->height);
     float x = r.x + (r.width - w) * HorizontalOf(alignment);
     float top = r.y + r.height - (r.height - h) * VerticalOf(alignment);
-    ctx.painter.DrawImage(image_, PixelCorners(canvas, {x, top - h, w, h}), kWholeImage, {1, 1, 1, color.a});
+    ctx.painter.DrawImage(image_, OnWholePixels(PixelCorners(canvas, {x, top - h, w, h})), kWholeImage,
+                          Color{1, 1, 1, color.a} * ctx.tint);
 }
 
 }  // namespace engine

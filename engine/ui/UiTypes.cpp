@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Text>();
     registry.Add<Button>();
     registry.Add<InputField>();
+    registry.Add<ScrollRect>();
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ engine::AccountService& AccountServiceOf() {
     engine::HttpClient& http = backend::EngineHttp();
     engine::HttpAccountService::Protocol protocol{std::string(AccountServiceLoginPath), std::string(AccountObjectIdMember),
                                                   std::string(AccountErrorCodeMember),
-                                                  std::string(AccountErrorMessageMember)};
+                                                  std::string(AccountErrorMessageMember),
+                                                  std::string(backend::AccountNamePiece)};
     return e.AddService(
         std::make_unique<engine::HttpAccountService>(http, engine::DeviceStores::Get().DeviceId(), std::move(protocol)));
 }

@@ -50,7 +50,7 @@ void BaseHttp::GetLevel() {
     try {
         request = OperationRequest(backend::RequestKind::VersionCheckRequest, Caozuo);
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
         Show(ServerProblemText);
         ShowLoginButton();
         return;
@@ -74,7 +74,7 @@ void BaseHttp::OnVersion(const std::optional<std::string>& s) {
             ShowLoginButton();
             AnnouncementPrefetch();
         } catch (const std::exception& e) {
-            engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+            engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         }
         return;
     }

@@ -1,6 +1,5 @@
 #include "game/account/TesselLogin.h"
 
-#include "engine/core/ErrorCounts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/store/DeviceStores.h"
@@ -15,6 +14,7 @@
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
 
 namespace game::account {
@@ -29,6 +29,12 @@ constexpr std::size_t kLoadoutFields = 5;
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
 
 const engine::Settings& DeviceSettings() { return engine::DeviceStores::Get().settings(); }
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
 
 }  // namespace
 
@@ -73,19 +79,26 @@ void TesselLogin::YinsiOK() { privacyAgreed = true; }
 
 void TesselLogin::loginAsync() {
     loginRunning_ = true;
+    AccountServiceOf().ChooseAccount(accountName ? Trimmed(accountName->text) : std::string());
     StartCoroutine(ServiceLoginRoutine());
 }
 
 engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
     loginRunning_ = false;  // the identity request that follows a success runs as its own login
+    // A failed login is shown, never only logged: the player can press again once it re-arms.
     if (result.error) {
-        engine::Debug::Log(std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " +
-                           result.error->message);
+        // No reply at all: the HTTP client has named the address on the terminal already.
+        const bool unreachable = result.error->code == engine::AccountService::kNetworkErrorCode;
+        const std::string line =
+            std::string(ServiceErrorLogPrefix) + std::to_string(result.error->code) + ": " + result.error->message;
+        if (unreachable) engine::Debug::Log(line);
+        else engine::Debug::LogWarning(line);
         if (result.error->code == ServiceErrorForget) {
-            engine::Debug::Log(ForgetAccountLog);
+            engine::Debug::LogWarning(ForgetAccountLog);
             ForgetAccount();
         }
+        Show(unreachable ? NetworkErrorText : IdentityFailedText);
         co_return;
     }
     try {
@@ -96,10 +109,10 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
         Info->text = std::string(InfoCaptionId) + user.objectId + std::string(InfoCaptionA) + fieldA +
                      std::string(InfoCaptionB) + fieldB;
         StoreAccount(user.objectId, fieldA, fieldB);
-    } catch (const std::exception&) {
-        // A record without the configured fields, or a scene without the label: the button
-        // is usable again once it re-arms.
-        engine::Swallowed();
+    } catch (const std::exception& e) {
+        // A record without the configured fields, or a scene without the label.
+        engine::Debug::LogWarning(std::string(ServiceRecordLogPrefix) + e.what());
+        Show(IdentityFailedText);
     }
 }
 
@@ -150,16 +163,22 @@ void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const st
             engine::Require<BaseHttp>(engine::GameObject::Find(StartScreenObjectName), "start screen").GetLevel();
         }
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         Show(IdentityFailedText);
     }
 }
 
 void TesselLogin::RequestLoadoutDownload() {
+    // Without an account there is nothing to download: the backend could only refuse it.
+    if (Values().AccountId() == NotLoggedIn) {
+        Show(SignInFirstText);
+        return;
+    }
     const backend::CipherConfig config = backend::DeviceCipher();
     StartCoroutine(backend::RequestRoutine(
         backend::EngineHttp(), config, backend::MakeLoadoutDownloadRequest(config, Values().Inputs(config)),
-        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); }}));
+        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
+         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
 }
 
 void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
@@ -170,10 +189,10 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         const auto fields = backend::SplitFields(*decoded, '&');
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
-        values.StoreNextSessionKey(backend::DeviceCipher(), fields[4]);
+        menus::StoreNextKey(fields[4]);
         menus::ScaneLoadSc::Find().goHome();
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestErrorLogPrefix) + e.what());
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         Show(ServerProblemText);
     }
 }

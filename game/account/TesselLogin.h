@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace game::account {
@@ -32,6 +33,9 @@ public:
     engine::ObjectRef<engine::Animator> MSG;
     bool clickArmed = true;
     bool privacyAgreed = false;
+    // The account a service login signs into, by name (created the first time); empty: this
+    // device's own. How a switch of account reaches another account.
+    engine::ObjectRef<engine::InputField> accountName;
 
     void Start() override;
     void Click();
@@ -48,6 +52,7 @@ public:
             .field("serverBase", &TesselLogin::serverBase)
             .field("msg", &TesselLogin::msg)
             .field("MSG", &TesselLogin::MSG)
+            .field("accountName", &TesselLogin::accountName)
             .method("Click", &TesselLogin::Click)
             .method("cancelClickOK", &TesselLogin::cancelClickOK)
             .method("YinsiOK", &TesselLogin::YinsiOK)

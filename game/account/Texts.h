@@ -12,6 +12,7 @@ namespace game::account {
 using namespace backend;
 using menus::HomeScene;
 using menus::MaxLevelEndTrigger;
+using menus::NetworkErrorText;
 using menus::OpenTrigger;
 using menus::OutScene;
 using menus::PopupTag;
@@ -24,11 +25,14 @@ inline constexpr std::string_view StartScreenObjectName = "StartScreen";
 
 // Messages shown to the player.
 inline constexpr std::string_view PrivacyRequiredText = "Please read and accept the privacy policy first.";
-inline constexpr std::string_view NetworkErrorText = "No connection to the server. Please try again.";
+inline constexpr std::string_view SignInFirstText = "Please sign in first.";
 inline constexpr std::string_view IdentityCodeText = "The server did not accept this account.";
 inline constexpr std::string_view IdentityFailedText = "Signing in failed. Please try again.";
 inline constexpr std::string_view ServerProblemText = "The server has a problem. Please try again later.";
 inline constexpr std::string_view UpdateRequiredText = "A new version is out. Please update the game.";
+// The privacy page's text in the message popup goes between these.
+inline constexpr std::string_view PolicyPrintOpen = "<size=18>";
+inline constexpr std::string_view PolicyPrintClose = "</size>";
 // Captions of the account label after a login through the account service.
 inline constexpr std::string_view InfoCaptionId = "ID: ";
 inline constexpr std::string_view InfoCaptionA = "\nName: ";
@@ -58,6 +62,7 @@ inline constexpr std::string_view ServiceLoginLog = "login: signing in through t
 inline constexpr std::string_view ServiceLoginOkLog = "login: the account service signed the player in";
 inline constexpr std::string_view AccountStoredLog = "login: account stored";
 inline constexpr std::string_view ServiceErrorLogPrefix = "login: account service error ";
+inline constexpr std::string_view ServiceRecordLogPrefix = "login: the account service's record is not usable: ";
 inline constexpr std::string_view ForgetAccountLog = "login: the account service no longer knows this account; forgotten";
 inline constexpr std::string_view PrivacyPageLog = "privacy: opening the policy page";
 inline constexpr std::string_view AccountScreenLoginLog = "account screen: logging in";

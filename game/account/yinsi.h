@@ -6,7 +6,8 @@
 namespace game::account {
 
 // The privacy-consent dialog: agree (stored, never asked again), refuse (quit) or read the
-// policy page that the backend serves.
+// policy page that the backend serves: in the browser where a window can start one, and as text
+// in the message popup.
 class yinsi : public engine::Behaviour {
 public:
     void Start() override;

@@ -12,9 +12,13 @@ namespace game::backend {
 
 engine::Routine RequestRoutine(engine::HttpClient& http, CipherConfig config, BackendRequest request,
                                ReplyHandlers handlers) {
-    engine::Debug::Log(std::string(RequestLogPrefix) + request.LogAddress());
-    const engine::HttpResult result = co_await http.Get(request.Address());
+    const engine::HttpResult result = co_await Send(http, request);
     HandleExchange(config, request, result, handlers);
+}
+
+engine::Await<engine::HttpResult> Send(engine::HttpClient& http, const BackendRequest& request) {
+    engine::Debug::Log(std::string(RequestLogPrefix) + request.LogAddress());
+    return http.Get(request.Address());
 }
 
 void HandleExchange(const CipherConfig& config, const BackendRequest& request, const engine::HttpResult& result,

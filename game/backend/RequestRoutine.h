@@ -15,6 +15,10 @@ namespace game::backend {
 engine::Routine RequestRoutine(engine::HttpClient& http, CipherConfig config, BackendRequest request,
                                ReplyHandlers handlers);
 
+// The routine's first half, for a sender that chains exchanges in a routine of its own: the
+// log line, then the GET to await.
+engine::Await<engine::HttpResult> Send(engine::HttpClient& http, const BackendRequest& request);
+
 // The part after the GET: what the routine does with a finished exchange. Only a transfer that
 // got no HTTP reply at all is a network error; an error status's body is decoded like any reply.
 void HandleExchange(const CipherConfig& config, const BackendRequest& request, const engine::HttpResult& result,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Every text of the account and backend code that is compared, stored, sent or logged.
@@ -18,6 +19,9 @@ inline constexpr std::string_view AnnouncementCacheKey = "Announcements";
 inline constexpr std::string_view AnnouncementShownKey = "AnnouncementsShown";
 inline constexpr std::string_view PrivacyAgreedKey = "PrivacyAgreed";
 inline constexpr std::string_view LastScoreKey = "LastScore";
+// Scores whose settlement the backend never confirmed, oldest first, as whole numbers joined by
+// ','; the next settlement sends them after its own.
+inline constexpr std::string_view UnsentScoresKey = "UnsentScores";
 inline constexpr std::string_view SoundSettingKey = "SoundSetting";
 
 // Defaults read back for absent keys; each fails the check that needs a real value.
@@ -62,6 +66,10 @@ inline constexpr std::string_view ShengjinPrice = "shengjin";
 inline constexpr std::string_view RequestLogPrefix = "backend request: ";
 inline constexpr std::string_view NetworkErrorLogPrefix = "backend network error: ";
 inline constexpr std::string_view RequestErrorLogPrefix = NetworkErrorLogPrefix;
+// A reply that came but could not be used (it does not decode, or lacks a field).
+inline constexpr std::string_view ReplyErrorLogPrefix = "backend reply not usable: ";
+// A request that could not be built (no usable session key, no settings): nothing was sent.
+inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
 
 // The decoded reply with which the backend refuses a session.
 inline constexpr std::string_view ForcedExitReply = "SessionRefused";
@@ -113,10 +121,13 @@ inline constexpr std::string_view ResultCodeE = "owned";
 inline constexpr std::string_view InvalidGiftCode = "invalid";
 
 // The external account service's login, as the loopback stand-in serves it: GET of the
-// service address + AccountServiceLoginPath + the device text; the reply is a JSON object
-// with AccountObjectIdMember and the two configured user fields, or AccountErrorCodeMember
-// and AccountErrorMessageMember.
+// service address + AccountServiceLoginPath + the device text (+ AccountNamePiece + a chosen
+// account's name, percent-encoded); the reply is a JSON object with AccountObjectIdMember and
+// the two configured user fields, or AccountErrorCodeMember and AccountErrorMessageMember.
 inline constexpr std::string_view AccountServiceLoginPath = "/account/login?device=";
+inline constexpr std::string_view AccountNamePiece = "&name=";
+// The longest account name a player may choose, in characters.
+inline constexpr std::size_t AccountNameLimit = 20;
 inline constexpr std::string_view AccountObjectIdMember = "objectId";
 inline constexpr std::string_view AccountErrorCodeMember = "code";
 inline constexpr std::string_view AccountErrorMessageMember = "message";

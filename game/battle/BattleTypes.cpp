@@ -15,7 +15,9 @@
 #include "game/battle/BattlePools.h"
 #include "game/battle/RandomBg.h"
 #include "game/battle/Shoot.h"
+#include "game/battle/TouchPrompt.h"
 #include "game/battle/TutengChoose.h"
+#include "game/battle/WakeOnTag.h"
 #include "game/battle/bg_Move.h"
 #include "game/battle/bg_MoveShow.h"
 #include "game/battle/buffFontDie.h"
@@ -33,6 +35,8 @@ namespace game {
 
 void RegisterBattleTypes(engine::Registry& registry) {
     registry.Add<GameManager>("GameManager");
+    registry.Add<TouchPrompt>("TouchPrompt");
+    registry.Add<WakeOnTag>("WakeOnTag");
     registry.Add<InfoManage>("InfoManage");
     registry.Add<EnemyHit>("EnemyHit");
     registry.Add<planehit>("planehit");

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
@@ -61,7 +62,7 @@ void ControlAll::Start() {
     } catch (const std::exception& e) {
         // No request could be built (no session key, no settings): the player is told, and the
         // rest of the start step still runs.
-        engine::Debug::Log(std::string(battle::LoadoutNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(battle::LoadoutNotSentLog) + e.what());
         engine::World::Current().Guard(this, "ShowError", [this] { ShowError(); });
     }
     TuJian = engine::GameObject::FindWithTag(menus::CodexTag);
@@ -79,13 +80,12 @@ void ControlAll::RequestLoadout() {
 engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest request) {
     return menus::SendRequest(std::move(request),
                               {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
-                               .onNetworkError = [this](std::string_view) { ShowError(); },
+                               .onNetworkError = [](std::string_view) { menus::ShowNetworkError(); },
                                .onForcedExit = [] { menus::ShowForcedExit(); }});
 }
 
 void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
-        const backend::CipherConfig config = backend::DeviceCipher();
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
@@ -98,12 +98,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         RequireWhole(fields[6]);
         const int buff = RequireWhole(fields[kBuffField]);
         values.WriteLoadoutCache(slots);
-        // A short next key costs this battle nothing: the old key stays and the loadout goes on.
-        try {
-            values.StoreNextSessionKey(config, fields[kNextKeyField]);
-        } catch (const backend::BackendError& e) {
-            engine::Debug::Log(std::string(battle::NextKeyKeptLog) + e.what());
-        }
+        menus::StoreNextKey(fields[kNextKeyField]);
         switch (buff) {
             case 1: battle->AllDep += 0.08f; break;
             case 2: battle->EnemyDep -= 0.2f; break;
@@ -117,7 +112,8 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         ComponentOn<engine::Animator>(battle::TotemBadgeName).SetTrigger(battle::TotemShowTrigger);
         ComponentOn<TutengChoose>(battle::TotemPanelName).ShowTotemPanel(buff);
         ResolveLoadoutTemplates();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(backend::ReplyErrorLogPrefix) + e.what());
         ShowError();
     }
 }

@@ -38,7 +38,8 @@ void BossBouncingBullet::Turn(float heading) {
     transform().Rotate(-Heading);
     Heading = heading;
     transform().Rotate(Heading);
-    if (transform().childCount() > 0) transform().GetChild(0).SetLocalRotation(0);
+    // The picture stays upright in the world, whatever the heading.
+    if (transform().childCount() > 0) transform().GetChild(0).SetRotation(0);
 }
 
 void BossBouncingBullet::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -12,10 +12,8 @@ constexpr float kLostBelow = -6;
 void yhhjB1::Start() { boss_bullet::MakeBoxTrigger(*this); }
 
 void yhhjB1::Update() {
-    if (transform().position().y < kLostBelow) {
-        huishou();
-        return;
-    }
+    // Deactivated below the screen, it still makes this frame's move.
+    if (transform().position().y < kLostBelow) huishou();
     boss_bullet::MoveDown(transform(), speed * engine::Time::deltaTime());
 }
 

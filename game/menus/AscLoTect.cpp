@@ -25,7 +25,7 @@ void AscLoTect::Start() {
     std::ifstream in;
     if (!ec && rootEnd == root.end() && fileAt != file.end()) in.open(file, std::ios::binary);
     if (!in) {
-        engine::Debug::Log(std::string(AssetFileMissingLog) + std::string(FilePathB));
+        engine::Debug::LogWarning(std::string(AssetFileMissingLog) + std::string(FilePathB));
         return;
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

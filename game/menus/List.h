@@ -31,8 +31,9 @@ public:
     CodexEntryView GetEntryView();
 
     static void Reflect(engine::Reflection<List>& r) {
+        // "type" names the component in data, so the type label is "typeLabel" there.
         r.field("ID", &List::ID)
-            .field("type", &List::type)
+            .field("typeLabel", &List::type)
             .field("starLevel", &List::starLevel)
             .field("icon", &List::icon)
             .field("biankuang", &List::biankuang)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/store/StoreError.h"
 #include "engine/net/HttpService.h"
@@ -42,6 +43,14 @@ engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandl
     return backend::RequestRoutine(Http(), Cipher(), std::move(request), std::move(handlers));
 }
 
+void StoreNextKey(std::string_view key) {
+    try {
+        Values().StoreNextSessionKey(Cipher(), key);
+    } catch (const backend::BackendError& e) {
+        engine::Debug::LogWarning(std::string(NextKeyKeptLog) + e.what());
+    }
+}
+
 std::optional<int> ParseWhole(std::string_view text) { return Parse<int>(text); }
 std::optional<std::int64_t> ParseWhole64(std::string_view text) { return Parse<std::int64_t>(text); }
 
@@ -54,6 +63,14 @@ int RequireWhole(std::string_view text) {
 void ShowForcedExit() {
     engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
 }
+
+void ShowInPopup(std::string_view text) {
+    tanchuang& popup = tanchuang::Find();
+    popup.msg->text = std::string(text);
+    popup.Open();
+}
+
+void ShowNetworkError() { ShowInPopup(NetworkErrorText); }
 
 void ShowErrorPopup() {
     // A failed store write is the device's problem, not the reply's: the failure notice says so.

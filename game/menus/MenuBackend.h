@@ -26,6 +26,10 @@ backend::AccountValues Values();
 // The shared request routine over the engine's client with the configured cipher.
 engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers);
 
+// Stores a reply's next session key. A key that is not 8 bytes, which no request could be
+// sealed with, keeps the stored one and writes one line (NextKeyKeptLog): the reply goes on.
+void StoreNextKey(std::string_view key);
+
 // A whole number with an optional sign and nothing else; nullopt for any other text.
 std::optional<int> ParseWhole(std::string_view text);
 std::optional<std::int64_t> ParseWhole64(std::string_view text);
@@ -45,5 +49,9 @@ void ShowForcedExit();
 // The error popup named ErrorPopupName; throws MissingObject without one. Called while a failed
 // store write is handled, it shows nothing: the failure notice tells what is wrong with the device.
 void ShowErrorPopup();
+// The text in the message popup tagged PopupTag, opened; throws MissingObject without one.
+void ShowInPopup(std::string_view text);
+// NetworkErrorText there.
+void ShowNetworkError();
 
 }  // namespace game::menus

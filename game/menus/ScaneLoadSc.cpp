@@ -67,7 +67,7 @@ bool PlayTransition(bool withMaxLevelEnd) {
     engine::GameObject* cover = engine::GameObject::FindWithTag(TransitionTag);
     engine::Animator* animator = cover ? cover->GetComponent<engine::Animator>() : nullptr;
     if (!animator) {
-        engine::Debug::Log(NoTransitionLog);
+        engine::Debug::LogWarning(NoTransitionLog);
         return false;
     }
     if (withMaxLevelEnd) animator->SetTrigger(MaxLevelEndTrigger);

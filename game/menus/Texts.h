@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "game/backend/Texts.h"
 
@@ -10,6 +11,7 @@ namespace game::menus {
 
 // Stored keys and values live with the other store keys; these are the same texts.
 using backend::LastScoreKey;
+using backend::UnsentScoresKey;
 using backend::LoadoutCacheKey;
 using backend::OffValue;
 using backend::OnValue;
@@ -19,6 +21,9 @@ using backend::AnnouncementCacheKey;
 using backend::AnnouncementShownKey;
 using backend::NotShownValue;
 using backend::ShownValue;
+
+using backend::ReplyErrorLogPrefix;
+using backend::RequestNotSentLog;
 
 using backend::ClaimOp;
 using backend::EquipAction;
@@ -54,6 +59,8 @@ inline constexpr std::string_view MaxLevelEndTrigger = "MaxLevelEnd";
 inline constexpr std::string_view TransitionTrigger = TransitionTag;
 inline constexpr std::string_view OpenTrigger = "Open";
 inline constexpr std::string_view CloseTrigger = "Close";
+// The popup animator's state while a popup is open.
+inline constexpr std::string_view PopupShownState = "Shown";
 
 // Scene names.
 inline constexpr std::string_view HomeScene = "home";
@@ -65,6 +72,12 @@ inline constexpr std::string_view EndlessSceneName = EndlessScene;
 // Reached by their scene links only: no navigator operation leads to them.
 inline constexpr std::string_view CodexScene = "codex";
 inline constexpr std::string_view BattleScene = "battle";
+
+// The scenes as the player reads their names.
+inline constexpr std::pair<std::string_view, std::string_view> SceneTitles[] = {
+    {OutScene, "Start"},           {HomeScene, "Home"},     {WarehouseScene, "Warehouse"},
+    {SettlementScene, "Settlement"}, {EndlessScene, "Endless battle"}, {CodexScene, "Codex"},
+    {BattleScene, "Stage battle"}};
 
 // Object names.
 inline constexpr std::string_view ErrorPopupName = "ERROR";
@@ -91,8 +104,32 @@ inline constexpr std::string_view SecondaryPrefix = "Secondary/";
 inline constexpr std::string_view WingmanPrefix = "Wingmen/";
 inline constexpr std::string_view OtherPrefix = "Others/";
 
+// What the screens call an item's kind and show of its ratings and tier.
+inline constexpr std::string_view PlaneKindText = "Plane";
+inline constexpr std::string_view ShieldKindText = "Shield part";
+inline constexpr std::string_view SecondaryKindText = "Secondary weapon";
+inline constexpr std::string_view WingmanKindText = "Wingman";
+inline constexpr std::string_view CurrencyKindText = "Currency";
+inline constexpr std::string_view TierCaption = "Tier ";
+inline constexpr std::string_view AttackCaption = "Attack ";
+inline constexpr std::string_view DefenceCaption = "Defence ";
+inline constexpr std::string_view RatingOutOf = " / 5";
+// Where an item can be had, as the codex says it.
+inline constexpr std::string_view FromCaption = "From: ";
+inline constexpr std::string_view FromStarterText = "every new pilot";
+inline constexpr std::string_view FromShopText = "the shop";
+inline constexpr std::string_view FromAchievementText = "achievements";
+inline constexpr std::string_view FromGiftText = "gift codes";
+inline constexpr std::string_view FromNowhereText = "not on offer yet";
+inline constexpr std::string_view FromSeparator = ", ";
+
+// An equipment card's cover until its reply, and when none came.
+inline constexpr std::string_view WaitingText = "Waiting for the server...";
+inline constexpr std::string_view NoReplyText = "No reply from the server";
+
 // Messages shown to the player.
 inline constexpr std::string_view JjqdNotice = "Coming soon.";
+inline constexpr std::string_view LeaveQuestionText = "Leave the game?\nPress Escape again to leave, OK to stay.";
 inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
     "The server ended this session. Please leave and start the game again.";
@@ -110,7 +147,9 @@ inline constexpr std::string_view UpgradeText1 = "Upgrade done!";
 inline constexpr std::string_view UpgradeText2 = "You do not own this part.";
 inline constexpr std::string_view UpgradeText3 = "Not enough currency for this upgrade.";
 inline constexpr std::string_view UpgradeTextOther = "This part cannot be upgraded further.";
-inline constexpr std::string_view RequestFailedText = "No connection to the server. Please try again.";
+// A request that got no reply from the backend, wherever it was sent.
+inline constexpr std::string_view NetworkErrorText = "No connection to the server. Please try again.";
+inline constexpr std::string_view RequestFailedText = NetworkErrorText;
 inline constexpr std::string_view BuyText1 = "Purchase done!";
 inline constexpr std::string_view BuyTextB = "Not enough currency for this offer.";
 inline constexpr std::string_view BuyTextE = "You own this part already.";
@@ -122,13 +161,21 @@ inline constexpr std::string_view GiftEmptyText = "Please enter a gift code.";
 inline constexpr std::string_view GiftLengthText = "A gift code has 6 to 8 characters.";
 inline constexpr std::string_view GiftInvalidText = "This gift code is not valid.";
 inline constexpr std::string_view AnnouncementPlaceholder = "-";
+// The settlement's reward while the backend has not yet confirmed it, and when it did not.
+inline constexpr std::string_view RewardPendingText = "...";
+inline constexpr std::string_view RewardNotCreditedText = "not credited";
+inline constexpr std::string_view RewardFailedText =
+    "The reward could not be credited. It is kept and sent with your next settlement.";
+// Before the gold of battles whose reward is credited now, after their settlement failed.
+inline constexpr std::string_view EarlierRewardText = "Credited from earlier battles too: ";
+inline constexpr std::string_view EarlierRewardUnit = " gold";
 
 // Log lines.
 inline constexpr std::string_view SoundSettingLogPrefix = "sound setting: ";
 inline constexpr std::string_view SoundSettingAbsentLog = "(none)";
 inline constexpr std::string_view UpgradeResultLog = "upgrade result: ";
 inline constexpr std::string_view EquipmentReplyErrorLog = "equipment reply could not be read";
-inline constexpr std::string_view RequestNotSentLog = "request not sent: ";
+inline constexpr std::string_view NextKeyKeptLog = "reply: kept the session key: ";
 inline constexpr std::string_view SettlementAmountLog = "settlement amount: ";
 inline constexpr std::string_view SettlementErrorLog = "settlement reply could not be read";
 inline constexpr std::string_view TotemMissingLog = "totem badge missing: ";

@@ -24,6 +24,11 @@ tanchuang& tanchuang::Find() {
     return engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup");
 }
 
+bool tanchuang::IsOpen() const {
+    const auto* animator = gameObject().GetComponent<engine::Animator>();
+    return animator && animator->GetCurrentAnimatorStateInfo().IsName(PopupShownState);
+}
+
 void tanchuang::Open() { SetTrigger(OpenTrigger); }
 void tanchuang::Close() { SetTrigger(CloseTrigger); }
 

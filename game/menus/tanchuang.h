@@ -18,6 +18,9 @@ public:
     void Quit();
     void FH();
 
+    // Opened and not yet closing: its animator plays PopupShownState.
+    bool IsOpen() const;
+
     // The popup on the object tagged PopupTag; throws MissingObject when there is none.
     static tanchuang& Find();
 

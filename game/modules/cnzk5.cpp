@@ -3,7 +3,8 @@
 //     shield level (`ShieldBandOf`: level / 900 + 0.3).
 //  2. A full-power, level-up or tuchu pickup touches the module: `HITED` 0.14 s later.
 //  3. `HITED`: the pickup was collected, the battle is at level 5 and a draw below `Chance`:
-//     `makeAdd` drops one more pickup of kind 3.
+//     every pending call is cancelled (a pending `initAll` too) and `makeAdd` drops one more
+//     pickup of kind 3.
 #include "game/modules/cnzk5.h"
 
 #include "engine/core/Random.h"
@@ -31,8 +32,9 @@ void cnzk5::HITED() {
     if (!Item || Item->activeInHierarchy() || Mgr().LEVEL != kMaxLevel) return;
     if (!(engine::Random::Range(0.0f, 1.0f) < Chance)) return;
     Item = nullptr;
-    // Only the other checks: a pending initAll still sets the chance of the level.
-    CancelInvoke(modules::HitedMethod);
+    // Every pending call goes, a pending initAll too: a drop in the first 2 s keeps the
+    // chance at 1.
+    CancelInvoke();
     makeAdd();
 }
 

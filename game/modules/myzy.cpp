@@ -32,9 +32,9 @@ void myzy::HITED() {
     StruckBullet = nullptr;
     engine::Debug::Log(modules::MyzyStrikeLog);
     ++strikes_;
-    // Only the check's own calls: a pending initAll still sets the charges of the level.
-    CancelInvoke(modules::HitedMethod);
-    CancelInvoke(modules::MaxHitCdMethod);
+    // Every pending call goes, a pending initAll too: a strike in the first 2 s keeps the
+    // charges the module had.
+    CancelInvoke();
     Armed = false;
     Invoke(modules::MaxHitCdMethod, kRearmDelay);
     Invoke(modules::MakeAddMethod, 0);

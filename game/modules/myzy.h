@@ -12,8 +12,9 @@ namespace game {
 //
 // 1. An enemy bullet touches the module (armed, no bubble): disarmed; HITED after 0.1 s,
 //    MaxHitCd (re-arm) after 0.8 s.
-// 2. HITED: the bullet is gone (it struck) and charges remain: makeAdd now and after 0.12 s,
-//    MaxHitCd again after 0.8 s, one charge less.
+// 2. HITED: the bullet is gone (it struck) and charges remain: every pending call cancelled
+//    (initAll among them), makeAdd now and after 0.12 s, MaxHitCd again after 0.8 s, one charge
+//    less.
 // 3. initAll, 2 s after the start: the charges of the shield level's band.
 class myzy final : public ShieldModule {
 public:

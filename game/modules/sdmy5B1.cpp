@@ -70,8 +70,9 @@ void sdmy5B1::FixedUpdate() {
     if (Target && Target->activeInHierarchy() && Target->transform().position().x > -2) {
         float z = t.eulerZ();
         if (z > 180) z -= 360;
-        // The bearing lies in (-90, 270]: wrapped, a target to the right is matched too.
-        const float a = WrapAngle(z - Bearing);
+        // Not wrapped again: a bearing above 181 (a target level with it on its right, or below
+        // and right) is never met, and the missile circles until it loses the target.
+        const float a = z - Bearing;
         TurnedClockwise = a > 0;
         if (const float turn = TurnFor(a); turn != 0) {
             t.Rotate(turn);

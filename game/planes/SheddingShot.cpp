@@ -27,8 +27,10 @@ void Strip(engine::GameObject& shot) {
 }
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void SheddingShot::Awake() { pool_ = lingshuangPool::Instance(); }
+
 void SheddingShot::Start() {
-    pool_ = lingshuangPool::Instance();
     MakeTriggerShot(*this, "shot");
     CancelInvoke(planes::LingshuangShedMethod);
     interval_ = engine::Random::Range(profile_.shortestInterval, profile_.longestInterval);

@@ -23,6 +23,7 @@ class SheddingShot : public engine::Behaviour {
 public:
     static constexpr float kSpeed = 5;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

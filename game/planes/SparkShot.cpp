@@ -14,8 +14,10 @@ constexpr int kMaxLevel = 5;
 constexpr float kSparkRise = 0.4f;
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void SparkShot::Awake() { pool_ = wxlyPool::Instance(); }
+
 void SparkShot::Start() {
-    pool_ = wxlyPool::Instance();
     ShotMover::Start();
 }
 

@@ -17,6 +17,7 @@ struct SparkChance {
 // may leave a spark of wxlyPool, with a chance that follows the shared power level.
 class SparkShot : public ShotMover {
 public:
+    void Awake() override;
     void Start() override;
 
     // Deactivates the shot's object; the copy stays in its pool.

@@ -24,9 +24,11 @@ namespace {
 constexpr CaijueHitRule kHitRule{.chanceThreshold = 0.9f, .plainRise = 0.2f};
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void SplitSubBullet::Awake() { pool_ = caijuePool::Instance(); }
+
 void SplitSubBullet::Start() {
     stepCount = 0;
-    pool_ = caijuePool::Instance();
     MakeTriggerShot(*this, "sub-shot");
     initAll();
 }

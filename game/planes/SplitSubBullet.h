@@ -16,6 +16,7 @@ public:
     static constexpr float kSideFactor = 0.2f;
     static constexpr float kSinkFactor = 0.3f;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

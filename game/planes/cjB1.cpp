@@ -52,8 +52,10 @@ void Label(engine::GameObject& sub, std::string_view text) {
 }
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void cjB1::Awake() { pool_ = caijuePool::Instance(); }
+
 void cjB1::Start() {
-    pool_ = caijuePool::Instance();
     MakeTriggerShot(*this, "salvo");
     Invoke(CaijueSplitMethod, kSplitDelay);
 }

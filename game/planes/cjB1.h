@@ -15,6 +15,7 @@ public:
     static constexpr float kSpeed = 8;
     static constexpr float kSplitDelay = 0.2f;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -20,10 +20,12 @@ constexpr float kMaxSpreadX = 0.5f;
 constexpr float kSpreadY = 0.5f;
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void mojianGaiB1::Awake() { pool_ = mojianGaiPool::Instance(); }
+
 void mojianGaiB1::Start() {
     ShotSpeed = kSpeed;
     Armed = true;
-    pool_ = mojianGaiPool::Instance();
     engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
     if (!body) throw engine::MissingObject("shot '" + gameObject().name + "' has no rigid body");
     body->gravityScale = 0;

@@ -14,6 +14,7 @@ public:
     float ShotSpeed = 10;
     bool Armed = true;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -19,8 +19,10 @@ namespace {
 constexpr float kEffectDepth = -4;
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void qlhfB1::Awake() { pool_ = qlhfPool::Instance(); }
+
 void qlhfB1::Start() {
-    pool_ = qlhfPool::Instance();
     MakeTriggerShot(*this, "shot");
 }
 

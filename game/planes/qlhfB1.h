@@ -12,6 +12,7 @@ class qlhfB1 : public engine::Behaviour {
 public:
     float ShotSpeed = 10;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

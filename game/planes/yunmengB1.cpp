@@ -11,9 +11,11 @@ namespace {
 constexpr float kEffectDepth = -4;
 }  // namespace
 
+// The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
+void yunmengB1::Awake() { effects_ = zhanjiPool::Instance(); }
+
 void yunmengB1::Start() {
     ShotMover::Start();
-    effects_ = zhanjiPool::Instance();
 }
 
 void yunmengB1::OnEnemy() {

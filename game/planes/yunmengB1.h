@@ -12,6 +12,7 @@ class yunmengB1 : public ShotMover {
 public:
     yunmengB1() : ShotMover({.speed = 16, .triggerAtStart = true}) {}
 
+    void Awake() override;
     void Start() override;
 
     static void Reflect(engine::Reflection<yunmengB1>& r) { r.base<ShotMover>(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/battle/Texts.h"
 #include "game/menus/MenuBackend.h"
@@ -41,9 +42,10 @@ void ControlAll_CangkuShow::WarehouseProfileReply(const backend::BackendReply& r
         svip_show = RequireWhole(fields[8]);
         save_show = RequireWhole(fields[9]);
         points_show = RequireWhole(fields[10]);
-        Values().StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         ShowTotems(save_show, {battle::TotemBadgeName});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         ShowErrorPopup();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/battle/ControlAll.h"
 #include "game/battle/Texts.h"
@@ -57,6 +58,7 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
         ShowStaminaBar(fields[kStaminaField]);
         ComponentOn<engine::Text>(HomeTextName).text = fields[kTextField];
         Tili->text = fields[kStaminaField];
+        if (TiliShow) TiliShow->text = fields[kStaminaField];
 
         const std::array<engine::ObjectRef<engine::Text>*, 4> labels{&plane_name, &hudun_name, &fuwuqi_name,
                                                                      &liaoji_name};
@@ -83,7 +85,7 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
 
         backend::AccountValues values = Values();
         values.WriteLoadoutCache(slots);
-        values.StoreNextSessionKey(Cipher(), fields[kNextKeyField]);
+        StoreNextKey(fields[kNextKeyField]);
         // The key is stored before the badges: a scene without one must not keep a key the
         // backend has already replaced.
         ShowTotems(save_show, {battle::TotemBadgeName, HomeTotemBadgeName});
@@ -91,7 +93,8 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
             firstReply = false;
             ResolvePreviewTemplates();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());
         ShowErrorPopup();
     }
 }

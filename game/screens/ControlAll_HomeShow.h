@@ -29,6 +29,9 @@ public:
     int save_show = 0;
     int points_show = 0;
     engine::ObjectRef<engine::Text> Tili;
+    // The stamina number where it can be read: Tili sits on the bar, which is scaled to the
+    // stamina and squashes its text, and stays there for the endless-battle button to read.
+    engine::ObjectRef<engine::Text> TiliShow;
 
     void Start() override;
     void RequestProfile();
@@ -45,6 +48,7 @@ public:
             .field("jinghe_Show", &ControlAll_HomeShow::jinghe_Show)
             .field("shengjin_Show", &ControlAll_HomeShow::shengjin_Show)
             .field("Tili", &ControlAll_HomeShow::Tili)
+            .field("TiliShow", &ControlAll_HomeShow::TiliShow)
             .method("RequestProfile", &ControlAll_HomeShow::RequestProfile)
             .method("InitAll", &ControlAll_HomeShow::InitAll);
     }

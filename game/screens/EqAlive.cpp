@@ -32,7 +32,7 @@ void EqAlive::GetLevel() {
                                     .onForcedExit = [] { ShowForcedExit(); },
                                     .replyAfterForcedExit = true}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -43,7 +43,7 @@ void EqAlive::UnlockGateReply(const backend::BackendReply& reply) {
     try {
         engine::DeviceStores::Get().secure().SetString(Caozuo, *reply.decoded);
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 

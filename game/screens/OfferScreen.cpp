@@ -50,7 +50,7 @@ void OfferScreen::GetLevel() {
                                    {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
                                     .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -68,13 +68,14 @@ engine::GameObject* OfferScreen::Entry(std::size_t i) {
 }
 
 void OfferScreen::NoteClaim(std::string_view result) {
-    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result)};
+    OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result), {}};
     const std::optional<int> index = ParseWhole(DuixingIndex);
     engine::GameObject* entry = index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
     if (const OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr) {
         claim.item = view->equip;
         claim.price = view->price;
         claim.priceType = view->priceType;
+        if (view->showName) claim.name = view->showName->text;
     }
     claims_.push_back(std::move(claim));
 }
@@ -88,7 +89,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
         // session value with something no later request can use.
         const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
         if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        Values().StoreNextSessionKey(Cipher(), fields[0]);
+        StoreNextKey(fields[0]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
                 const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
@@ -101,7 +102,7 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
             ClaimResult(fields[1]);
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(OfferReplyErrorLog);
+        engine::Debug::LogWarning(OfferReplyErrorLog);
     }
 }
 

@@ -19,6 +19,7 @@ namespace game::menus {
 // index).
 struct OfferClaim {
     std::string index, item, price, priceType, result;
+    std::string name;  // the item as its entry showed it
 };
 
 // The shop's design, shared with the achievements: a row of entries filled from the backend's

@@ -18,9 +18,10 @@ void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backe
         const backend::CipherConfig config = Cipher();
         backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
         owner.StartCoroutine(SendRequest(std::move(request), {.onReply = std::move(onReply),
+                                                               .onNetworkError = [](std::string_view) { ShowNetworkError(); },
                                                                .onForcedExit = [] { ShowForcedExit(); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 

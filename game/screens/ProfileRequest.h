@@ -12,8 +12,8 @@
 namespace game::menus {
 
 // The home screen's and the warehouse's RequestProfile: deletes the stored loadout cache, builds
-// ProfileRequest from the stored values and starts its routine on `owner`. A network error is
-// only logged. Without a usable session key nothing is sent (one log line).
+// ProfileRequest from the stored values and starts its routine on `owner`. A network error shows
+// the network message. Without a usable session key nothing is sent (one log line).
 void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backend::BackendReply&)> onReply);
 
 // The first steps of every profile reply: deletes the stored loadout cache, then splits the text

@@ -1,9 +1,11 @@
 #include "game/screens/ScreenTypes.h"
 
+#include "game/screens/CodexShelf.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
 #include "game/screens/EqAlive.h"
 #include "game/screens/EquipmentTabs.h"
+#include "game/screens/ItemShelf.h"
 #include "game/screens/MenuButton.h"
 #include "game/screens/TJ_List.h"
 #include "game/screens/TJ_ShowInfo.h"
@@ -26,10 +28,13 @@ void RegisterScreenTypes(engine::Registry& registry) {
     registry.Add<menus::ControlAll_CangkuShow>();
     registry.Add<menus::TJ_List>();
     registry.Add<menus::xiaohao>();
+    registry.Add<menus::ItemShelf>();
     registry.Add<menus::EqAlive>();
     registry.Add<menus::EquipmentTabs>();
     registry.Add<menus::MenuButton>();
     registry.Add<menus::TujianControl>();
+    registry.Add<menus::CodexShelf>();
+    registry.Add<menus::CodexTile>();
     registry.Add<menus::TJ_ShowInfo>();
     registry.Add<menus::getGold>();
     registry.Add<menus::shangdian>();

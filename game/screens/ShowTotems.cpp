@@ -14,7 +14,7 @@ void ShowTotems(int code, std::initializer_list<std::string_view> badgeNames) {
         engine::GameObject* go = engine::GameObject::Find(name);
         TutengChoose* badge = go ? go->GetComponent<TutengChoose>() : nullptr;
         if (!badge) {
-            engine::Debug::Log(std::string(TotemMissingLog) + std::string(name));
+            engine::Debug::LogWarning(std::string(TotemMissingLog) + std::string(name));
             continue;
         }
         badge->ShowTotem(code);

@@ -14,8 +14,10 @@
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
+#include "game/catalogue/Items.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/Texts.h"
+#include "game/screens/xiaohao.h"
 
 namespace game::menus {
 
@@ -25,14 +27,32 @@ constexpr float kEquipReArm = 5;
 constexpr float kUpgradeReArm = 1;
 constexpr std::size_t kCardFields = 4;
 
+// The balances an upgrade reply carries: the label each is shown in and its field.
+struct BalanceField {
+    std::string_view currency, label;
+    std::size_t field;
+};
+constexpr BalanceField kBalances[] = {
+    {GoldPrice, BalanceLabelA, 5}, {ZuanshiPrice, BalanceLabelB, 6}, {JinghePrice, BalanceLabelC, 7}};
+
+const BalanceField* BalanceOf(std::string_view currency) {
+    for (const BalanceField& b : kBalances)
+        if (b.currency == currency) return &b;
+    return nullptr;
+}
+
 }  // namespace
 
 void TJ_List::OnEnable() {
     action = actionParam = std::string(QueryAction);
+    Wait(true, WaitingText);
     Send(action);
 }
 
 void TJ_List::Start() {
+    // A reply can come before the start pass (the card woke in a click, the loopback answered in
+    // the same frame); what it showed stays.
+    if (replied_) return;
     suoding->transform().SetLocalScale(hiddenScale);
     equipment->transform().SetLocalScale(shownScale);
 }
@@ -41,11 +61,24 @@ void TJ_List::Equip() { Act(kEquipReArm, NotOwnedText, EquipAction); }
 
 void TJ_List::Qianghua() { Act(kUpgradeReArm, NotOwnedUpgradeText, UpgradeAction); }
 
-void TJ_List::canClick() { clickReady = true; }
+void TJ_List::canClick() { Arm(true); }
+
+void TJ_List::Arm(bool ready) {
+    clickReady = ready;
+    for (auto* button : {&equipButton, &upgradeButton})
+        if (*button) (*button)->interactable = ready;
+}
+
+void TJ_List::Wait(bool shown, std::string_view text) {
+    waitingForReply_ = shown;
+    if (!waiting) return;
+    waiting->transform().SetLocalScale(shown ? shownScale : hiddenScale);
+    if (auto* label = waiting->GetComponentInChildren<engine::Text>()) label->text = std::string(text);
+}
 
 void TJ_List::Act(float reArm, std::string_view notOwned, std::string_view act) {
     if (!clickReady) return;
-    clickReady = false;
+    Arm(false);
     CancelInvoke("canClick");
     Invoke("canClick", reArm);
     // Before the first reply the label holds no level: nothing to decide on yet.
@@ -56,7 +89,28 @@ void TJ_List::Act(float reArm, std::string_view notOwned, std::string_view act) 
         return;
     }
     action = actionParam = std::string(act);
+    if (act == UpgradeAction) NoteUpgrade();
     Send(action);
+}
+
+void TJ_List::NoteUpgrade() {
+    UpgradeRecord r{TYPE_NAME, Level_Show->text, {}, {}, {}, {}, {}};
+    if (const auto* cost = GetComponent<xiaohao>(); cost && cost->XiaoHao) r.shownCost = cost->XiaoHao->text;
+    const catalogue::ItemCatalogue& items = catalogue::Items();
+    if (const std::optional<int> level = ParseWhole(r.level))
+        r.currency = items.bands[items.BandOf(*level)].currency;
+    if (const BalanceField* balance = BalanceOf(r.currency))
+        if (engine::GameObject* label = engine::GameObject::Find(balance->label))
+            if (const auto* text = label->GetComponent<engine::Text>()) r.before = text->text;
+    upgrades_.push_back(std::move(r));
+}
+
+void TJ_List::NoteUpgradeReply(const std::vector<std::string>& fields) {
+    if (upgrades_.empty() || !upgrades_.back().result.empty()) return;
+    UpgradeRecord& r = upgrades_.back();
+    r.result = fields.size() > 4 ? fields[4] : std::string();
+    if (const BalanceField* balance = BalanceOf(r.currency); balance && fields.size() > balance->field)
+        r.after = fields[balance->field];
 }
 
 void TJ_List::Send(std::string_view act) {
@@ -72,24 +126,32 @@ void TJ_List::Send(std::string_view act) {
         StartCoroutine(SendRequest(
             std::move(request),
             {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
+             .onNetworkError =
+                 [this, sent = std::string(act)](std::string_view) {
+                     if (sent == QueryAction) Wait(true, NoReplyText);
+                 },
              .onForcedExit = [] { ShowForcedExit(); },
              .replyAfterForcedExit = true}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
 void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::string& act) {
     try {
         Values().DeleteLoadoutCache();
+        if (act == QueryAction) Wait(true, NoReplyText);  // unless the reply reads
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
         const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
         if (fields.size() < kCardFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         Level_Show->text = fields[1];
-        if (act != QueryAction) Values().StoreNextSessionKey(Cipher(), fields[3]);
+        if (act == QueryAction) Wait(false, {});
+        if (act == UpgradeAction) NoteUpgradeReply(fields);
+        if (act != QueryAction) StoreNextKey(fields[3]);
         if (act == EquipAction || act == QueryAction) {
             equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
             suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
+            replied_ = true;
         }
         if (act == EquipAction && fields[2] == OnValue) TakeOffOthers();
         if (act != UpgradeAction) return;
@@ -112,7 +174,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
             case backend::UpgradeResult::AtTopLevel: Say(UpgradeTextOther); break;
         }
     } catch (const std::exception&) {
-        engine::Debug::Log(EquipmentReplyErrorLog);
+        engine::Debug::LogWarning(EquipmentReplyErrorLog);
     }
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/backend/BackendReply.h"
+#include "game/backend/BackendRequest.h"
 
 namespace game::menus {
 
 // The settlement reward: turns the stored battle score into currency, shows both and reports
-// them. Once the backend has taken the report the stored score is gone, so entering the screen
-// again pays nothing twice.
+// them. The reward shows as credited only once the backend has confirmed the report; then the
+// stored score is gone, so entering the screen again pays nothing twice. A report that fails
+// keeps its score among the unsent ones (UnsentScoresKey), and the next settlement sends them
+// after its own.
 class getGold : public engine::Behaviour {
 public:
     engine::ObjectRef<engine::Text> Points;
@@ -22,6 +28,11 @@ public:
     void Start() override;
     void ChangeHuobi();
 
+    // Whether the backend confirmed this battle's report; the gold of earlier battles it
+    // confirmed in this visit.
+    bool credited() const { return credited_; }
+    std::int64_t earlierCredited() const { return earlier_; }
+
     static void Reflect(engine::Reflection<getGold>& r) {
         r.field("Points", &getGold::Points)
             .field("DL_1", &getGold::DL_1)
@@ -31,14 +42,27 @@ public:
             .method("ChangeHuobi", &getGold::ChangeHuobi);
     }
 
-    // What its request does with the reply; public so that a fuzz target can hand it any.
-    void SettlementReply(const backend::BackendReply& reply);
+    // Reads a report's reply and stores the next key; true when the backend took the report.
+    // Public so that a fuzz target can hand it any.
+    bool Booked(const backend::BackendReply& reply) const;
 
 private:
+    engine::Routine ReportRoutine(std::int64_t score);
+    // One report; nothing when it cannot be built (no usable session key).
+    std::optional<backend::BackendRequest> Report(std::int64_t points, std::int64_t amount) const;
+    void ShowResult(bool booked);
+
+    bool credited_ = false;
+    std::int64_t earlier_ = 0;
 };
 
 // The banded conversion, truncating toward zero: up to 10000 points one per 10, then one per 20
 // from 1000, above 50000 one per 25 from 3000.
 std::int64_t SettlementAmount(std::int64_t points);
+
+// The stored scores of reports the backend never confirmed, oldest first; a text that is not a
+// list of whole numbers reads as the numbers it holds.
+std::vector<std::int64_t> ReadUnsentScores();
+void WriteUnsentScores(const std::vector<std::int64_t>& scores);
 
 }  // namespace game::menus

@@ -39,7 +39,7 @@ void getGonggao::GetLevel() {
                                                                  Caozuo, in.storedId, in.storedName),
                                    {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -59,12 +59,12 @@ void getGonggao::AnnouncementReply(const backend::BackendReply& reply) {
         Open();
         if (!reply.decoded || !ShowTexts(*reply.decoded)) {
             ShowTexts({});
-            engine::Debug::Log(AnnouncementReplyErrorLog);
+            engine::Debug::LogWarning(AnnouncementReplyErrorLog);
             return;
         }
         engine::DeviceStores::Get().secure().SetString(AnnouncementCacheKey, *reply.decoded);
     } catch (const std::exception&) {
-        engine::Debug::Log(AnnouncementReplyErrorLog);
+        engine::Debug::LogWarning(AnnouncementReplyErrorLog);
     }
 }
 

@@ -48,7 +48,7 @@ void getcdk::SendGiftCode() {
                                         input->text = std::string(backend::EmptyText);
                                     }}));
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
     }
 }
 
@@ -60,21 +60,22 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
         if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const std::string& code = fields[kResultField];
         const backend::ReplyResult result = backend::ReplyResultOf(code);
-        if (result != backend::ReplyResult::Granted) answers_.push_back({code, {}});
+        if (result != backend::ReplyResult::Granted) answers_.push_back({code, {}, {}});
         if (result == backend::ReplyResult::InvalidCode) {
             Say(GiftInvalidText);
         } else if (result == backend::ReplyResult::Granted) {
             if (fields.size() < kGrantFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-            answers_.push_back({code, fields[2]});
+            answers_.push_back({code, fields[2], {}});
             engine::Debug::Log(std::string(GiftItemLog) + fields[2]);
             engine::Debug::Log(std::string(GiftKindLog) + fields[3]);
             ShowGiftReward(fields[2], fields[3]);
+            answers_.back().name = ShowName->text;
         } else {
             Say(code);
         }
         input->text = std::string(backend::EmptyText);
     } catch (const std::exception&) {
-        engine::Debug::Log(GiftReplyErrorLog);
+        engine::Debug::LogWarning(GiftReplyErrorLog);
     }
 }
 

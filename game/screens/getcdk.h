@@ -17,6 +17,7 @@ namespace game::menus {
 // A gift-code reply's result code and, when granted, the item (never the code that was typed).
 struct GiftAnswer {
     std::string result, item;
+    std::string name;  // the item as the reward popup showed it
 };
 
 // The gift-code screen: a code of 6 to 8 characters is redeemed by the backend, and the item it

@@ -2,24 +2,24 @@
 
 #include <string>
 
+#include "game/catalogue/Items.h"
 #include "game/menus/MenuBackend.h"
-#include "game/screens/UpgradeCost.h"
 
 namespace game::menus {
-
-void xiaohao::ReadData() { UpgradeCost(0, 0); }
 
 void xiaohao::FixedUpdate() {
     // The label reads something else until the card's first reply: nothing to show yet.
     const std::optional<int> level = ParseWhole(levelNow->text);
     if (!level) return;
     level_ = *level;
-    if (level_ < 90) {
-        gold->SetEnabled(level_ < 60);
-        suipian->SetEnabled(level_ >= 60 && level_ < 80);
-        zuanshi->SetEnabled(level_ >= 80);
+    const catalogue::ItemCatalogue& items = catalogue::Items();
+    if (level_ < items.maxLevel) {
+        const std::size_t band = items.BandOf(level_);
+        gold->SetEnabled(band == 0);
+        suipian->SetEnabled(band == 1);
+        zuanshi->SetEnabled(band >= 2);
     }
-    cost_ = UpgradeCost(jieji, level_);
+    cost_ = static_cast<int>(items.ShownCost(jieji, level_));
     if (cost_ >= 1) XiaoHao->text = std::to_string(cost_);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -19,11 +20,8 @@ public:
     int jieji = 0;
 
     void FixedUpdate() override;
-    // The cost table, read on every step; a scene with a card reads it when it loads.
-    static void ReadData();
-
     static void Reflect(engine::Reflection<xiaohao>& r) {
-        r.readsData(&xiaohao::ReadData)
+        r.readsData(&catalogue::ReadItems)
             .field("levelNow", &xiaohao::levelNow)
             .field("XiaoHao", &xiaohao::XiaoHao)
             .field("gold", &xiaohao::gold)

@@ -4,9 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/settings/SettingKeys.h"
+#include "engine/settings/Settings.h"
+#include "game/backend/Texts.h"
 #include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -68,24 +72,44 @@ TEST_F(App, HelpPrintsTheUsageAndExitsWithZero) {
         const auto text = ReadText(out);
         EXPECT_TRUE(text.starts_with("usage: lanewing")) << text;
         EXPECT_NE(text.find("--verbose"), std::string::npos);
+        // Where the data folder is by default, and the variables that move it and the backend.
+        for (const std::string& named : {std::string("~/.local/share/lanewing"), std::string("$XDG_DATA_HOME/lanewing"),
+                                         engine::Settings::EnvironmentName(engine::setting_keys::kStoreDir),
+                                         engine::Settings::EnvironmentName(game::backend::ServerBaseSetting),
+                                         std::string("LANEWING_CONFIG")})
+            EXPECT_NE(text.find(named), std::string::npos) << named;
     }
     EXPECT_FALSE(fs::exists(dir / "data" / "lanewing.log"));
 }
 
-// The terminal shows warnings and errors; every line goes to lanewing.log, and the log of the run
-// before is kept beside it.
-TEST_F(App, TheLogGoesToItsFileAndTheTerminalStaysQuietUnlessVerbose) {
+// The terminal shows warnings and errors only, every line with --verbose; every line goes to
+// lanewing.log after its time stamp and level, and the log of the run before is kept beside it.
+TEST_F(App, TheLogGoesToItsFileAndTheTerminalShowsOnlyWarningsUnlessVerbose) {
     const fs::path err = dir / "err.txt", log = dir / "data" / "lanewing.log";
+    // A file line split into its level and the text the terminal shows.
+    const auto fileLines = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::istringstream lines(ReadText(log));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t level = line.find(' ', line.find(' ') + 1), text = line.find(' ', level + 1);
+            EXPECT_NE(text, std::string::npos) << line;
+            if (text != std::string::npos) out.emplace_back(line.substr(level + 1, text - level - 1), line.substr(text + 1));
+        }
+        return out;
+    };
+    // The battle without an account: the loadout cannot be asked for, which is a warning.
     ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1"}, env, {.out = {}, .err = err.string()}), 0);
     const auto quiet = ReadText(err);
     const auto first = ReadText(log);
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(quiet, "");
+    std::string warnings;
+    for (const auto& [level, text] : fileLines())
+        if (level != "debug") warnings += text + "\n";
+    EXPECT_FALSE(warnings.empty());
+    EXPECT_EQ(quiet, warnings);
     ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1", "--verbose"}, env, {.out = {}, .err = err.string()}),
               0);
     const auto loud = ReadText(err);
-    std::istringstream lines(ReadText(log));
-    for (std::string line; std::getline(lines, line);) EXPECT_NE(loud.find(line), std::string::npos) << line;
+    for (const auto& [level, text] : fileLines()) EXPECT_NE(loud.find(text), std::string::npos) << text;
     EXPECT_EQ(ReadText(fs::path(log.string() + ".1")), first);
 }
 

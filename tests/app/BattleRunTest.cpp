@@ -32,24 +32,30 @@ constexpr int kCampaignDamageScale = 20000;
 class BattleRun {
 public:
     BattleRun(const std::string& plane, int level, const std::vector<std::string>& parts = {}) {
-        std::ifstream in(LANEWING_SOURCE_DIR "/server/catalogue.json");
-        auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
-        catalogue["loadout"][0] = plane;
+        std::ifstream in(LANEWING_ASSETS_DIR "/catalogue.json");
+        auto items = nlohmann::json::parse(in, nullptr, true, true);
+        items["loadout"][0] = plane;
         for (std::size_t i = 0; i < parts.size() && i < 3; ++i)
-            if (!parts[i].empty()) catalogue["loadout"][i + 1] = parts[i];
-        catalogue["loadoutLevel"] = level;
-        std::ofstream(dir_ / "catalogue.json") << catalogue.dump();
+            if (!parts[i].empty()) items["loadout"][i + 1] = parts[i];
+        items["loadoutLevel"] = level;
+        // What a new account starts with is had from the start.
+        for (auto& item : items["items"])
+            for (const auto& part : items["loadout"])
+                if (item["id"] == part) item["from"].push_back("starter");
+        std::ofstream(dir_ / "items.json") << items.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
         server_ = std::make_unique<server::testing::ServerProcess>(
-            dir_.path(), game::backend::CipherConfig::FromSettings(client), dir_ / "catalogue.json");
+            dir_.path(), game::backend::CipherConfig::FromSettings(client), fs::path(), std::map<std::string, std::string>(),
+            dir_ / "items.json");
     }
 
     // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.
     void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60,
-               const char* script = kSweep) {
+               const std::string& script = kSweep, const std::vector<std::string>& more = {}) {
         std::vector<std::string> args{"--headless", "--scene",  "battle", "--seed", "1", "--seconds",
                                       std::to_string(seconds), "--script", script, "--report",
                                       (dir_ / "report.json").string()};
+        args.insert(args.end(), more.begin(), more.end());
         if (!frames.empty()) {
             fs::remove_all(frames);
             args.insert(args.end(), {"--capture", frames.string(), "--every", std::to_string(every)});
@@ -69,6 +75,8 @@ public:
         }
         return report;
     }
+
+    const fs::path& dir() const { return dir_.path(); }
 
 private:
     // The run's first error lines, to say what went wrong.
@@ -117,6 +125,21 @@ TEST(BattleRun, TheFirstBossIsReachedAndBeatenAndStageTwoOpensWithinTwoMinutes) 
     std::size_t frames = 0;
     for ([[maybe_unused]] const auto& f : fs::directory_iterator(fs::path(LANEWING_RUNS_DIR) / "stages")) ++frames;
     EXPECT_GE(frames, 100u);
+}
+
+// A session kept with --record is a script that --script plays back to the same run, on a
+// fresh account of its own.
+TEST(BattleRun, ARecordedSessionReplaysToTheSameReport) {
+    BattleRun played("sssy5", 60), replayed("sssy5", 60);
+    const std::string recording = (played.dir() / "session.json").string();
+    played.Start(30, 1, {}, 60, kSweep, {"--record", recording});
+    const nlohmann::json first = played.Finish();
+    ASSERT_TRUE(first.is_object());
+    EXPECT_GT(first["battle"]["points"].get<int>(), 0);
+    replayed.Start(30, 1, {}, 60, recording);
+    const nlohmann::json second = replayed.Finish();
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second.dump(1), first.dump(1));
 }
 
 TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) {

@@ -1,7 +1,7 @@
 // One seeded headless session as a player plays it, by a scripted finger against a loopback
-// backend child: start screen, home (a shop purchase, a gift code redeemed and then refused),
-// warehouse (the bought plane equipped and upgraded), home, the endless battle to its game over,
-// the settlement, home again.
+// backend child: start screen, home (two shop purchases, a gift code redeemed and then refused),
+// warehouse (the bought plane equipped and upgraded, the bought wingman equipped), home,
+// the endless battle through its first boss to its game over, the settlement, home again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -25,9 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJourney = LANEWING_ASSETS_DIR "/scripts/journey.json";
-constexpr double kSeconds = 420;
+// Under three minutes of game time: the battle meets its first boss by about 100 s, its game is
+// over within half a minute, and the script is home again by 140 s.
+constexpr double kSeconds = 150;
+// As ./play's demo: the waves fall as fast as they come, so three minutes reach a boss.
+constexpr const char* kDemoDamageScale = "20";
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
+constexpr const char* kBoughtWingman = "hxp5";  // the wingman the script buys and equips
 
 TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
     tests::TempDir dir("journey");
@@ -41,10 +46,10 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     fs::remove_all(frames);
     const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
                                         "--script", kJourney, "--report", (dir / "report.json").string(),
-                                        "--capture", frames.string(), "--every", "50"};
+                                        "--capture", frames.string(), "--every", "200"};
     ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
                                       "LANEWING_DATA_DIR=" + (dir / "device").string(),
-}),
+                                      std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),
               0);
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in, nullptr, false);
@@ -56,55 +61,121 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     ASSERT_EQ(names, (std::vector<std::string>{"out", "home", "warehouse", "home", "endless", "settlement", "home"}));
 
     const auto& home1 = visits[1]["shown"];
+    const auto& warehouse = visits[2]["shown"];
     const auto& home2 = visits[3]["shown"];
+    const auto& battle = visits[4]["shown"];
     const auto& home3 = visits[6]["shown"];
     const auto& settlement = visits[5]["shown"];
-    for (const auto* shown : {&home1, &home2, &home3}) ASSERT_TRUE(shown->is_object());
+    for (const auto* shown : {&home1, &warehouse, &home2, &battle, &home3}) ASSERT_TRUE(shown->is_object());
     EXPECT_TRUE(home1["previewFiring"]);
     EXPECT_TRUE(home3["previewFiring"]);
-    // The shop sold the second offer (qlhf5) at the catalogue's price, refreshing the balance.
-    const auto catalogue = server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json");
-    const auto& offer = catalogue.offers.at(1);
-    ASSERT_EQ(offer.item, "qlhf5");
-    ASSERT_EQ(offer.priceType, "gold");
-    EXPECT_EQ(home1["shop"], nlohmann::json::parse(R"([{"index": "2", "item": "qlhf5", "price": ")" +
-                                                   std::to_string(offer.price) +
-                                                   R"(", "priceType": "gold", "result": "granted"}])"));
-    EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - offer.price);
+    // The shop sold the second offer (qlhf5) and the eighth (hxp5) at the catalogue's prices,
+    // each named as the catalogue names it, refreshing the balance.
+    const auto catalogue =
+        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
+    const auto& items = catalogue.items;
+    const auto& plane = catalogue.offers.at(1);
+    const auto& wingmanOffer = catalogue.offers.at(7);
+    ASSERT_EQ(plane.item, "qlhf5");
+    ASSERT_EQ(wingmanOffer.item, kBoughtWingman);
+    ASSERT_EQ(plane.priceType, "gold");
+    ASSERT_EQ(wingmanOffer.priceType, "gold");
+    nlohmann::json bought = nlohmann::json::array();
+    for (const auto* offer : {&plane, &wingmanOffer})
+        bought.push_back({{"index", offer == &plane ? "2" : "8"}, {"item", offer->item},
+                          {"name", items.At(offer->item).name}, {"price", std::to_string(offer->price)},
+                          {"priceType", "gold"}, {"currency", items.At("gold").name}, {"result", "granted"}});
+    EXPECT_EQ(home1["shop"], bought);
+    EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - plane.price - wingmanOffer.price);
     // The gift code was redeemed once; the second time the server's refusal is shown as it stands.
     EXPECT_EQ(home1["gift"], nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem +
-                                                   R"("}, {"result": ")" + std::string(server::GiftUsedText) +
-                                                   R"(", "item": ""}])"));
-    // The bought plane went on and up a level, paid in gold (its level-1 price, 2000).
+                                                   R"(", "name": ")" + items.At(kGiftItem).name + R"("}, {"result": ")" +
+                                                   std::string(server::GiftUsedText) + R"(", "item": "", "name": ""}])"));
+
+    // The warehouse showed a card for every plane and module, each named, priced and at its level.
+    std::vector<std::string> onFirstTab;
+    for (const auto& card : warehouse["cards"]) {
+        if (card["tab"] != "ALLEQ") continue;
+        onFirstTab.push_back(card["item"]);
+        const auto& item = items.At(card["item"].get<std::string>());
+        EXPECT_EQ(card["name"], item.name);
+        EXPECT_NE(card["state"], "waiting") << card.dump();
+        const int level = std::stoi(card["level"].get<std::string>());
+        EXPECT_EQ(card["cost"], std::to_string(items.ShownCost(item.tier, level))) << card.dump();
+    }
+    EXPECT_EQ(onFirstTab.size(), 36u);
+    // The bought plane came at its start level, went on and up a level; the card's shown cost is
+    // what was charged, in crystal cores (tier 2 from level 60).
+    const auto& upgraded = items.At("qlhf5");
+    ASSERT_EQ(warehouse["upgrades"].size(), 1u) << warehouse["upgrades"].dump();
+    const auto& upgrade = warehouse["upgrades"][0];
+    const auto charge = items.Upgrade(upgraded.tier, upgraded.startLevel);
+    ASSERT_TRUE(charge.has_value());
+    EXPECT_EQ(upgrade["item"], "qlhf5");
+    EXPECT_EQ(upgrade["level"], std::to_string(upgraded.startLevel));
+    EXPECT_EQ(upgrade["currency"], charge->currency);
+    EXPECT_EQ(upgrade["shownCost"], std::to_string(charge->cost));
+    EXPECT_EQ(upgrade["charged"], charge->cost) << "charged exactly what the card showed";
+    EXPECT_EQ(upgrade["result"], "1");
     EXPECT_EQ(home1["levels"], nlohmann::json({60, 60, 60, 60}));
-    EXPECT_EQ(home2["levels"], nlohmann::json({2, 60, 60, 60}));
-    EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>() - 2000);
-    // The settlement's reward is what the server added to the balance.
+    EXPECT_EQ(home2["levels"], nlohmann::json({upgraded.startLevel + 1, 60, 60, items.At(kBoughtWingman).startLevel}));
+    EXPECT_EQ(home2["jinghe"].get<int>(), home1["jinghe"].get<int>() - charge->cost);
+    EXPECT_EQ(home2["gold"].get<int>(), home1["gold"].get<int>());
+
+    // The bought wingman flew in the endless battle and fired.
+    nlohmann::json wingman;
+    for (const auto& part : battle["parts"])
+        if (part["slot"] == "wingman") wingman = part;
+    EXPECT_EQ(wingman["item"], kBoughtWingman) << battle["parts"].dump();
+    EXPECT_EQ(wingman["name"], items.At(kBoughtWingman).name);
+    int volleys = 0;
+    for (const auto& [level, n] : battle["modules"]["wingman"]["volleys"].items()) volleys += n.get<int>();
+    EXPECT_GT(volleys, 0) << battle["modules"].dump();
+    // The battle met the first stage's boss before its game over.
+    EXPECT_EQ(battle["bosses"], nlohmann::json::array({"fuying"}));
+    EXPECT_LT(visits[5]["time"].get<double>(), kSeconds - 10) << "the game was over in time";
+
+    // The settlement's reward is what the server added to the balance; the battle cost stamina.
     ASSERT_TRUE(settlement.is_object());
+    EXPECT_TRUE(settlement["credited"]);
     EXPECT_GT(settlement["points"].get<int>(), 0);
     EXPECT_GT(settlement["reward"].get<int>(), 0);
     EXPECT_EQ(home3["gold"].get<int>(), home2["gold"].get<int>() + settlement["reward"].get<int>());
+    EXPECT_LT(std::stoi(home3["stamina"].get<std::string>()), std::stoi(home2["stamina"].get<std::string>()));
 
     ASSERT_EQ(WEXITSTATUS(server.Stop(SIGTERM)), 0);
     const server::BackendStore store(dir / "server.db");
     const auto account = store.FindAccount(objectId);
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ(account->gold, home3["gold"].get<int>());
-    const auto plane = store.FindPart(objectId, "plane", "qlhf5");
-    ASSERT_TRUE(plane.has_value());
-    EXPECT_EQ(plane->level, 2);
-    EXPECT_TRUE(plane->equipped);
+    const auto stored = store.FindPart(objectId, "plane", "qlhf5");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->level, upgraded.startLevel + 1);
+    EXPECT_TRUE(stored->equipped);
     EXPECT_FALSE(store.FindPart(objectId, "plane", "lttj5").value().equipped);
+    const auto module = store.FindPart(objectId, "liaoji", kBoughtWingman);
+    ASSERT_TRUE(module.has_value());
+    EXPECT_TRUE(module->equipped);
     const auto gift = store.FindPart(objectId, "plane", kGiftItem);
     ASSERT_TRUE(gift.has_value());
-    EXPECT_EQ(gift->level, 1);
+    EXPECT_EQ(gift->level, items.At(kGiftItem).startLevel);
     EXPECT_FALSE(gift->equipped);
 
-    // The one-line summary names every step.
+    // The one-line summary names every step, and names items and screens as the player reads them.
     const std::string summary = report["summary"];
-    for (const char* step : {"out > home > warehouse > home > endless > settlement > home", "bought qlhf5",
-                             "gift code granted mzhd5", "gift code refused", "gold credited"})
-        EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
+    const std::string steps[] = {
+        "Start > Home > Warehouse > Home > Endless battle > Settlement > Home",
+        "bought " + upgraded.name + " for 2000 Gold: granted",
+        "bought " + items.At(kBoughtWingman).name,
+        "gift code granted " + items.At(kGiftItem).name,
+        "gift code refused",
+        "upgraded " + upgraded.name + " from level 60: shown 20 Crystal Cores, charged 20",
+        items.At(kBoughtWingman).name + " (",
+        "met the boss fuying",
+        "gold credited"};
+    for (const std::string& step : steps) EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
+    for (const char* id : {"qlhf5", kBoughtWingman, kGiftItem, "out >"})
+        EXPECT_EQ(summary.find(id), std::string::npos) << id << " in " << summary;
 
     // A frame of each screen.
     EXPECT_GE(std::distance(fs::directory_iterator(frames), fs::directory_iterator{}), 20);

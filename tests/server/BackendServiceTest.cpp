@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,11 +30,15 @@ using backend::SplitFields;
 
 backend::CipherConfig TestConfig() { return backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"}; }
 
-// The shipped catalogue with a new account's loadout at level 1: these tests count levels and
-// gold prices from there.
+constexpr const char* kServerFile = LANEWING_SOURCE_DIR "/server/catalogue.json";
+constexpr const char* kItemsFile = LANEWING_ASSETS_DIR "/catalogue.json";
+
+// The shipped catalogues with a new account's loadout and every part bought or won at level 1:
+// these tests count levels and gold prices from there.
 Catalogue ShippedCatalogue() {
-    Catalogue c = Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
-    c.loadoutLevel = 1;
+    Catalogue c = Catalogue::Load(kServerFile, kItemsFile);
+    c.items.loadoutLevel = 1;
+    for (auto& item : c.items.items) item.startLevel = 1;
     return c;
 }
 
@@ -441,6 +448,77 @@ TEST_F(TrustTest, AGiftCodeIsRedeemedOnceAndARefusalReadsAsASentence) {
     EXPECT_EQ(Stored().gold, 7000);
 }
 
+// The shipped catalogues as they stand, on a clock the test turns.
+class ShippedTest : public ::testing::Test {
+protected:
+    tests::TempDir dir{"server"};
+    BackendStore store{dir / "backend.db"};
+    Catalogue catalogue = Catalogue::Load(kServerFile, kItemsFile);
+    std::int64_t now = 1'000'000;
+    BackendService service{TestConfig(), catalogue, store, BackendService::UserFields{"nickname", "avatar"},
+                           [this] { return now; }};
+    testing::ProtocolClient client{TestConfig(), "", [this](const std::string& t) { return service.Handle(t).body; }};
+    std::string id;
+
+    void SetUp() override {
+        client.SignUp("phone-1");
+        ASSERT_TRUE(client.Login());
+        id = nlohmann::json::parse(service.Handle("/account/login?device=phone-1").body)["objectId"];
+    }
+    std::vector<std::string> Send(const backend::BackendRequest& request, char separator, std::size_t keyField) {
+        auto fields = SplitFields(client.Exchange(request).value_or(""), separator);
+        if (fields.size() > keyField && fields[keyField].size() == 8) client.StoreKey(fields[keyField]);
+        return fields;
+    }
+    std::vector<std::string> Send(RequestKind kind, std::vector<std::string> values, char separator, std::size_t keyField) {
+        const bool offers = kind == RequestKind::ShopRequest || kind == RequestKind::AchievementRequest;
+        return Send(client.Session(kind, values, offers ? std::optional<std::string>("plane") : std::nullopt), separator,
+                    keyField);
+    }
+    std::int64_t Stamina() {
+        return std::stoll(Send(backend::MakeProfileRequest(client.config(), client.Inputs()), '&', 4).at(11));
+    }
+    void Battle() {
+        Send(RequestKind::SettlementReportRequest,
+             {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "13", "133"}, '&', 4);
+    }
+};
+
+TEST_F(ShippedTest, ABoughtOrWonPartStartsAtItsCataloguesStartLevel) {
+    EXPECT_EQ(Send(RequestKind::ShopRequest, {"1", "claim", "1"}, '&', 0).at(1), backend::GrantedCode);
+    EXPECT_EQ(Send(RequestKind::GiftCodeRequest, {"LANE2026", "LANE2026"}, '#', 9).at(1), backend::GrantedCode);
+    EXPECT_EQ(Send(RequestKind::AchievementRequest, {"5", "claim", "5"}, '&', 0).at(1), backend::GrantedCode);
+    for (const char* part : {"cyyl5", "mzhd5", "caijue"}) {
+        const auto owned = store.FindPart(id, "plane", part);
+        ASSERT_TRUE(owned) << part;
+        EXPECT_EQ(owned->level, catalogue.items.At(part).startLevel) << part;
+        EXPECT_GE(owned->level, catalogue.items.loadoutLevel) << "worth equipping next to the starter loadout";
+    }
+}
+
+TEST_F(ShippedTest, ASettledBattleSpendsStaminaWhichRefillsOverTime) {
+    const auto& stamina = catalogue.items.stamina;
+    EXPECT_EQ(Stamina(), stamina.start);
+    Battle();
+    EXPECT_EQ(Stamina(), stamina.start - stamina.battle);
+    now += stamina.refillSeconds - 1;
+    EXPECT_EQ(Stamina(), stamina.start - stamina.battle) << "a point takes its whole refill time";
+    now += 1;
+    EXPECT_EQ(Stamina(), stamina.start - stamina.battle + 1);
+    now += stamina.refillSeconds * 1000;
+    EXPECT_EQ(Stamina(), stamina.max) << "no further than the most";
+    now += stamina.refillSeconds / 2;
+    Battle();  // from full, the refill counts from the battle
+    now += stamina.refillSeconds - 1;
+    EXPECT_EQ(Stamina(), stamina.max - stamina.battle);
+    now += 1;
+    EXPECT_EQ(Stamina(), stamina.max - stamina.battle + 1);
+    for (int i = 0; i < 20; ++i) Battle();
+    EXPECT_EQ(Stamina(), 0) << "spent down to nothing, never below";
+    // Nothing the client sends sets stamina, and the stored row agrees with the reply.
+    EXPECT_EQ(store.FindAccount(id)->tili, 0);
+}
+
 TEST_F(BackendServiceTest, EquippingABoughtPartChangesTheLoadout) {
     LoggedIn();
     auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {"1", "claim", "1"}, "plane"));
@@ -496,6 +574,34 @@ TEST_F(BackendServiceTest, AccountServiceStandInKeepsOneUserPerDevice) {
     EXPECT_TRUE(nlohmann::json::parse(missing.body).contains("code"));
 }
 
+TEST_F(BackendServiceTest, ADeviceChoosesOrMakesNamedAccountsOfItsOwn) {
+    const auto login = [&](const std::string& query) { return service->Handle("/account/login?device=" + query); };
+    const auto idOf = [&](const std::string& query) {
+        const auto reply = login(query);
+        EXPECT_EQ(reply.status, 200) << query;
+        return nlohmann::json::parse(reply.body)["objectId"].get<std::string>();
+    };
+    const std::string own = idOf("phone-1");
+    const std::string alice = idOf("phone-1&name=Alice");
+    EXPECT_NE(alice, own);
+    EXPECT_EQ(idOf("phone-1&name=Alice"), alice) << "chosen again";
+    EXPECT_NE(idOf("phone-1&name=Bob"), alice);
+    EXPECT_NE(idOf("phone-2&name=Alice"), alice) << "a name reaches only its own device's account";
+    EXPECT_EQ(idOf("phone-1"), own);
+    EXPECT_EQ(nlohmann::json::parse(login("phone-1&name=Bj%C3%B6rn").body)["nickname"], "Björn");
+    for (const std::string bad : {"phone-1&name=", "phone-1&name=%zz", "phone-1&name=%0A", "phone-1&name=%C3",
+                                  "phone-1&name=abcdefghijklmnopqrstu", "&name=Alice"}) {
+        const auto reply = login(bad);
+        EXPECT_EQ(reply.status, 400) << bad;
+        EXPECT_TRUE(nlohmann::json::parse(reply.body).contains("code")) << bad;
+    }
+    // A named account's id opens a session as the device's own does.
+    client.SetAccount(alice, "Alice");
+    ASSERT_TRUE(client.Login());
+    EXPECT_EQ(client.SessionKey()->size(), 8u);
+    EXPECT_EQ(Profile().size(), 13u);
+}
+
 TEST_F(BackendServiceTest, AccountsSurviveARestart) {
     LoggedIn();
     ASSERT_EQ(Profile().size(), 13u);
@@ -505,18 +611,29 @@ TEST_F(BackendServiceTest, AccountsSurviveARestart) {
     EXPECT_EQ(Profile().size(), 13u);
 }
 
+std::string ServerJsonWith(const std::function<void(nlohmann::json&)>& change) {
+    std::ifstream in(kServerFile);
+    auto j = nlohmann::json::parse(in, nullptr, true, true);
+    change(j);
+    return j.dump();
+}
+
 TEST(Catalogue, BadFilesNameWhatIsWrong) {
     const struct {
-        const char* json;
+        std::string json;
         const char* mention;
     } cases[] = {
         {"[]", "not a JSON object"},
         {"{", "not a JSON object"},
         {R"({"version": "1"})", "versionOperation"},
+        {ServerJsonWith([](auto& j) { j["giftCodes"]["NEWCODE1"] = {{"item", "nothing"}}; }), "giftCodes/NEWCODE1"},
+        // qlhf5 is sold in the shop, not given away.
+        {ServerJsonWith([](auto& j) { j["giftCodes"]["NEWCODE1"] = {{"item", "qlhf5"}}; }), "giftCodes/NEWCODE1"},
+        {ServerJsonWith([](auto& j) { j["giftCodes"]["WING01"].erase("amount"); }), "amount"},
     };
     for (const auto& c : cases) {
         try {
-            Catalogue::FromJson(c.json, "cat.json");
+            Catalogue::FromJson(c.json, "cat.json", game::catalogue::ItemCatalogue::Load(kItemsFile));
             ADD_FAILURE() << c.json;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("cat.json"), std::string::npos) << e.what();
@@ -525,9 +642,9 @@ TEST(Catalogue, BadFilesNameWhatIsWrong) {
     }
 }
 
-// The shipped catalogue with the loadout level set to `level`.
-std::string CatalogueAtLevel(int level) {
-    std::ifstream in(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+// The shipped item catalogue with the loadout level set to `level`.
+std::string ItemsAtLevel(int level) {
+    std::ifstream in(kItemsFile);
     auto j = nlohmann::json::parse(in, nullptr, true, true);
     j["loadoutLevel"] = level;
     return j.dump();
@@ -536,8 +653,12 @@ std::string CatalogueAtLevel(int level) {
 TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
     tests::TempDir dir{"server"};
     BackendStore store(dir / "backend.db");
-    BackendService service(TestConfig(), Catalogue::FromJson(CatalogueAtLevel(60), "cat.json"), store,
-                           BackendService::UserFields{"nickname", "avatar"});
+    std::ifstream in(kServerFile);
+    const std::string server((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BackendService service(TestConfig(),
+                           Catalogue::FromJson(server, "cat.json",
+                                               game::catalogue::ItemCatalogue::FromJson(ItemsAtLevel(60), "items.json")),
+                           store, BackendService::UserFields{"nickname", "avatar"});
     testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
     client.SignUp("phone-1");
     ASSERT_TRUE(client.Login());
@@ -549,12 +670,42 @@ TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
     EXPECT_EQ(fields[3], "xhdd5#60");
     for (int bad : {0, 91}) {
         try {
-            Catalogue::FromJson(CatalogueAtLevel(bad), "cat.json");
+            game::catalogue::ItemCatalogue::FromJson(ItemsAtLevel(bad), "items.json");
             ADD_FAILURE() << bad;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("loadoutLevel"), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// The README's table of gift codes is the catalogue's: every code, each with what it grants by
+// the name the screens show.
+TEST(Readme, ListsEveryGiftCodeOfTheCatalogueWithWhatItGrants) {
+    const Catalogue catalogue = Catalogue::Load(kServerFile, kItemsFile);
+    std::ifstream readme(std::string(LANEWING_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme);
+    std::map<std::string, std::string> rows;  // code -> what the row says it grants
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("| `")) continue;
+        const auto end = line.find('`', 3);
+        ASSERT_NE(end, std::string::npos) << line;
+        rows[line.substr(3, end - 3)] = line.substr(end + 1);
+    }
+    for (const auto& [code, gift] : catalogue.giftCodes) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(rows.contains(code));
+        const std::string& name = catalogue.items.At(gift.item).name;
+        const std::string grants =
+            gift.category == game::backend::OtherCategory ? std::to_string(gift.price) + " " + name : " " + name + " ";
+        EXPECT_NE(rows[code].find(grants), std::string::npos) << rows[code];
+    }
+    EXPECT_EQ(rows.size(), catalogue.giftCodes.size());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace server::testing {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
                              const std::filesystem::path& catalogue,
-                             const std::map<std::string, std::string>& extra) {
+                             const std::map<std::string, std::string>& extra,
+                             const std::filesystem::path& items) {
     const auto settings = dir / "server.json";
     nlohmann::json values{{"cipherKey", config.DefaultKey}, {"cipherIv", config.DefaultIV}, {"replyKey", config.FixedReplyKey}};
     for (const auto& [key, value] : extra) values[key] = value;
@@ -37,6 +38,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backe
     const std::string cfg = settings.string();
     std::vector<std::string> args{exe, "--port", "0", "--db", db, "--config", cfg};
     if (!catalogue.empty()) args.insert(args.end(), {"--catalogue", catalogue.string()});
+    if (!items.empty()) args.insert(args.end(), {"--items", items.string()});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

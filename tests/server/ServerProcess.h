@@ -15,11 +15,12 @@ namespace server::testing {
 class ServerProcess {
 public:
     // Writes a settings file with the given cipher texts (and any further settings) next to the
-    // database and starts the server with --port 0, on the given catalogue or its own. Throws if
-    // it does not report its port.
+    // database and starts the server with --port 0, on the given catalogue and item catalogue or
+    // its own. Throws if it does not report its port.
     ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
                   const std::filesystem::path& catalogue = {},
-                  const std::map<std::string, std::string>& settings = {});
+                  const std::map<std::string, std::string>& settings = {},
+                  const std::filesystem::path& items = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/backend/StringCipher.h"
 #include "server/BackendStore.h"
 #include "server/Catalogue.h"
+#include "server/Texts.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/TempDir.h"
@@ -121,13 +123,14 @@ TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
     }
     ASSERT_EQ(WEXITSTATUS(process.Stop(SIGTERM)), 0);
     // A new account as the shipped catalogue makes it, untouched.
-    const Catalogue catalogue = Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    const Catalogue catalogue =
+        Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     const BackendStore store(dir / "server.db");
     const auto account = store.FindAccount(id);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->gold, catalogue.account.gold);
     EXPECT_EQ(account->sessionKey, key);
-    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.loadoutLevel);
+    EXPECT_EQ(store.FindPart(id, "plane", "lttj5").value().level, catalogue.items.loadoutLevel);
 }
 
 // A stop by signal closes the database: nothing is left of its write-ahead log.
@@ -165,6 +168,20 @@ TEST(ServerOptions, BadCommandLinesExitWithUsage) {
         command += " >/dev/null 2>&1";
         const int rc = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << command;
+    }
+}
+
+TEST(ServerOptions, HelpPrintsTheUsageAndExitsWithZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        const std::string command = std::string(LANEWING_SERVER_EXE) + " " + flag + " --port 0";
+        std::FILE* out = ::popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        std::string text;
+        char buffer[512];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+        const int rc = ::pclose(out);
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << flag;
+        EXPECT_EQ(text, Usage) << flag;
     }
 }
 

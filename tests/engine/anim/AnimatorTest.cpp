@@ -160,6 +160,29 @@ TEST_F(Anim, DisablingRestartsAtTheDefaultStateWithoutTriggers) {
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo().normalizedTime, 0.02f, 1e-5f);
 }
 
+// While the game stands still, an animator on real time still plays (a popup over a pause)
+// and one on game time does not.
+TEST_F(Anim, AnAnimatorOnRealTimeMovesWhileTheGameStandsStill) {
+    Animator& game = Make("door", "game");
+    Animator& real = Make("door", "real");
+    real.unscaledTime = true;
+    engine.Tick(0.02f);
+    Time::SetTimeScale(0);
+    game.SetTrigger("open");
+    real.SetTrigger("open");
+    engine.Tick(0.02f);
+    EXPECT_EQ(StateOf(game), "Idle");
+    EXPECT_EQ(StateOf(real), "Open");
+    engine.Run(5, 0.02f);
+    EXPECT_NEAR(real.GetCurrentAnimatorStateInfo().normalizedTime * real.GetCurrentAnimatorStateInfo().length,
+                0.12f, 1e-4f);  // the whole frame of the trigger, then five
+    Time::SetTimeScale(0.5f);
+    engine.Tick(0.02f);
+    EXPECT_EQ(StateOf(game), "Open");
+    EXPECT_NEAR(game.GetCurrentAnimatorStateInfo().normalizedTime * game.GetCurrentAnimatorStateInfo().length,
+                0.01f, 1e-4f);
+}
+
 TEST_F(Anim, UnknownNamesLogOnceAndChangeNothing) {
     Animator& a = Make("door");
     a.SetTrigger("nothing");

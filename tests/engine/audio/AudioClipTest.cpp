@@ -91,7 +91,7 @@ TEST(ClipData, BadFilesNameTheFile) {
     };
     std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
     std::vector<std::uint8_t> noData = Wav(1, 1, 8000, 16, 0, 0);
-    noData.resize(noData.size() - 8);
+    noData.erase(noData.end() - 8, noData.end());  // no data chunk at all
     const Bad cases[] = {
         {text, "x.wav: not a WAV file"},
         {Wav(1, 1, 8000, 16, 1000, 10), "x.wav: a chunk runs past the end of the file"},

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include <string>
 #include <string_view>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -121,6 +127,57 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The level of a file line that starts with `YYYY-MM-DD HH:MM:SS.mmm level `, and its text.
+std::optional<std::pair<std::string, std::string>> SplitStamp(const std::string& line) {
+    constexpr std::string_view shape = "0000-00-00 00:00:00.000 ";
+    if (line.size() < shape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return std::nullopt;
+    const std::size_t end = line.find(' ', shape.size());
+    if (end == std::string::npos) return std::nullopt;
+    std::string level = line.substr(shape.size(), end - shape.size());
+    if (level != "debug" && level != "warning" && level != "error") return std::nullopt;
+    return std::pair{std::move(level), line.substr(end + 1)};
+}
+
+// The file's lines without their time stamps and levels; a line without one reads "?".
+std::string Unstamped(const std::string& text) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const auto split = SplitStamp(line);
+        out += (split ? split->second : "?" + line) + "\n";
+    }
+    return out;
+}
+
+TEST_F(LogRing, EachLineReachesTheFileAsItComesWithItsTimeAndLevel) {
+    tests::TempDir dir{"log"};
+    const auto file = dir / "game.log";
+    log.WriteToFile(file);
+    const std::time_t before = std::time(nullptr);
+    log.Write("first");
+    EXPECT_EQ(Unstamped(FileText(file)), "first\n");  // read while the log is still open
+    log.Write("second", LogLevel::Warning);
+    log.Write("third", LogLevel::Error);
+    const std::string text = FileText(file);
+    EXPECT_EQ(Unstamped(text), "first\nsecond\nthird\n");
+    std::istringstream lines(text);
+    std::vector<std::string> levels;
+    for (std::string line; std::getline(lines, line);) {
+        const auto split = SplitStamp(line);
+        ASSERT_TRUE(split) << line;
+        levels.push_back(split->first);
+        std::tm local{};
+        std::istringstream(line) >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+        local.tm_isdst = -1;
+        EXPECT_LE(std::abs(std::difftime(std::mktime(&local), before)), 5.0) << line;
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"debug", "warning", "error"}));
+    // The kept lines and the terminal carry no stamp.
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST_F(LogRing, TheFileGetsEveryLineAndTheLastRunsAreKeptBesideIt) {
     tests::TempDir dir{"log"};
     const auto file = dir / "game.log";
@@ -131,19 +188,21 @@ TEST_F(LogRing, TheFileGetsEveryLineAndTheLastRunsAreKeptBesideIt) {
         own.Write(std::string(run) + " debug");
         own.Write(std::string(run) + " error", LogLevel::Error);
     }
-    EXPECT_EQ(FileText(file), "four debug\nfour error\n");
-    EXPECT_EQ(FileText(dir / "game.log.1"), "three debug\nthree error\n");
-    EXPECT_EQ(FileText(dir / "game.log.2"), "two debug\ntwo error\n");
+    EXPECT_EQ(Unstamped(FileText(file)), "four debug\nfour error\n");
+    EXPECT_EQ(Unstamped(FileText(dir / "game.log.1")), "three debug\nthree error\n");
+    EXPECT_EQ(Unstamped(FileText(dir / "game.log.2")), "two debug\ntwo error\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "game.log.3"));
 }
 
 TEST_F(LogRing, AFileThatGrowsPastItsLimitIsRotated) {
     tests::TempDir dir{"log"};
     const auto file = dir / "game.log";
-    log.WriteToFile(file, 20, 1);
+    // A stamped line is about 35 bytes: a limit of 60 holds one line and never two.
+    log.WriteToFile(file, 60, 1);
     for (const char* line : {"0123456789", "abcdefghij", "ABCDEFGHIJ"}) log.Write(line);
-    log.WriteToFile(file, 20, 1);  // closes and rotates, so both files are complete
-    EXPECT_EQ(FileText(dir / "game.log.1"), "ABCDEFGHIJ\n");
+    EXPECT_EQ(Unstamped(FileText(dir / "game.log.1")), "abcdefghij\n");
+    log.WriteToFile(file, 60, 1);  // closes and rotates, so both files are complete
+    EXPECT_EQ(Unstamped(FileText(dir / "game.log.1")), "ABCDEFGHIJ\n");
     EXPECT_EQ(log.lines().size(), 3u);
     EXPECT_THROW(log.WriteToFile(dir / "no-such-folder" / "game.log"), std::runtime_error);
     log.Write("still kept");

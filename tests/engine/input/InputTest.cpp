@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -148,6 +149,96 @@ TEST_F(InputFixture, ScriptedTextIsTypedAtItsTimeAndLeavesThePointerAlone) {
     EXPECT_EQ(watcher.seen, "...D");
 }
 
+// What Update sees of the Escape key and the typed text, one entry a frame.
+class KeyWatcher : public Behaviour {
+public:
+    std::string seen;
+    std::vector<std::string> typed;
+    std::vector<float> wheel;
+    void Update() override {
+        bool d = Input::GetKeyDown(KeyCode::Escape), h = Input::GetKey(KeyCode::Escape), u = Input::GetKeyUp(KeyCode::Escape);
+        seen += d ? 'D' : u ? 'U' : h ? 'H' : '.';
+        typed.push_back(Input::inputString());
+        wheel.push_back(Input::mouseScrollDelta().y);
+    }
+};
+
+TEST_F(InputFixture, KeysArePressedAndLetGoLikeButtons) {
+    auto& keys = engine.CreateGameObject("keys").AddComponent<KeyWatcher>();
+    input.PushKey(KeyCode::Escape, true);
+    input.PushKey(KeyCode::Escape, true);  // a repeat while held
+    engine.Run(2, 0.02f);
+    input.PushKey(KeyCode::Escape, false);
+    input.PushKey(KeyCode::Escape, true);  // let go and pressed again within one frame
+    input.PushKey(KeyCode::Escape, false);
+    input.PushKey(KeyCode::Return, false);  // never pressed
+    engine.Run(4, 0.02f);
+    EXPECT_EQ(keys.seen, "DHUDU.");
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_EQ(watcher.seen, "......") << "keys are no pointer";
+    input.AddScript(InputScript::Parse(R"([{"t": 0.15, "keyDown": "Escape"}, {"t": 0.15, "keyUp": "Escape"}])", "s.json"));
+    engine.Run(4, 0.02f);
+    EXPECT_EQ(keys.seen, "DHUDU...DU");
+}
+
+// A session's events, pushed as a window pushes them (several in a frame, some waiting for the
+// next), are kept with their frame's time: replayed as a script in a fresh engine, every frame
+// sees what it saw.
+TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
+    auto session = [](Engine& engine, const InputScript* script) {
+        auto& buttons = engine.CreateGameObject("buttons").AddComponent<ButtonWatcher>();
+        auto& keys = engine.CreateGameObject("keys").AddComponent<KeyWatcher>();
+        InputService& input = InputService::Get();
+        if (script) input.AddScript(*script);
+        else input.StartRecording();
+        for (int frame = 0; frame < 40; ++frame) {
+            if (!script) {
+                switch (frame) {
+                    case 2:
+                        input.PushPointer(0, PointerPhase::Down, {100.5f, 200.25f});
+                        input.PushPointer(0, PointerPhase::Up, {101, 201});  // waits a frame
+                        input.PushPointer(0, PointerPhase::Down, {120, 230});  // and this one two
+                        break;
+                    case 9: input.PushPointer(0, PointerPhase::Move, {140.125f, 250}); break;
+                    case 12:
+                        input.PushText("ab");
+                        input.PushKey(KeyCode::Escape, true);
+                        input.PushTouch(77, PointerPhase::Down, {10, 10});  // the mouse holds button 0
+                        break;
+                    case 13: input.PushKey(KeyCode::Escape, false); break;
+                    case 15:
+                        input.PushWheel(-1.25f);
+                        input.PushWheel(0.1f);
+                        break;
+                    case 20: input.PushPointer(0, PointerPhase::Up, {150, 260}); break;
+                    case 25: input.PushTouch(77, PointerPhase::Up, {12, 12}); break;
+                    case 26: input.PushTouch(78, PointerPhase::Down, {30, 40}); break;
+                    case 30: input.PushTouch(78, PointerPhase::Move, {35, 45}); break;
+                    case 33: input.PushTouch(78, PointerPhase::Up, {35, 45}); break;
+                    default: break;
+                }
+            }
+            // Frames of uneven length, as a window's are.
+            engine.Tick(frame % 3 == 0 ? 0.0171f : 0.0163f);
+        }
+        return std::tuple{buttons.seen, buttons.positions, keys.seen, keys.typed, keys.wheel};
+    };
+    Engine first{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    const auto played = session(first, nullptr);
+    EXPECT_EQ(std::get<0>(played).find('D'), 2u);
+    EXPECT_EQ(std::get<4>(played).at(15), -1.25f + 0.1f);
+    const std::string dumped = InputService::Get().recording().Dump();
+    const InputScript script = InputScript::Parse(dumped, "recorded.json");
+    EXPECT_EQ(script.events.size(), InputService::Get().recording().events.size());
+    Engine second{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    const auto replayed = session(second, &script);
+    EXPECT_EQ(std::get<0>(replayed), std::get<0>(played));
+    EXPECT_EQ(std::get<1>(replayed), std::get<1>(played));
+    EXPECT_EQ(std::get<2>(replayed), std::get<2>(played));
+    EXPECT_EQ(std::get<3>(replayed), std::get<3>(played));
+    EXPECT_EQ(std::get<4>(replayed), std::get<4>(played));
+}
+
 TEST(InputScriptData, BadScriptsNameThePath) {
     struct Bad {
         const char* text;
@@ -159,7 +250,11 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": -1, "down": [1, 2]}])", "/0/t: a time must not be negative"},
         {R"([{"t": 1, "press": [1, 2]}])", "/0/press: unknown field"},
         {R"([{"t": 1, "down": [1, 2], "up": [1, 2]}])", "/0: an event is one of"},
-        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag or text"},
+        {R"([{"t": 1}])", "/0: an event needs down, move, up, drag, text, keyDown, keyUp or wheel"},
+        {R"([{"t": 1, "wheel": "up"}])", "/0/wheel: expected a number"},
+        {R"([{"t": 1, "wheel": 1e9}])", "/0/wheel: expected -1000 to 1000 notches"},
+        {R"([{"t": 1, "keyDown": "Esc"}])", "/0/keyDown: expected a key name"},
+        {R"([{"t": 1, "keyUp": 27}])", "/0/keyUp: expected a key name"},
         {R"([{"t": 1, "text": ""}])", "/0/text: expected a text that is not empty"},
         {R"([{"t": 1, "text": 7}])", "/0/text: expected a text"},
         {R"([{"t": 1, "move": [1]}])", "/0/move: expected [x, y]"},

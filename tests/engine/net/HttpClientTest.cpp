@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/time/Engine.h"
 #include "tests/engine/net/RawListener.h"
 #include "tests/engine/net/TestServer.h"
 
@@ -138,6 +139,24 @@ TEST(HttpClient, RefusedConnectionIsANetworkFailure) {
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.error.find("SeCrEtVaLuE"), std::string::npos);
+}
+
+// An address that gets no reply is named once on the terminal, by its scheme, host and port
+// only: no path, query, user name or password.
+TEST(HttpClient, AnUnreachableAddressIsWarnedOfOnceWithoutItsQueryOrCredentials) {
+    Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
+    HttpClient client(ClientSettings());
+    const std::string origin = "http://127.0.0.1:" + std::to_string(RawListener::ClosedPort());
+    const std::string withUser = "http://player:PaSsWoRd@" + origin.substr(7);
+    for (const std::string& url : {withUser + "/a?secret=SeCrEtVaLuE", origin + "/b", origin + "/c?x=1"})
+        EXPECT_EQ(Fetch(client, url).status, 0);
+    std::vector<std::string> warnings;
+    for (std::string_view line : engine.log().lines()) warnings.emplace_back(line);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("http: cannot reach " + origin + " (")) << warnings[0];
+    EXPECT_EQ(warnings[0].find("PaSsWoRd"), std::string::npos);
+    EXPECT_EQ(warnings[0].find("SeCrEt"), std::string::npos);
+    EXPECT_EQ(warnings[0].find("/a"), std::string::npos);
 }
 
 TEST(HttpClient, ASilentServerTimesOut) {

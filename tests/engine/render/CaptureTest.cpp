@@ -2,6 +2,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SoftPainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texts.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -180,4 +181,40 @@ TEST_F(Captures, ParticleSystemsEmitForTheirDurationAndStandStillWhilePaused) {
     EXPECT_GT(ps.particleCount(), 0);
     ps.Stop();
     EXPECT_FALSE(ps.isPlaying());
+}
+
+// A picture drawn at its own size between pixels (text is laid out that way) shows each texel
+// once, at one whole-pixel offset, whatever its size and place: the quad's two triangles and
+// every pixel along a row agree on the texel they sample. Imprecise texel steps once drew a
+// row of dots through wide labels, half from one texel row and half from the next.
+TEST(SoftPainter, APictureAtItsOwnSizeBetweenPixelsShowsEveryTexelOnce) {
+    const struct Size {
+        int w, h;
+    } sizes[] = {{434, 35}, {480, 16}, {120, 90}, {17, 300}};
+    for (const Size& size : sizes) {
+        auto picture = std::make_shared<Bitmap>(size.w, size.h);
+        for (int y = 0; y < size.h; ++y)
+            for (int x = 0; x < size.w; ++x)
+                picture->pixels[std::size_t(y * size.w + x)] = 0xFF000000u | std::uint32_t(x % 256) << 16 |
+                                                              std::uint32_t(y % 256) << 8 | std::uint32_t(x / 256 + 2 * (y / 256));
+        for (float fx : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            for (float fy : {0.0f, 0.25f, 0.5f, 0.75f}) {
+                SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << " at +" << fx << ", +" << fy);
+                SoftPainter painter(540, 960);
+                painter.Begin({0, 0, 0, 1});
+                const float l = 53 + fx, t = 462 + fy, r = l + float(size.w), b = t + float(size.h);
+                painter.DrawImage(picture, {{{l, b}, {r, b}, {r, t}, {l, t}}}, kWholeImage, {1, 1, 1, 1});
+                auto matchesAt = [&](int ox, int oy) {
+                    for (int y = 0; y < size.h; ++y)
+                        for (int x = 0; x < size.w; ++x)
+                            if (painter.frame().At(ox + x, oy + y) != picture->At(x, y)) return false;
+                    return true;
+                };
+                int found = 0;
+                for (int oy = 462; oy <= 463; ++oy)
+                    for (int ox = 53; ox <= 54; ++ox) found += matchesAt(ox, oy);
+                EXPECT_EQ(found, 1);
+            }
+        }
+    }
 }

@@ -125,6 +125,27 @@ TEST_F(Scenes, LoadsFieldsRefsTemplatesAndBases) {
     EXPECT_EQ(placed->muzzle.get(), &GameObject::Find("Placed")->transform().GetChild(0));
 }
 
+TEST_F(Scenes, AnInstanceTakesOverridesAsASceneObjectDoes) {
+    Write("templates/shot.json", R"({ "name": "shot", "components": [ { "type": "Holder", "LEVEL": 1 } ],
+        "children": [ { "name": "Tip", "position": [0, 0.5, 0] } ] })");
+    Write("scenes/main.json", R"({ "objects": [] })");
+    engine->LoadSceneNow("main");
+    const Template shot = engine->assets().GetTemplate("shot");
+    GameObject& copy = InstantiateWith(shot, nlohmann::json::parse(R"({ "name": "asleep", "active": false,
+        "components": [ { "type": "Holder", "label": "set" } ],
+        "children": [ { "name": "Tip", "components": [ { "type": "Holder", "LEVEL": 7 } ] } ] })"));
+    EXPECT_EQ(copy.name, "asleep");
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_EQ(Holder::awakes, 0) << "built asleep, nothing woke";
+    auto* h = copy.GetComponent<Holder>();
+    EXPECT_EQ(h->LEVEL, 1) << "the template's own fields stay";
+    EXPECT_EQ(h->label, "set");
+    EXPECT_EQ(copy.transform().GetChild(0).gameObject().GetComponent<Holder>()->LEVEL, 7);
+    copy.SetActive(true);
+    EXPECT_EQ(Holder::awakes, 2);
+    EXPECT_EQ(Instantiate(shot).name, "shot") << "the template itself is unchanged";
+}
+
 struct BadCase {
     const char* name;
     std::string scene;

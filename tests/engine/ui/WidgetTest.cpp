@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -130,6 +134,44 @@ TEST_F(Widgets, TextDrawsChineseInsideItsRectangleByAlignment) {
     EXPECT_LE(r2, 470);
     EXPECT_GT(l2, l1 + 100);
     EXPECT_NEAR(n2, n1, n1 / 10);
+}
+
+// Text placed between pixels (a centred label of odd height, a panel moved by a fraction) is
+// drawn texel for texel at one whole-pixel offset, as the window draws it: no row or column of
+// the glyphs is doubled, dropped or split between two texel rows.
+TEST_F(Widgets, TextBetweenPixelsIsDrawnTexelForTexel) {
+    const char* kLabel = "Stamina Settings Warehouse";
+    const float shifts[] = {0, 0.25f, 0.5f, 0.75f};
+    for (float sx : shifts) {
+        for (float sy : shifts) {
+            SCOPED_TRACE(testing::Message() << "shift " << sx << ", " << sy);
+            LoadCanvas(R"({"name": "T", "components": [{"type": "RectTransform", "sizeDelta": [441, 67], )"
+                       R"("anchoredPosition": [)" + std::to_string(sx) + ", " + std::to_string(sy) + R"(]},
+                         {"type": "Text", "text": ")" + std::string(kLabel) + R"(", "fontSize": 30,
+                          "alignment": "MiddleCenter", "color": "#ffffff"}]})");
+            engine->Tick(0.02f);
+            auto glyphs = RenderText(Graphics::Get().fonts(),
+                                     {kLabel, {{1, 1, 1, 1}, false, 30}, TextAnchor::MiddleCenter, 441, true});
+            ASSERT_TRUE(glyphs);
+            // White on black: each pixel's red is the coverage of the texel drawn there.
+            auto matchesAt = [&](int ox, int oy) {
+                for (int y = -2; y < glyphs->height + 2; ++y)
+                    for (int x = -2; x < glyphs->width + 2; ++x) {
+                        const bool inside = x >= 0 && y >= 0 && x < glyphs->width && y < glyphs->height;
+                        const int want = inside ? int(glyphs->At(x, y) >> 24) : 0;
+                        if (rendertest::Red(Pixel(ox + x, oy + y)) != want) return false;
+                    }
+                return true;
+            };
+            // The picture's top-left corner lands within a pixel of where the layout puts it.
+            const float left = 270 + sx - 441 / 2.0f + (441 - glyphs->width) / 2.0f;
+            const float top = 480 - sy - 67 / 2.0f + (67 - glyphs->height) / 2.0f;
+            int found = 0;
+            for (int oy = int(std::floor(top)) - 1; oy <= int(std::floor(top)) + 1; ++oy)
+                for (int ox = int(std::floor(left)) - 1; ox <= int(std::floor(left)) + 1; ++ox) found += matchesAt(ox, oy);
+            EXPECT_EQ(found, 1);
+        }
+    }
 }
 
 TEST_F(Widgets, InputFieldsTakeTypedTextWhileFocused) {

@@ -66,13 +66,16 @@ TEST_F(AccountScreenRun, AFirstLoginRegistersGetsTheDefaultSaveUploadedAndEnters
     ASSERT_TRUE(save.has_value());
     EXPECT_EQ(LogLinesWith(AccountScreenEnterLog), 1);
     EXPECT_EQ(LogLinesWith(kPassword), 0);
-    // Neither the device nor the server keeps the password itself.
+    // Neither the device nor the server keeps the password itself. The engine and its
+    // connections go first, so that the server stops at once and its database can be read.
+    const std::string cached = plain().GetString(LoadoutCacheKey, "");
+    engine.reset();
     server.reset();
     const server::BackendStore store(serverDir / "server.db");
     const auto user = store.FindScreenUser("ace");
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->hash.find(kPassword), std::string::npos);
-    EXPECT_EQ(user->save, plain().GetString(LoadoutCacheKey, ""));
+    EXPECT_EQ(user->save, cached);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(stores.path())) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());

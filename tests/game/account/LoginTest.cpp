@@ -87,8 +87,7 @@ class IdentityReplies : public StartScreen, public ::testing::WithParamInterface
 TEST_P(IdentityReplies, AreReadByTheirDecodedLength) {
     const IdentityCase& c = GetParam();
     const std::string body = c.decoded ? server::SealIdentityReply(testing::kConfig, *c.decoded) : "%%% not base64";
-    testing::FakeBackend fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
-    UseBase(fake.base());
+    const auto& fake = Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
     Consent();
     StoreAccount("0123456789abcdef0123456789abcdef");
     Open(false);
@@ -147,7 +146,9 @@ TEST_P(ServiceErrors, ForgetTheAccountOnlyOn80002) {
     EXPECT_EQ(store().HasKey(AccountNameKey), !c.forgets);
     EXPECT_EQ(store().HasKey(AccountExtraKey), !c.forgets);
     EXPECT_EQ(sessionKey(), testing::kSessionKey) << "the session value stays";
-    EXPECT_EQ(message(), "") << "nothing shown";
+    // The player is told, so that a press that changed nothing is not mistaken for a hang.
+    EXPECT_EQ(message(), IdentityFailedText);
+    EXPECT_TRUE(messageOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceErrors, ::testing::Values(ServiceErrorCase{80002, true}, ServiceErrorCase{80001, false}),

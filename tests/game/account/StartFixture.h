@@ -40,6 +40,7 @@ using server::testing::FakeBackend;
 struct StartScreen : GameTest {
     tests::TempDir serverDir{"account-server"};
     std::unique_ptr<server::testing::ServerProcess> server;
+    std::unique_ptr<FakeBackend> fake;
     backend::StringCipher cipher{kConfig};
 
     StartScreen() : GameTest("account") {
@@ -50,6 +51,8 @@ struct StartScreen : GameTest {
         RegisterPlaneTypes(e().registry());
         RegisterEnemyTypes(e().registry());
     }
+    // The engine's connections close before the server goes, or it waits out their keep-alive.
+    ~StartScreen() override { engine.reset(); }
 
     // The loopback backend, its catalogue's version replaced when given.
     void RealBackend(const std::optional<std::string>& version = std::nullopt,
@@ -64,6 +67,12 @@ struct StartScreen : GameTest {
         }
         server = std::make_unique<server::testing::ServerProcess>(serverDir.path(), kConfig, catalogue, serverSettings);
         UseBase(server->base());
+    }
+    // A backend of fixed bodies by path, in use from now on.
+    FakeBackend& Fake(const std::map<std::string, std::string>& bodies) {
+        fake = std::make_unique<FakeBackend>(bodies);
+        UseBase(fake->base());
+        return *fake;
     }
     void UseBase(const std::string& base) {
         engine::Settings s = engine::Settings::FromJson(R"({"cipherKey": "K3y!ab12", "cipherIv": "iv-87654", "replyKey": "Fx9#rep1"})");

@@ -2,9 +2,12 @@
 // home scene, the consent dialog and the loadout download.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/render/Application.h"
 #include "engine/time/Time.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
 #include "game/account/yinsi.h"
 #include "server/ProtocolCodec.h"
@@ -98,6 +101,32 @@ TEST_F(SignedIn, AFreshDeviceSignsInThroughTheServiceAndReachesHome) {
     EXPECT_NE(sessionKey(), firstKey) << "the download hands over the next key";
 }
 
+TEST_F(SignedIn, ASwitchOfAccountSignsIntoTheAccountNamedAtTheSignIn) {
+    RealBackend();
+    SignInFresh();
+    const auto idOf = [&] { return cipher.DecryptDefault(values().AccountId()).value_or(""); };
+    const std::string own = idOf();
+    ASSERT_EQ(own.size(), 32u);
+    // The settings' account switch leaves nothing stored; the sign-in then takes a name.
+    const auto signInAs = [&](const std::string& name) {
+        store().DeleteAll();
+        Consent();
+        Open();
+        login().accountName->text = name;
+        login().Click();
+        Settle();
+        return idOf();
+    };
+    const std::string alice = signInAs("Alice");
+    EXPECT_EQ(alice.size(), 32u);
+    EXPECT_NE(alice, own) << "another account";
+    EXPECT_EQ(cipher.DecryptDefault(values().AccountName()), "Alice") << "the account goes by its name";
+    EXPECT_TRUE(sessionKey()) << "and has a session of its own";
+    EXPECT_NE(signInAs("Björn Ö"), alice) << "each name its own account";
+    EXPECT_EQ(signInAs(" Alice "), alice) << "the same name, the same account";
+    EXPECT_EQ(signInAs(""), own) << "no name: the device's own account";
+}
+
 TEST_F(StartScreen, AFreshDeviceShowsTheLoginButtonWithoutAnyRequest) {
     RealBackend();
     Open();
@@ -117,9 +146,12 @@ TEST_F(StartScreen, WithAnAccountButNoSessionTheCheckCannotBeBuilt) {
 }
 
 TEST_F(StartScreen, AStalledServerTimesOutIntoTheNetworkMessage) {
-    // A listener that never answers.
+    // A listener that answers only once the test is over, long after the client gave up.
     httplib::Server stalled;
-    stalled.Get(".*", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds(3)); });
+    std::atomic<bool> over = false;
+    stalled.Get(".*", [&over](const httplib::Request&, httplib::Response&) {
+        for (int i = 0; i < 300 && !over; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
     const int port = stalled.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { stalled.listen_after_bind(); });
     UseBase("http://127.0.0.1:" + std::to_string(port));
@@ -139,24 +171,51 @@ TEST_F(StartScreen, AStalledServerTimesOutIntoTheNetworkMessage) {
     login().Click();
     Settle();
     EXPECT_EQ(message(), NetworkErrorText);
+    over = true;
     stalled.stop();
     serving.join();
+}
+
+// With no backend at all, every press says so within the client's time limits, and the
+// terminal names the address once.
+TEST_F(StartScreen, WithoutABackendEachButtonShowsTheNetworkMessage) {
+    UseBase("http://127.0.0.1:1");
+    Consent();
+    Open();
+    ASSERT_TRUE(loginButtonShown()) << "no account stored yet";
+    // Enter before signing in sends nothing and asks for the sign-in.
+    login().RequestLoadoutDownload();
+    EXPECT_EQ(message(), SignInFirstText);
+    EXPECT_EQ(LogLinesWith(RequestLogPrefix), 0);
+    // Sign in: the account service cannot be reached.
+    login().Click();
+    Settle();
+    EXPECT_EQ(message(), NetworkErrorText);
+    EXPECT_TRUE(messageOpen());
+    EXPECT_FALSE(store().HasKey(AccountIdKey));
+    // Enter with an account stored: the download gets no reply either.
+    StoreAccount("0123456789abcdef0123456789abcdef");
+    StoreSession();
+    login().msg->text.clear();
+    login().RequestLoadoutDownload();
+    Settle();
+    EXPECT_EQ(message(), NetworkErrorText);
+    EXPECT_EQ(e().activeSceneName(), OutScene);
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1);
 }
 
 struct LoadoutCase {
     const char* name;
     std::string reply;  // sealed with the session key; "" for an error page
     bool home;
-    bool cacheWritten;  // a bad key fails after the cache is written, which then stays
+    std::string key;  // the session key stored once the reply is read
 };
 
 class LoadoutReplies : public StartScreen, public ::testing::WithParamInterface<LoadoutCase> {};
 
 TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     const LoadoutCase& c = GetParam();
-    testing::FakeBackend fake(
-        {{"/profile", c.reply.empty() ? "<html>500</html>" : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
-    UseBase(fake.base());
+    Fake({{"/profile", c.reply.empty() ? "<html>500</html>" : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
     StoreAccount("0123456789abcdef0123456789abcdef");
     StoreSession();
     store().SetString(LoadoutCacheKey, "[]");
@@ -178,22 +237,22 @@ TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     if (c.home) {
         ASSERT_TRUE(cache) << "written before the scene changed";
         EXPECT_EQ((*cache)[3], backend::MakeLoadoutRecord("d", WingmanCategory, "4", OnValue));
-        EXPECT_EQ(sessionKey(), "N3xtKey8");
     } else {
         EXPECT_EQ(message(), ServerProblemText);
-        EXPECT_EQ(sessionKey(), testing::kSessionKey) << "the key stays";
-        if (!c.cacheWritten) {
-            EXPECT_EQ(values().LoadoutCacheText(), NoLoadout) << "deleted before the reply was read";
-        }
+        EXPECT_EQ(values().LoadoutCacheText(), NoLoadout) << "deleted before the reply was read";
     }
+    EXPECT_EQ(sessionKey(), c.key);
+    // A next key no request could be sealed with is passed over, as every reply does.
+    EXPECT_EQ(LogLinesWith(menus::NextKeyKeptLog), c.key == testing::kSessionKey && c.home ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadoutReplies,
-                         ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, true},
-                                           LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, false},
-                                           LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, false},
-                                           LoadoutCase{"BadKey", "a#1&b#2&c#3&d#4&short", false, true},
-                                           LoadoutCase{"ErrorPage", "", false, false}),
+                         ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, "N3xtKey8"},
+                                           LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, testing::kSessionKey},
+                                           LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, testing::kSessionKey},
+                                           LoadoutCase{"ShortKey", "a#1&b#2&c#3&d#4&short", true, testing::kSessionKey},
+                                           LoadoutCase{"LongKey", "a#1&b#2&c#3&d#4&N3xtKey89&5", true, testing::kSessionKey},
+                                           LoadoutCase{"ErrorPage", "", false, testing::kSessionKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
@@ -204,6 +263,11 @@ TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
     engine::Time::SetTimeScale(0);
     dialog->GetComponent<yinsi>()->Open();
     EXPECT_EQ(engine::Application::Get().openedUrls.back(), server->base() + std::string(PrivacyPagePiece));
+    // The page's text shows in the game too, over the dialog, paused or not.
+    Settle();
+    const auto& popup = *e().FindWithTag(PopupTag)->GetComponent<menus::tanchuang>();
+    EXPECT_NE(popup.msg->text.find("privacy"), std::string::npos) << popup.msg->text;
+    EXPECT_TRUE(messageOpen());
     dialog->GetComponent<yinsi>()->Tongyi();
     EXPECT_FALSE(dialog->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);

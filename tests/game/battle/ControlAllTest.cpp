@@ -64,6 +64,8 @@ struct Control : PlaneEngine {
     engine::GameObject* player = nullptr;
     ControlAll* control = nullptr;
     backend::StringCipher cipher{kConfig};
+    tests::TempDir serverDir;
+    std::unique_ptr<server::testing::ServerProcess> loopback;
 
     Control() : PlaneEngine(kSettings) {
         RegisterModuleTypes(e().registry());  // the loadout's shield, secondary and wingman parts
@@ -74,6 +76,13 @@ struct Control : PlaneEngine {
         login->SetActive(false);
         Step();
         gm = &GameManager::GetInstance();
+    }
+    // The engine's connections close before the server goes, or it waits out their keep-alive.
+    ~Control() override { engine.reset(); }
+    // The loopback backend, started once a test asks for it.
+    server::testing::ServerProcess& Loopback() {
+        if (!loopback) loopback = std::make_unique<server::testing::ServerProcess>(serverDir.path(), kConfig);
+        return *loopback;
     }
     engine::SecurePrefs& store() { return engine::DeviceStores::Get().secure(); }
     backend::AccountValues values() { return backend::AccountValues(store()); }
@@ -103,8 +112,7 @@ backend::LoadoutRecord Part(const char* name, std::string_view category, const c
 }
 
 TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
-    tests::TempDir dir;
-    server::testing::ServerProcess server(dir.path(), kConfig);
+    auto& server = Loopback();
     // As the start screen leaves it: an account the service issued, and its session.
     values().StoreServerBase(kConfig, server.base());
     store().SetString(backend::AccountIdKey, cipher.EncryptDefault(server.IssueObjectId("device-1")));
@@ -196,7 +204,7 @@ TEST_P(BadNextKeys, KeepTheOldKeyAndSpawnTheLoadout) {
     Wake();
     ASSERT_TRUE(Pump([&] { return Spawned(); }));
     EXPECT_EQ(cipher.DecryptDefault(values().StoredSession()), kSessionKey);
-    EXPECT_EQ(LogLinesWith(battle::NextKeyKeptLog), 1);
+    EXPECT_EQ(LogLinesWith(menus::NextKeyKeptLog), 1);
     EXPECT_FLOAT_EQ(gm->AllDep, 1.08f);
     EXPECT_EQ(Totem("HUD/TotemBadge/Frame/T1").localScale().x, 1);
     EXPECT_EQ(ErrorShown(), "");
@@ -261,8 +269,7 @@ TEST_F(Control, AReplyNamingAnUnknownPlaneShowsTheErrorPopupThatLeadsOut) {
 }
 
 TEST_F(Control, AForcedExitShowsTheNoticeAndNothingElse) {
-    tests::TempDir dir;
-    server::testing::ServerProcess server(dir.path(), kConfig);
+    auto& server = Loopback();
     SignedIn(server.base(), "Refused1");  // a key the backend never gave out
     Wake();
     ASSERT_TRUE(Pump([&] { return !PopupShown().empty(); }));
@@ -272,12 +279,14 @@ TEST_F(Control, AForcedExitShowsTheNoticeAndNothingElse) {
     EXPECT_FALSE(Spawned());
 }
 
-TEST_F(Control, ANetworkErrorShowsTheErrorPopup) {
+TEST_F(Control, ANetworkErrorShowsTheNetworkMessage) {
     SignedIn("http://127.0.0.1:1");
     Wake();
-    ASSERT_TRUE(Pump([&] { return !ErrorShown().empty(); }));
-    EXPECT_EQ(ErrorShown(), menus::ErrorText);
+    ASSERT_TRUE(Pump([&] { return !PopupShown().empty(); }));
+    EXPECT_EQ(PopupShown(), menus::NetworkErrorText);
+    EXPECT_EQ(ErrorShown(), "");
     EXPECT_EQ(LogLinesWith(backend::RequestErrorLogPrefix), 1);
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1);
     EXPECT_FALSE(Spawned());
 }
 

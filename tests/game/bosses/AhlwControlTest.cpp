@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BossFixture.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/bosses/BossBouncingBullet.h"
 #include "game/bosses/Texts.h"
 #include "game/bosses/ahlwB3.h"
@@ -205,6 +206,29 @@ TEST_F(BossTest, ABouncingBulletHeadsDownRightFromTheFarLeftAndDownLeftElsewhere
         EXPECT_FLOAT_EQ(g.transform().rotation(), heading);
         EXPECT_FLOAT_EQ(g.transform().GetChild(0).rotation(), 0) << "the picture stays upright";
     }
+}
+
+TEST_F(BossTest, ABouncingBulletTurnsAtAWallWithItsPictureStillUpright) {
+    GameObject& g = e().CreateGameObject("bouncer");
+    g.transform().SetPosition({-1.8f, 0, 0});
+    e().CreateGameObject("picture", &g.transform());
+    g.AddComponent<engine::BoxCollider2D>().size = {0.2f, 0.2f};
+    auto& b = g.AddComponent<BossBouncingBullet>();
+    b.Flying = false;
+    Step(2);
+    ASSERT_EQ(b.Heading, 45);
+    GameObject& wall = e().CreateGameObject("wall");
+    wall.tag = std::string(battle::RightWallTag);
+    wall.transform().SetPosition({-1.8f, 0, 0});
+    auto& box = wall.AddComponent<engine::BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = {0.5f, 0.5f};
+    Step();
+    ASSERT_TRUE(g.activeSelf()) << "the first bounce always passes";
+    EXPECT_EQ(b.Heading, -45);
+    EXPECT_FLOAT_EQ(g.transform().rotation(), -45);
+    EXPECT_FLOAT_EQ(b.BounceChance, 0.8f);
+    EXPECT_NEAR(g.transform().GetChild(0).rotation(), 0, 1e-4) << "upright in the world, not turned with the bullet";
 }
 
 }  // namespace

@@ -97,6 +97,17 @@ TEST_F(HuimieFight, ItsRampsClimbInSinglePrecisionAndOvershootTheirEnd) {
     }
 }
 
+TEST_F(HuimieFight, ItsBulletBelowTheScreenDeactivatesThenStillMakesItsMove) {
+    GameObject* b = yhhjPool::Instance()->SpawnFromPool(bosses::YhhjBulletKey, {4.5f, -5.99f, 0}, 0);
+    b->GetComponent<yhhjB1>()->speed = 3;
+    Step();
+    ASSERT_TRUE(b->activeSelf()) << "above -6 when its frame began";
+    EXPECT_FLOAT_EQ(b->transform().position().y, -5.99f - 3 * 0.02f);
+    Step();
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_FLOAT_EQ(b->transform().position().y, -5.99f - 3 * 0.02f - 3 * 0.02f);
+}
+
 TEST_F(HuimieFight, ItsSideStreamsOpenToTwentyDegreesHoldAndCloseAgain) {
     huimie& boss = Boss();
     int from = boss.RingIndex;

@@ -140,15 +140,20 @@ TEST_F(Shields, MyzyJudgesTheLastBulletThatTouchedIt) {
     second.SetActive(false);
 }
 
-TEST_F(Shields, AMyzyStrikeBeforeInitAllKeepsTheLevelBandForTheBattle) {
+TEST_F(Shields, AMyzyStrikeBeforeInitAllCancelsItAndKeepsNoChargeForTheBattle) {
     gm->HuDunLevel = 90;
     auto& m = Part<myzy>("myzy");
     Seconds(0.5f);
     Touch(battle::EnemyBulletTag, true);
     Seconds(0.3f);
     EXPECT_EQ(m.drops(), 2);
+    EXPECT_FALSE(m.IsInvoking(modules::InitAllMethod));
     Seconds(1.3f);
-    EXPECT_EQ(m.charges(), 3) << "initAll still ran";
+    EXPECT_EQ(m.charges(), 0) << "initAll never ran: level 90's three charges never came";
+    ASSERT_TRUE(m.armed());
+    Touch(battle::EnemyBulletTag, true);
+    Seconds(0.3f);
+    EXPECT_EQ(m.drops(), 2);
 }
 
 TEST_F(Shields, HlzxHealsEveryStepUpToTheMaximum) {
@@ -178,8 +183,23 @@ TEST_F(Shields, Cnzk5ReadsTheLevelWhenItJudgesNotAtTheContact) {
     Touch(battle::TuchuPickupTag, false);
     Seconds(0.16f);
     EXPECT_EQ(c.drops(), 1) << "the item was not collected";
+}
+
+TEST_F(Shields, ACnzk5DropBeforeInitAllCancelsItAndKeepsTheChanceAtOne) {
+    gm->HuDunLevel = 90;
+    auto& c = Part<cnzk5>("cnzk5");
+    gm->LEVEL = 5;
+    Touch(battle::LevelUpTag, true);
+    Seconds(0.16f);
+    ASSERT_EQ(c.drops(), 1) << "a chance of 1 always passes";
+    EXPECT_FALSE(c.IsInvoking(modules::InitAllMethod));
     Seconds(2);
-    EXPECT_NEAR(c.chance(), 5 / 900.0f + 0.3f, 1e-6) << "an early drop leaves initAll pending";
+    EXPECT_EQ(c.chance(), 1) << "not level 90's 0.4";
+    for (int i = 0; i < 5; ++i) {
+        Touch(battle::MaxPickupTag, true);
+        Seconds(0.16f);
+    }
+    EXPECT_EQ(c.drops(), 6);
 }
 
 TEST_F(Shields, LlssRevivesOnlyAfterInitAllAndOnce) {

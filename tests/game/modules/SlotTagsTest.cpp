@@ -12,14 +12,13 @@ using namespace game;
 namespace {
 
 // The slot a module fills shows only in data: every damaging copy of its pool carries the shot
-// tag of that slot, and the battle's codex lists the module under the same slot.
-// The group of the scenes' codex that holds `entry`, or "".
-std::string CodexGroupOf(const std::string& entry) {
-    std::ifstream in(LANEWING_ASSETS_DIR "/templates/TJ_full.json");
-    const auto codex = nlohmann::json::parse(in, nullptr, true, true);
-    for (const auto& group : codex["children"])
-        for (const auto& child : group.value("children", nlohmann::json::array()))
-            if (child.value("template", "") == entry) return group["name"];
+// tag of that slot, and the item catalogue (whose kinds group the codex) names the same slot.
+// The catalogue's kind of `item`, or "".
+std::string CatalogueKindOf(const std::string& item) {
+    std::ifstream in(LANEWING_ASSETS_DIR "/catalogue.json");
+    const auto catalogue = nlohmann::json::parse(in, nullptr, true, true);
+    for (const auto& entry : catalogue["items"])
+        if (entry["id"] == item) return entry["kind"];
     return "";
 }
 
@@ -37,7 +36,7 @@ TEST_P(SlotTags, ShotsCarryTheTagOfTheSlotTheCodexListsTheModuleUnder) {
             EXPECT_EQ(copy->tag, tag) << key;
         }
     EXPECT_GT(damaging, 0);
-    EXPECT_EQ(CodexGroupOf(std::string("codex_") + s.module), s.secondary ? "Secondary" : "Wingmen");
+    EXPECT_EQ(CatalogueKindOf(s.module), s.secondary ? "secondary" : "wingman");
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondSet, SlotTags, ::testing::ValuesIn(kSecondSet));

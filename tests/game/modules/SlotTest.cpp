@@ -39,35 +39,13 @@ nlohmann::json ReadJson(const std::string& path) {
 }
 
 // The scenes' codex with every entry it lists, built in the test scene.
-menus::TJ& BattleCodex(ModuleTest& t) {
-    engine::GameObject& tj = t.Make("TJ");
-    const nlohmann::json codex = ReadJson(LANEWING_ASSETS_DIR "/templates/TJ_full.json");
-    {
-        for (const auto& group : codex["children"]) {
-            if (!group.contains("children")) continue;
-            engine::Transform* holder = tj.transform().Find(group["name"].get<std::string>());
-            EXPECT_NE(holder, nullptr) << group["name"];
-            if (!holder) continue;
-            for (const auto& entry : group["children"])
-                engine::Instantiate(t.e().assets().GetTemplate(entry["template"].get<std::string>()), {}, 0, holder);
-        }
-    }
-    return *tj.GetComponent<menus::TJ>();
-}
+menus::TJ& BattleCodex(ModuleTest& t) { return *t.Make("TJ_full").GetComponent<menus::TJ>(); }
 
-// The catalogue's kind of an item, from any of its lists; empty when it names none.
+// The item catalogue's kind of an item; empty when it names none.
 std::string CatalogueKind(std::string_view item) {
-    const nlohmann::json c = ReadJson(LANEWING_SOURCE_DIR "/server/catalogue.json");
-    for (const char* list : {"offers", "achievements"})
-        for (const auto& e : c[list])
-            if (e["item"] == item) return e["kind"];
-    for (const auto& [code, e] : c["giftCodes"].items())
-        if (e["item"] == item) return e["kind"];
-    const auto& loadout = c["loadout"];
-    if (loadout.size() == 4) {
-        if (loadout[2] == item) return "secondary";
-        if (loadout[3] == item) return "wingman";
-    }
+    const nlohmann::json c = ReadJson(LANEWING_ASSETS_DIR "/catalogue.json");
+    for (const auto& e : c["items"])
+        if (e["id"] == item) return e["kind"];
     return "";
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -124,7 +125,7 @@ TEST_F(Sdmy5, TheFirstVolleyAfterALevelChangeIsStillThePreviousLevelsBurst) {
     EXPECT_EQ(Taken(modules::SdmyMissileKey).size(), 6u);
 }
 
-TEST_F(Sdmy5, AMissileHomesOnATargetStraightToItsRightInsteadOfCircling) {
+TEST_F(Sdmy5, AMissileCirclesATargetBelowItsRightUntilItLosesIt) {
     engine::GameObject& enemy = Enemy({2, -3, 0});
     Battle(1, true);
     Step(5);
@@ -132,11 +133,26 @@ TEST_F(Sdmy5, AMissileHomesOnATargetStraightToItsRightInsteadOfCircling) {
     ASSERT_EQ(out.size(), 3u);
     engine::GameObject& up = *out[0];  // leaves at 0°: the target lies 90° clockwise
     Step(2);
-    ASSERT_TRUE(up.GetComponent<sdmy5B1>()->hasTarget());
-    EXPECT_GT(up.GetComponent<sdmy5B1>()->bearing(), 181) << "a bearing the unwrapped error never matched";
-    Seconds(1.5f);
-    EXPECT_FALSE(up.activeSelf()) << "it reached the enemy";
-    EXPECT_TRUE(enemy.activeSelf());
+    auto& b = *up.GetComponent<sdmy5B1>();
+    ASSERT_TRUE(b.hasTarget());
+    EXPECT_GT(b.bearing(), 181) << "a bearing the error never comes within 1 degree of";
+    const engine::Vector3 from = up.transform().position();
+    float farthest = 0, turned = 0, last = up.transform().rotation();
+    for (int i = 0; i < 75; ++i) {
+        Step();
+        const engine::Vector3 p = up.transform().position();
+        farthest = std::max(farthest, std::hypot(p.x - from.x, p.y - from.y));
+        turned += up.transform().rotation() - last;
+        last = up.transform().rotation();
+    }
+    EXPECT_TRUE(up.activeSelf()) << "it never reached the enemy";
+    EXPECT_TRUE(b.hasTarget());
+    EXPECT_LT(farthest, 2) << "it circles near where it chose the target";
+    EXPECT_GT(turned, 2 * 360) << "counter-clockwise, 8 to 10 degrees a step";
+    enemy.SetActive(false);
+    Step();
+    EXPECT_FALSE(b.hasTarget()) << "lost: it searches again";
+    EXPECT_EQ(b.speed(), 6);
 }
 
 TEST_F(Sdmy5, AMissileReleasesOnTheStepItTouchesAnEnemy) {

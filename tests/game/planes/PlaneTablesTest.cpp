@@ -6,6 +6,8 @@
 #include "PlaneWithPool.h"
 #include "game/battle/Texts.h"
 #include "game/menus/List.h"
+#include "game/menus/TJ.h"
+#include "game/menus/Texts.h"
 #include "game/planes/Texts.h"
 #include "game/planes/cyyl5Control.h"
 #include "game/planes/fhlyControl.h"
@@ -54,7 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Planes, FullPowerEnds,
 
 // The codex entry of a plane names its part and holds the template that builds it.
 struct Entry {
-    const char* codex;
     const char* part;
     const char* plane;
     const char* typeName;
@@ -66,16 +67,17 @@ bool Is(const PlaneHull* hull) {
     return dynamic_cast<const T*>(hull) != nullptr;
 }
 
-std::ostream& operator<<(std::ostream& os, const Entry& c) { return os << c.codex; }
+std::ostream& operator<<(std::ostream& os, const Entry& c) { return os << c.part; }
 
 class CodexEntries : public PlaneEngine, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(CodexEntries, NameThePartAndHoldThePlanesTemplate) {
     const Entry& c = GetParam();
     e().LoadSceneNow("planetest");
-    engine::GameObject& entry = engine::Instantiate(e().assets().GetTemplate(c.codex));
-    EXPECT_EQ(entry.name, c.part);
-    const menus::List* list = entry.GetComponent<menus::List>();
+    engine::Transform* entry =
+        e().FindWithTag(menus::CodexTag)->GetComponent<menus::TJ>()->FindPart(c.part, menus::PlaneCategory);
+    ASSERT_NE(entry, nullptr);
+    const menus::List* list = entry->gameObject().GetComponent<menus::List>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->prefab.name(), c.plane);
     engine::GameObject& plane = engine::Instantiate(list->prefab);
@@ -87,13 +89,13 @@ TEST_P(CodexEntries, NameThePartAndHoldThePlanesTemplate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Planes, CodexEntries,
-    ::testing::Values(Entry{"codex_fhly", "fhly", "plane_fhly", "fhlyControl", &Is<fhlyControl>},
-                      Entry{"codex_mzhd5", "mzhd5", "plane_mzhd5", "mzhd5Control", &Is<mzhd5Control>},
-                      Entry{"codex_cyyl5", "cyyl5", "plane_cyyl5", "cyyl5Control", &Is<cyyl5Control>},
-                      Entry{"codex_zhzx", "zhzx", "plane_zhzx", "zhzxControl", &Is<zhzxControl>},
-                      Entry{"codex_qlhf5", "qlhf5", "plane_qlhf5", "qlhf5Control", &Is<qlhf5Control>},
-                      Entry{"codex_sssy5", "sssy5", "plane_sssy5", "sssy5Control", &Is<sssy5Control>},
-                      Entry{"codex_wxly", "wxly", "plane_wxly", "wxlyControl", &Is<wxlyControl>},
-                      Entry{"codex_yyhl5", "yyhl5", "plane_yyhl5", "yyhl5Control", &Is<yyhl5Control>}));
+    ::testing::Values(Entry{"fhly", "plane_fhly", "fhlyControl", &Is<fhlyControl>},
+                      Entry{"mzhd5", "plane_mzhd5", "mzhd5Control", &Is<mzhd5Control>},
+                      Entry{"cyyl5", "plane_cyyl5", "cyyl5Control", &Is<cyyl5Control>},
+                      Entry{"zhzx", "plane_zhzx", "zhzxControl", &Is<zhzxControl>},
+                      Entry{"qlhf5", "plane_qlhf5", "qlhf5Control", &Is<qlhf5Control>},
+                      Entry{"sssy5", "plane_sssy5", "sssy5Control", &Is<sssy5Control>},
+                      Entry{"wxly", "plane_wxly", "wxlyControl", &Is<wxlyControl>},
+                      Entry{"yyhl5", "plane_yyhl5", "yyhl5Control", &Is<yyhl5Control>}));
 
 }  // namespace

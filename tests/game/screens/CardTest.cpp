@@ -9,7 +9,6 @@
 #include "game/screens/EquipmentTabs.h"
 #include "game/screens/TJ_List.h"
 #include "game/menus/Texts.h"
-#include "game/screens/UpgradeCost.h"
 #include "game/screens/xiaohao.h"
 
 namespace game::menus {
@@ -17,6 +16,9 @@ namespace {
 
 using testing::kNextKey;
 using testing::kSessionKey;
+
+// Every plane and module has a card on the warehouse's first tab.
+constexpr int kParts = 36;
 
 // The warehouse with its cards' replies set by the test: field 1 level, 2 equipped flag, 3 next
 // key, 4 upgrade result, 5 to 7 balances.
@@ -28,7 +30,7 @@ struct Card : testing::ScreensWorld {
         backend.Answer("equipment", query);
         e().LoadSceneNow("warehouse");
         Step();
-        card = e().Find("HUD/ALLEQ/lttj5")->GetComponent<TJ_List>();
+        card = e().Find("HUD/ALLEQ/Content/lttj5")->GetComponent<TJ_List>();
         ASSERT_TRUE(Pump([&] { return card->Level_Show->text != "-"; }));
         // Every card asks as the warehouse opens: all their replies are read before the test
         // taps or counts.
@@ -51,6 +53,16 @@ TEST_F(Card, AQueryShowsLevelLockAndMarkButKeepsTheKey) {
     EXPECT_EQ(Message(), NotOwnedText);
     Seconds(0.2f);
     EXPECT_EQ(backend.Hits("equipment"), sent) << "nothing is sent for an item not owned";
+}
+
+TEST_F(Card, AReplyReadBeforeTheCardsStartPassIsNotUndone) {
+    // A card woken by a click can hear its loopback reply before its first start pass; the
+    // start's defaults (no lock, the mark) must not cover what the reply showed.
+    Open("lttj5#0#off#" + std::string(kNextKey) + "#0");
+    ASSERT_TRUE(Shown(*card->suoding));
+    card->Start();
+    EXPECT_TRUE(Shown(*card->suoding)) << "still not owned";
+    EXPECT_FALSE(Shown(*card->equipment)) << "still not equipped";
 }
 
 TEST_F(Card, EquipAndUpgradeShareOneReArmOfFiveAndOneSeconds) {
@@ -110,12 +122,12 @@ TEST_F(Card, AQueryReplyArrivingAfterEquipIsStillTakenForAQuery) {
     Reply("lttj5#3#on#" + std::string(kNextKey) + "#0");
     e().LoadSceneNow("warehouse");
     Step();
-    card = e().Find("HUD/ALLEQ/lttj5")->GetComponent<TJ_List>();
+    card = e().Find("HUD/ALLEQ/Content/lttj5")->GetComponent<TJ_List>();
     card->Level_Show->text = "3";
     values().StoreServerBase(testing::kConfig, "http://127.0.0.1:1");
     card->Equip();
     EXPECT_EQ(card->action, EquipAction);
-    ASSERT_TRUE(Pump([&] { return backend.Hits("equipment") >= 17; }));
+    ASSERT_TRUE(Pump([&] { return backend.Hits("equipment") >= kParts; }));
     Seconds(0.5f);
     EXPECT_TRUE(card->equipment->transform().localScale().x == 1);
     EXPECT_EQ(StoredKey(), kSessionKey) << "query replies hand over no key, whatever was tapped since";
@@ -124,13 +136,13 @@ TEST_F(Card, AQueryReplyArrivingAfterEquipIsStillTakenForAQuery) {
 TEST_F(Card, EquippingAPartTakesTheMarkOffTheOtherCardsOfItsCategory) {
     Open("any#3#on#" + std::string(kSessionKey) + "#0");
     auto cardOf = [&](const char* path) { return e().Find(path)->GetComponent<TJ_List>(); };
-    TJ_List& chosen = *cardOf("HUD/ALLEQ/qlhf5");
+    TJ_List& chosen = *cardOf("HUD/ALLEQ/Content/qlhf5");
     ASSERT_TRUE(Shown(*card->equipment));
     chosen.Equip();
     // The reply comes from the backend's own thread: wait for it rather than for game time.
     ASSERT_TRUE(Pump([&] { return !Shown(*card->equipment); })) << "another plane";
     EXPECT_TRUE(Shown(*chosen.equipment));
-    EXPECT_TRUE(Shown(*cardOf("HUD/ALLEQ/hjzj")->equipment)) << "a shield part stays on";
+    EXPECT_TRUE(Shown(*cardOf("HUD/ALLEQ/Content/hjzj")->equipment)) << "a shield part stays on";
 }
 
 TEST_F(Card, UpgradeResultsShowTheirMessagesAndTheFirstSetsTheBalances) {
@@ -151,24 +163,41 @@ TEST_F(Card, UpgradeResultsShowTheirMessagesAndTheFirstSetsTheBalances) {
     }
 }
 
-TEST_F(Card, TheUpgradeCostTableHoldsTheDesignersValues) {
+TEST_F(Card, ACardIsCoveredUntilItsReplyAndItsButtonsLookDisabledWhileTheyAreDead) {
+    backend.Answer("profile", "");
+    Reply("lttj5#3#on#" + std::string(kSessionKey) + "#0");
     e().LoadSceneNow("warehouse");
-    const int expected[6][4] = {{2000, 15, 20, 999999},   {3000, 20, 30, 999999},    {5000, 30, 50, 999999},
-                                {10000, 50, 100, 999999}, {30000, 100, 200, 999999}, {50000, 200, 300, 999999}};
-    const int levels[4] = {1, 60, 80, 90};
-    for (int tier = 1; tier <= 6; ++tier)
-        for (int band = 0; band < 4; ++band) EXPECT_EQ(UpgradeCost(tier, levels[band]), expected[tier - 1][band]);
-    EXPECT_EQ(UpgradeCost(7, 1), 0);
-    EXPECT_EQ(UpgradeCost(0, 1), 0);
+    Step();
+    card = e().Find("HUD/ALLEQ/Content/lttj5")->GetComponent<TJ_List>();
+    const auto cover = [&] { return card->waiting->GetComponentInChildren<engine::Text>()->text; };
+    EXPECT_TRUE(card->waitingForReply());
+    EXPECT_TRUE(Shown(*card->waiting)) << "not owned and equipped before anything is known";
+    EXPECT_EQ(cover(), WaitingText);
+    ASSERT_TRUE(Pump([&] { return !card->waitingForReply(); }));
+    EXPECT_FALSE(Shown(*card->waiting));
+    card->Equip();
+    EXPECT_FALSE(card->equipButton->interactable);
+    EXPECT_FALSE(card->upgradeButton->interactable) << "equip and upgrade share the re-arm";
+    Seconds(5.1f);
+    EXPECT_TRUE(card->equipButton->interactable);
+    EXPECT_TRUE(card->upgradeButton->interactable);
+
+    // Shown again without a backend: the cover stays and says that no reply came.
+    values().StoreServerBase(testing::kConfig, "http://127.0.0.1:1");
+    card->gameObject().SetActive(false);
+    card->gameObject().SetActive(true);
+    ASSERT_TRUE(Pump([&] { return cover() == NoReplyText; }));
+    EXPECT_TRUE(Shown(*card->waiting));
 }
 
 TEST_F(Card, TheCostAndItsIconFollowTheLevelLabel) {
     backend.Answer("profile", "");
     e().LoadSceneNow("warehouse");
     Step();
-    engine::GameObject& wxly = *e().Find("HUD/ALLEQ/wxly");  // tier 3
-    wxly.GetComponent<TJ_List>()->SetEnabled(false);
-    auto* cost = wxly.GetComponent<xiaohao>();
+    engine::GameObject& zhzx = *e().Find("HUD/ALLEQ/Content/zhzx");  // tier 3
+    ASSERT_EQ(zhzx.GetComponent<TJ_List>()->TYPE_JIEJI, 3);
+    zhzx.GetComponent<TJ_List>()->SetEnabled(false);
+    auto* cost = zhzx.GetComponent<xiaohao>();
     struct Case {
         const char* level;
         const char* shown;
@@ -193,13 +222,13 @@ TEST_F(Card, EquipBeforeTheFirstReplyDoesNothing) {
     backend.Answer("profile", "");
     e().LoadSceneNow("warehouse");
     Step();
-    card = e().Find("HUD/ALLEQ/lttj5")->GetComponent<TJ_List>();
+    card = e().Find("HUD/ALLEQ/Content/lttj5")->GetComponent<TJ_List>();
     const int sent = backend.Hits("equipment");
     card->Equip();
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(card->action, QueryAction);
     Seconds(0.3f);
-    EXPECT_LE(backend.Hits("equipment"), 17 + sent) << "only the cards' own queries";
+    EXPECT_LE(backend.Hits("equipment"), kParts + sent) << "only the cards' own queries";
 }
 
 struct Gate : testing::ScreensWorld {

@@ -3,6 +3,10 @@
 #include "ScreensWorld.h"
 #include "engine/anim/Animator.h"
 #include "game/battle/GameManager.h"
+#include "game/catalogue/Items.h"
+#include "game/menus/List.h"
+#include "game/screens/CodexShelf.h"
+#include "game/screens/ScreenReport.h"
 #include "game/screens/TujianControl.h"
 
 namespace game::menus {
@@ -80,6 +84,52 @@ TEST_F(Codex, CategoriesSwitchPanelsAndHideTheEntrysPreviews) {
     Seconds(0.1f);
     EXPECT_FALSE(codex->Hudun[0]->activeSelf()) << "the category change hid it";
     EXPECT_FALSE(Active(1)) << "category 5 shows no preview";
+}
+
+TEST_F(Codex, EveryItemHasATileEveryPartAPreviewAndAChosenTileShowsItsDetails) {
+    const catalogue::ItemCatalogue& items = catalogue::Items();
+    const struct {
+        const char* panel;
+        std::vector<engine::ObjectRef<engine::GameObject>>* previews;
+        std::size_t count;
+    } panels[] = {{"PlanesPanel", &codex->Planes, 14}, {"HudunPanel", &codex->Hudun, 6},
+                  {"FuwuqiPanel", &codex->Fuwuqi, 8},  {"LiaojiPanel", &codex->Liaoji, 8},
+                  {"OtherPanel", &codex->Other, 0}};
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        const auto* shelf = e().Find(std::string("HUD/") + p.panel)->GetComponent<CodexShelf>();
+        ASSERT_NE(shelf, nullptr);
+        EXPECT_EQ(p.previews->size(), p.count);
+        for (const std::string& id : shelf->items()) {
+            const auto* tile = e().Find(std::string("HUD/") + p.panel + "/Content/" + id);
+            ASSERT_NE(tile, nullptr) << id;
+            const List& entry = *tile->GetComponent<List>();
+            EXPECT_EQ(entry.Name->text, items.At(id).name);
+            EXPECT_EQ(entry.icon->sprite, items.At(id).icon);
+        }
+        for (const auto& preview : *p.previews) EXPECT_FALSE(preview->activeSelf()) << "asleep until chosen";
+    }
+    EXPECT_EQ(e().Find("HUD/OtherPanel")->GetComponent<CodexShelf>()->items().size(), 4u) << "the currencies";
+    // A wingman flies as two units, each with an animator the screen can send away.
+    for (const auto& wingman : codex->Liaoji) {
+        engine::Transform& units = wingman->transform().GetChild(0);
+        ASSERT_EQ(units.childCount(), 2);
+        for (int i = 0; i < 2; ++i) EXPECT_NE(units.GetChild(i).gameObject().GetComponent<engine::Animator>(), nullptr);
+    }
+
+    e().Find("HUD/PlanesPanel/Content/cyyl5")->GetComponent<CodexTile>()->Choose();
+    Seconds(0.1f);
+    EXPECT_EQ(codex->IndexNew, 3) << "the third plane of the catalogue";
+    EXPECT_TRUE(Active(3));
+    const List& details = *e().Find("HUD/Info")->GetComponent<List>();
+    EXPECT_EQ(details.Name->text, "Crimson Array");
+    EXPECT_EQ(details.type->text, PlaneKindText);
+    EXPECT_NE(details.TJ->text.find(FromShopText), std::string::npos) << details.TJ->text;
+    EXPECT_EQ(details.icon->sprite, "plane_cyyl5");
+
+    const nlohmann::json shown = ScreenReport(e());
+    EXPECT_EQ(shown["entries"].size(), items.items.size());
+    EXPECT_EQ(shown["chosen"], nlohmann::json::parse(R"([{"item": "cyyl5", "name": "Crimson Array"}])"));
 }
 
 TEST_F(Codex, TheFlashComesAtFiveSecondsForOneTenth) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 
 #include "ScreensWorld.h"
@@ -8,6 +10,7 @@
 #include "game/battle/Texts.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +20,8 @@
 #include "game/menus/List.h"
 #include "game/menus/TJ.h"
 #include "game/menus/tanchuang.h"
+#include "engine/ui/Image.h"
+#include "game/catalogue/Items.h"
 #include "server/Catalogue.h"
 
 namespace game::menus {
@@ -124,6 +129,20 @@ TEST_F(Home, AStaminaThatIsNoNumberLeavesTheBarAndStillShowsTheText) {
     ASSERT_TRUE(Pump([&] { return StoredKey() == kNextKey; }));
     EXPECT_EQ(StaminaScale().x, 1);
     EXPECT_EQ(Label("HUD/StaminaBack/StaminaBar"), "lots");
+    EXPECT_EQ(Label("HUD/StaminaValue"), "lots") << "also where the bar does not squash it";
+}
+
+TEST_F(Home, TheCurrencyBarNamesEachCurrencyWithItsIconAsTheCatalogueDoes) {
+    Open(Reply());
+    for (const char* currency : {"gold", "zuanshi", "jinghe", "shengjin"}) {
+        SCOPED_TRACE(currency);
+        std::string prefix(currency);
+        prefix[0] = char(std::toupper(prefix[0]));
+        const catalogue::Item& item = catalogue::Items().At(currency);
+        EXPECT_EQ(Label("HUD/CurrencyBar/" + prefix + "Caption"), item.name);
+        EXPECT_EQ(e().Find("HUD/CurrencyBar/" + prefix + "Icon")->GetComponent<engine::Image>()->sprite, item.icon);
+    }
+    EXPECT_EQ(Label("HUD/CurrencyBar/ShengjinCaption"), "Holy Gold") << "no code name";
 }
 
 TEST_F(Home, AMissingTotemBadgeStillStoresTheKey) {
@@ -234,6 +253,44 @@ TEST_F(Home, TheAccountSwitchOfTheSettingsPanelClearsBothStoresAndOpensTheStartS
     EXPECT_FALSE(engine::DeviceStores::Get().plain().HasKey("AccountScreenName")) << "both stores are cleared";
 }
 
+// The home screen's music plays while the stored switch is on; the settings switch mutes it
+// and starts it again.
+TEST_F(Home, TheMusicPlaysWithTheSwitchOnAndTheSwitchMutesAndStartsIt) {
+    store().SetString(SoundSettingKey, OnValue);
+    Open(Reply());
+    Step();
+    const engine::AudioSource& music = *e().Find(MusicObjectName)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name(), "menu");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_FALSE(e().FindWithTag(NavigatorTag)->GetComponent<engine::AudioSource>()->isPlaying())
+        << "one player: the navigator's stays silent";
+    const auto toggle = [&] {
+        e().Find("SettingsPanel/Panel/MusicSwitch")->GetComponent<engine::Button>()->Click();
+        Step();
+    };
+    const auto onMark = [&] { return e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x; };
+    EXPECT_EQ(onMark(), 1);
+    toggle();
+    EXPECT_EQ(store().Find(SoundSettingKey), std::string(OffValue));
+    EXPECT_EQ(music.volume, 0);
+    EXPECT_EQ(onMark(), 0);
+    toggle();
+    EXPECT_EQ(music.volume, 1);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(onMark(), 1);
+}
+
+// A fresh install has no switch stored: the home screen stays quiet and the switch shows off.
+TEST_F(Home, WithNoSwitchStoredTheHomeIsQuiet) {
+    Open(Reply());
+    Step();
+    EXPECT_FALSE(e().Find(MusicObjectName)->GetComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(e().Find("SettingsPanel/Panel/MusicSwitch/On")->transform().localScale().x, 0);
+}
+
 TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
     store().SetString(AnnouncementCacheKey, "a#b#c#d#e#f");
     store().SetString(AnnouncementShownKey, NotShownValue);
@@ -251,6 +308,23 @@ TEST_F(Home, TheCachedAnnouncementsPopUpOnTheFirstVisitOnly) {
 }
 
 struct Warehouse : testing::ScreensWorld {};
+
+// A profile request that gets no reply says so on either screen; nothing else changes.
+TEST_F(Warehouse, WithoutABackendTheHomeAndTheWarehouseShowTheNetworkMessage) {
+    for (const char* scene : {"home", "warehouse"}) {
+        SCOPED_TRACE(scene);
+        SignIn("http://127.0.0.1:1", kSessionKey);
+        e().LoadSceneNow(scene);
+        Step();
+        const auto popupText = [&] { return e().FindWithTag(PopupTag)->GetComponent<tanchuang>()->msg->text; };
+        ASSERT_TRUE(Pump([&] { return popupText() == NetworkErrorText; }));
+        Seconds(0.3f);
+        EXPECT_TRUE(e().FindWithTag(PopupTag)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Shown"));
+        EXPECT_EQ(ErrorShown(), "");
+        EXPECT_EQ(StoredKey(), kSessionKey);
+    }
+    EXPECT_EQ(LogLinesWith("http: cannot reach http://127.0.0.1:1 ("), 1) << "once a run";
+}
 
 TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
     struct Case {
@@ -278,6 +352,32 @@ TEST_F(Warehouse, ElevenFieldsAreEnoughButAPartWithoutLevelIsAnError) {
     }
 }
 
+// A next key no request could be sealed with is passed over: the stored key stays and the
+// screen shows the rest of the reply, as the battle's loadout does.
+TEST_F(Home, AProfileReplyWithAShortNextKeyKeepsTheKeyAndFillsTheScreen) {
+    struct Case {
+        const char* scene;
+        std::string reply;
+        const char* goldLabel;
+    } cases[] = {
+        {"home", "lttj5#35&hjzj#2&sdmy5#3&xhdd5#4&short&1200&30&7&2&3&500&50&Hi", "HUD/CurrencyBar/Gold"},
+        {"warehouse", "lttj5#1&hjzj#1&sdmy5#1&xhdd5#1&N3xtKey89&900&8&6&0&2&40", "HUD/CurrencyBar/GoldBalance"},
+    };
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        backend.Answer("profile", c.reply);
+        e().LoadSceneNow(c.scene);
+        Step();
+        ASSERT_TRUE(Pump([&] { return LogLinesWith(NextKeyKeptLog) > kept || ErrorShown() != ""; }));
+        ++kept;
+        Step();
+        EXPECT_EQ(StoredKey(), kSessionKey);
+        EXPECT_EQ(ErrorShown(), "");
+        EXPECT_NE(Label(c.goldLabel), "-");
+    }
+}
+
 }  // namespace
 }  // namespace game::menus
 
@@ -286,12 +386,13 @@ namespace {
 
 // Every part the backend hands out must be one the client can show and build.
 TEST_F(Home, EveryPartOfTheBackendsCatalogueHasACodexEntryWithATemplate) {
-    const auto catalogue = server::Catalogue::Load(std::string(LANEWING_SOURCE_DIR) + "/server/catalogue.json");
+    const auto catalogue =
+        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_ASSETS_DIR "/catalogue.json");
     std::vector<server::CatalogueItem> items = catalogue.offers;
     items.insert(items.end(), catalogue.achievements.begin(), catalogue.achievements.end());
     for (const auto& [code, gift] : catalogue.giftCodes) items.push_back(gift);
     const std::string_view slots[] = {PlaneCategory, ShieldCategory, SecondaryCategory, WingmanCategory};
-    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.loadout[i], "", std::string(slots[i]), 0, ""});
+    for (std::size_t i = 0; i < 4; ++i) items.push_back({catalogue.items.loadout[i], "", std::string(slots[i]), 0, ""});
     e().LoadSceneNow("home");
     const auto& codex = *e().FindWithTag(CodexTag)->GetComponent<TJ>();
     for (const auto& item : items) {

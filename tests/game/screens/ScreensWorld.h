@@ -41,6 +41,8 @@ struct ScreensWorld : GameTest {
         backend.SealWith(kSessionKey);
         SignIn(backend.base(), kSessionKey);
     }
+    // The engine's connections close before the backend goes, or it waits for their requests.
+    ~ScreensWorld() override { engine.reset(); }
     engine::SecurePrefs& store() { return engine::DeviceStores::Get().secure(); }
     backend::AccountValues values() { return backend::AccountValues(store()); }
     // What the start screen leaves behind: the address, the account and a session key.
