@@ -273,8 +273,8 @@ void CheckSceneData(World& world, Assets& assets, Names& passed, const std::stri
         }
         passed.merge(seen);
     }
-    for (const auto& [t, where] : named) {
-        if (passed.contains(t.name())) continue;
+    auto check = [&](const Template& t, const std::string& where) {
+        if (passed.contains(t.name())) return;
         Names seen = {t.name()};
         try {
             CheckData(world, assets, passed, seen, t.data()->node);
@@ -282,6 +282,12 @@ void CheckSceneData(World& world, Assets& assets, Names& passed, const std::stri
             throw DataError(where + ": template '" + t.name() + "': " + e.what());
         }
         passed.merge(seen);
+    };
+    for (const auto& [t, where] : named) check(t, where);
+    // The checks above may have read data files that name templates of their own.
+    for (std::size_t i = 0; i < assets.namedByData().size(); ++i) {
+        const Assets::NamedByData n = assets.namedByData()[i];
+        check(n.t, n.where);
     }
 }
 

@@ -52,6 +52,14 @@ public:
 
     // Records of the data files, read once.
     DataCache& data() { return data_; }
+    // Templates that data files named (a stage's boss in a table), with where: a scene load
+    // checks their classes' data as it checks the templates its fields name.
+    struct NamedByData {
+        Template t;
+        std::string where;
+    };
+    void NoteNamedByData(Template t, std::string where) { namedByData_.push_back({std::move(t), std::move(where)}); }
+    const std::vector<NamedByData>& namedByData() const { return namedByData_; }
 
     static nlohmann::json Parse(std::string_view text, const std::string& file);  // comments allowed
     // Fields of `over` replace those of `base`; components merge by type, children by name.
@@ -63,6 +71,7 @@ private:
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
     std::vector<std::string> loading_;  // to report a template that names itself as its base
     std::set<std::string, std::less<>> dataChecked_;  // templates whose classes' data was checked
+    std::vector<NamedByData> namedByData_;
     DataCache data_{*this};
 };
 

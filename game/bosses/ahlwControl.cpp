@@ -22,6 +22,7 @@
 #include "game/bosses/Texts.h"
 #include "game/bosses/ahlwB4.h"
 #include "game/bosses/ahlwPanDing.h"
+#include "game/enemies/StageRows.h"
 #include "game/enemies/Texts.h"
 
 namespace game {
@@ -65,7 +66,7 @@ ahlwControl::ahlwControl()
       interlude_(&engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
 
 ahlwControl* ahlwControl::Named() {
-    engine::GameObject* g = engine::GameObject::Find(enemies::AhlwBossName);
+    engine::GameObject* g = engine::GameObject::Find(StageRows::Get().OfOperation(enemies::CreateBossMethod[4]).name);
     return g ? g->GetComponent<ahlwControl>() : nullptr;
 }
 

@@ -65,6 +65,19 @@ public:
     }
 };
 
+// A class whose data file names a template that is made later.
+struct Row {
+    Template made;
+    static void Reflect(Reflection<Row>& r) { r.field("made", &Row::made); }
+};
+class Table : public Behaviour {
+public:
+    static const Row& Read() { return Engine::Current().assets().data().Get<Row>("table.json", "row"); }
+    static void Reflect(Reflection<Table>& r) {
+        r.readsData([] { Read(); });
+    }
+};
+
 // A throwaway assets folder with the files a test writes.
 struct Scenes : ::testing::Test {
     tests::TempDir scratch{"scenes"};
@@ -77,6 +90,7 @@ struct Scenes : ::testing::Test {
         engine = std::make_unique<Engine>(EngineOptions{.assets = root, .seed = 1, .echoLog = false});
         engine->registry().Add<Holder>();
         engine->registry().Add<Reader>();
+        engine->registry().Add<Table>();
         Holder::awakes = 0;
         Write("values.json", R"({"values": {"count": 0}})");
         Write("templates/reader.json", R"({ "components": [ {"type": "Reader"} ], "children": [ {"template": "stranger"} ] })");
@@ -252,6 +266,23 @@ TEST_F(Scenes, TheDataOfTheClassesOfNamedTemplatesIsCheckedWhenTheSceneLoads) {
     Write("values.json", R"({"values": {"count": 2}})");
     engine->LoadSceneNow("maker");  // a class the registry does not know (stranger's) is no data fault
     EXPECT_EQ(Reader::Read().count, 2);
+}
+
+TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
+    Write("table.json", R"({"row": {"made": "reader"}})");
+    Write("scenes/table.json", R"({"objects": [ {"components": [ {"type": "Table"} ]} ]})");
+    try {
+        engine->LoadSceneNow("table");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("table.json: /row/made: template 'reader': "), std::string::npos) << what;
+        EXPECT_NE(what.find("values.json: /values/count: at least one"), std::string::npos) << what;
+    }
+    EXPECT_EQ(engine->objectCount(), 0u);
+    Write("values.json", R"({"values": {"count": 2}})");
+    engine->LoadSceneNow("table");
+    EXPECT_EQ(Table::Read().made.name(), "reader");
 }
 
 // Tells what the engine reported of failed loads.

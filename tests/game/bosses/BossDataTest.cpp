@@ -110,4 +110,38 @@ TEST_F(BossFiles, ABrokenAnimatorOrTiersFileFailsTheStageScenesLoad) {
     EXPECT_EQ(LoadStage(), "");
 }
 
+// The stage rows are read when the scene loads; a bad row names its file and path.
+TEST_F(BossFiles, ABadStageRowFailsTheStageScenesLoadWithItsPath) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"("stage": 2, "threshold": 16)", R"("stage": 3, "threshold": 16)", "/stages/1/stage"},
+        {R"("threshold": 18)", R"("threshold": -1)", "/stages/2/threshold"},
+        {R"("create": "createBoss2")", R"("create": "createBoss1")", "/stages/1/create"},
+        {R"("create": "createBoss3")", R"("create": "createBoss5")", "/stages/2/create"},
+        {R"("boss": "huimie")", R"("boss": "nosuchboss")", "/stages/1/boss"},
+        {R"("name": "BossStage4")", R"("name": "BossStage1")", "/stages/3/name"},
+        {R"("warning": "WARNING  FINAL BOSS")", R"("warning": "")", "/stages/4/warning"},
+        {R"("threshold": 16, "warning")", R"("threshold": "16", "warning")", "/stages/0/threshold"},
+        {R"("stage": 5, )", R"("stage": 5, "boshu": 1, )", "/stages/4/boshu"},
+        {R"(,
+    {"stage": 5, "threshold": 26, "warning": "WARNING  FINAL BOSS", "create": "createBoss999", "boss": "ahlwControl", "name": "BossAhlw"})",
+         "", "/stages"},
+    };
+    const std::string file = "enemies/stages.json";
+    std::ifstream in(root / file);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        Edit(file, c.from, c.to);
+        const std::string error = LoadStage();
+        EXPECT_NE(error.find(file + ": " + c.path), std::string::npos) << error;
+        std::ofstream(root / file) << whole;
+    }
+    EXPECT_EQ(LoadStage(), "");
+}
+
 }  // namespace
