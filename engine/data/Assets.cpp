@@ -1,6 +1,7 @@
 #include "engine/data/Assets.h"
 
 #include <algorithm>
+#include <deque>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -262,14 +263,57 @@ void CheckData(World& world, Assets& assets, const Names& passed, Names& seen, c
 // What the classes of a scene read, its own objects' and those of the templates its fields name
 // and which are made later (a boss by its director), is checked now; each template once per
 // assets folder while it passes.
-void CheckSceneData(World& world, Assets& assets, Names& passed, const std::string& file, const nlohmann::json& objects,
-                    const std::vector<BuildContext::Named>& named) {
+std::string ReadFile(const std::filesystem::path& p);
+
+// One object of a scene, its own or an included file's, and its path under /objects.
+struct SceneObject {
+    const nlohmann::json* node;
+    std::string at;
+};
+
+// The scene's objects with every {"include": NAME} replaced, in place, by the objects of scene
+// file NAME (which may include others); `files` keeps the included documents. An included
+// object's path runs through its include: /objects/5/objects/3.
+void ExpandIncludes(Assets& assets, const std::string& file, const nlohmann::json& objects, const std::string& prefix,
+                    std::vector<std::string>& chain, std::deque<nlohmann::json>& files, std::vector<SceneObject>& out) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& node = objects[i];
+        const std::string at = prefix + std::to_string(i);
+        auto it = node.is_object() ? node.find("include") : node.end();
+        if (it == node.end()) {
+            out.push_back({&node, at});
+            continue;
+        }
+        const std::string where = file + ": /objects/" + at + "/include: ";
+        if (!it->is_string()) throw DataError(where + "an include names a scene file");
+        if (node.size() != 1) throw DataError(where + "an include has no other fields");
+        const std::string name = it->get<std::string>();
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            std::string loop;
+            for (const std::string& c : chain) loop += c + " > ";
+            throw DataError(where + "'" + name + "' includes itself (" + loop + name + ")");
+        }
+        if (chain.size() > std::size_t(kMaxNesting)) throw DataError(where + "includes nest too deep");
+        if (!assets.HasScene(name)) throw DataError(where + "no scene file '" + name + "'");
+        const std::filesystem::path p = assets.ScenePath(name);
+        files.push_back(Assets::Parse(ReadFile(p), p.string()));
+        const nlohmann::json& doc = files.back();
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            throw DataError(p.string() + ": a scene needs an \"objects\" list");
+        chain.push_back(name);
+        ExpandIncludes(assets, file, doc["objects"], at + "/objects/", chain, files, out);
+        chain.pop_back();
+    }
+}
+
+void CheckSceneData(World& world, Assets& assets, Names& passed, const std::string& file,
+                    const std::vector<SceneObject>& objects, const std::vector<BuildContext::Named>& named) {
+    for (const SceneObject& o : objects) {
         Names seen;
         try {
-            CheckData(world, assets, passed, seen, objects[i]);
+            CheckData(world, assets, passed, seen, *o.node);
         } catch (const std::exception& e) {
-            throw DataError(file + ": /objects/" + std::to_string(i) + ": " + e.what());
+            throw DataError(file + ": /objects/" + o.at + ": " + e.what());
         }
         passed.merge(seen);
     }
@@ -401,18 +445,21 @@ std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
     ctx.named = &named;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw DataError(p.string() + ": a scene needs an \"objects\" list");
+    std::vector<SceneObject> objects;
+    std::deque<nlohmann::json> included;
+    std::vector<std::string> chain{std::string(name)};
+    ExpandIncludes(*this, p.string(), doc["objects"], "", chain, included, objects);
     BuildAll(
         ctx,
         [&] {
             LoadContext::Scope s(ctx, "objects");
-            const auto& objs = doc["objects"];
-            for (size_t i = 0; i < objs.size(); ++i) {
-                LoadContext::Scope si(ctx, std::to_string(i));
-                ctx.roots.push_back(&BuildNode(ctx, objs[i], nullptr, false));
+            for (const SceneObject& o : objects) {
+                LoadContext::Scope si(ctx, o.at);
+                ctx.roots.push_back(&BuildNode(ctx, *o.node, nullptr, false));
             }
         },
         [&] {
-            CheckSceneData(world, *this, dataChecked_, p.string(), doc["objects"], named);
+            CheckSceneData(world, *this, dataChecked_, p.string(), objects, named);
             if (beforeWake) beforeWake(ctx.roots);
         });
     return ctx.roots;

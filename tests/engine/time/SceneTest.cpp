@@ -268,6 +268,45 @@ TEST_F(Scenes, TheDataOfTheClassesOfNamedTemplatesIsCheckedWhenTheSceneLoads) {
     EXPECT_EQ(Reader::Read().count, 2);
 }
 
+TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
+    Write("scenes/shared.json", R"({"objects": [ {"name": "B"}, {"include": "inner"} ]})");
+    Write("scenes/inner.json", R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
+    Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
+    engine->LoadSceneNow("main");
+    std::vector<std::string> roots;
+    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
+    EXPECT_EQ(roots, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(GameObject::Find("D")->GetComponent<Holder>()->LEVEL, 4);
+
+    struct Case {
+        const char* name;
+        const char* shared;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"missing", R"({"objects": [ {"include": "nowhere"} ]})",
+         "main.json: /objects/1/objects/0/include: no scene file 'nowhere'"},
+        {"cycle", R"({"objects": [ {"include": "main"} ]})",
+         "main.json: /objects/1/objects/0/include: 'main' includes itself (main > shared > main)"},
+        {"not a name", R"({"objects": [ {"include": 3} ]})", "main.json: /objects/1/objects/0/include: "},
+        {"more fields", R"({"objects": [ {"include": "inner", "name": "x"} ]})",
+         "main.json: /objects/1/objects/0/include: an include has no other fields"},
+        {"bad object", R"({"objects": [ {"name": "B", "components": [ {"type": "Holder", "LEVEL": "x"} ]} ]})",
+         "main.json: /objects/1/objects/0/components/0/LEVEL"},
+        {"no list", R"({"things": []})", "shared.json: a scene needs an \"objects\" list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/shared.json", c.shared);
+        try {
+            engine->LoadSceneNow("main");
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
     Write("table.json", R"({"row": {"made": "reader"}})");
     Write("scenes/table.json", R"({"objects": [ {"components": [ {"type": "Table"} ]} ]})");
