@@ -13,6 +13,7 @@
 #include "game/bosses/BossTypes.h"
 #include "game/bosses/StageReport.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/menus/FailureNotice.h"
 #include "game/menus/MenusTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/modules/ModuleReport.h"
@@ -40,6 +41,7 @@ void RegisterAllTypes(engine::Engine& e) {
     game::RegisterBossTypes(r);
     game::RegisterModuleTypes(r);
     game::RegisterSampleTypes(e);
+    game::menus::FailureNotice::AddTo(e);
 }
 
 void AddGameReport(engine::Engine& e, nlohmann::json& report) {

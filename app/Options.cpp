@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -73,8 +74,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seconds") {
             float s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || s <= 0) {
-                error = "--seconds needs a positive number";
+            // from_chars reads "nan" and "inf" too: neither is a length of time.
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) {
+                error = "--seconds needs a positive number of seconds, not '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = s;

@@ -6,6 +6,11 @@ set(LANEWING_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND LANEWING_WARNINGS -Wno-restrict -Wno-stringop-overflow)
 endif()
+# Clang (the fuzzing build) reads deliberate code as mistakes: the physics step's branch-free
+# masks of bools, and a member's address handed to a base before the member is made.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND LANEWING_WARNINGS -Wno-bitwise-instead-of-logical -Wno-uninitialized)
+endif()
 set(LANEWING_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 
 include(GNUInstallDirs)

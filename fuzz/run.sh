@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and runs
-# each for FUZZ_SECONDS (default 20), printing one line per target. The build's and the fuzzers'
-# own output goes to FUZZ_LOG (default build/fuzz/fuzz.log). Exits non-zero on the first crash,
-# with the end of its report; the input is kept in the build dir's artifacts folder.
+# each for FUZZ_SECONDS (default 20) from its seeds in fuzz/seeds/<target>, printing one line per
+# target. The build's and the fuzzers' own output goes to FUZZ_LOG (default build/fuzz/fuzz.log).
+# Exits non-zero on the first finding, with the end of its report; the input is kept in the build
+# dir's artifacts folder. FUZZ_TARGETS picks some targets, FUZZ_JOBS the build's jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${FUZZ_BUILD_DIR:-$here/../build/fuzz}
@@ -12,7 +13,7 @@ mkdir -p "$build"
 log=${FUZZ_LOG:-$build/fuzz.log}
 [ -n "${FUZZ_LOG:-}" ] || : >"$log"
 
-targets=(reply_decoding loadout_cache)
+read -r -a targets <<< "${FUZZ_TARGETS:-reply_decoding loadout_cache scene_building data_files input_scripts settings account_reply screen_replies}"
 # -fno-sanitize=function: clang 14 cannot compile coroutines with it alongside coverage.
 if ! { cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
          -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" &&

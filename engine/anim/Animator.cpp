@@ -52,6 +52,11 @@ void FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorCo
     }
 }
 
+void Animator::ReadController(const nlohmann::json& component) {
+    if (auto it = component.find("controller"); it != component.end() && it->is_string())
+        AnimationService::Get().LoadController(it->get<std::string>());
+}
+
 void Animator::OnEnable() {
     service_ = &AnimationService::Get();
     service_->Add(*this);

@@ -44,10 +44,14 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
 
+    // Loads the controller a component's data names (a template a scene names checks it then).
+    static void ReadController(const nlohmann::json& component);
+
     static void Reflect(Reflection<Animator>& r) {
         r.field("controller", &Animator::controller)
             .field("speed", &Animator::speed)
-            .field("unscaledTime", &Animator::unscaledTime);
+            .field("unscaledTime", &Animator::unscaledTime)
+            .readsData(&ReadController);
     }
 
     void OnEnable() override;

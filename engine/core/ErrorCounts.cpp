@@ -19,18 +19,30 @@ std::string ErrorCounts::Site::Name() const { return std::string(file) + ':' + s
 
 bool ErrorCounts::Note(Site site) { return ++counts_[site] == 1; }
 
+bool ErrorCounts::Note(std::string_view named) {
+    auto it = named_.find(named);
+    if (it == named_.end()) it = named_.emplace(std::string(named), 0).first;
+    return ++it->second == 1;
+}
+
 int ErrorCounts::Count(Site site) const {
     const auto it = counts_.find(site);
     return it == counts_.end() ? 0 : it->second;
 }
 
+int ErrorCounts::Count(std::string_view named) const {
+    const auto it = named_.find(named);
+    return it == named_.end() ? 0 : it->second;
+}
+
 int ErrorCounts::Total() const {
-    return std::accumulate(counts_.begin(), counts_.end(), 0, [](int sum, const auto& c) { return sum + c.second; });
+    const auto add = [](int sum, const auto& c) { return sum + c.second; };
+    return std::accumulate(counts_.begin(), counts_.end(), std::accumulate(named_.begin(), named_.end(), 0, add), add);
 }
 
 std::map<std::string, int> ErrorCounts::BySite() const {
-    std::map<std::string, int> out;
-    for (const auto& [site, count] : counts_) out[site.Name()] = count;
+    std::map<std::string, int> out(named_.begin(), named_.end());
+    for (const auto& [site, count] : counts_) out[site.Name()] += count;
     return out;
 }
 

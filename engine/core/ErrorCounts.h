@@ -34,15 +34,23 @@ public:
 
     // Counts one error at `site`; true when it is the site's first.
     bool Note(Site site);
+    // The same for a site that is no place in the source: a guarded callback ("Type.Method")
+    // or a scene load ("LoadScene(name)").
+    bool Note(std::string_view named);
     int Count(Site site) const;
+    int Count(std::string_view named) const;
     int Total() const;
-    bool empty() const { return counts_.empty(); }
+    bool empty() const { return counts_.empty() && named_.empty(); }
     // Every site with its count, keyed by the site's name.
     std::map<std::string, int> BySite() const;
-    void Clear() { counts_.clear(); }
+    void Clear() {
+        counts_.clear();
+        named_.clear();
+    }
 
 private:
     std::map<Site, int> counts_;
+    std::map<std::string, int, std::less<>> named_;
 };
 
 // Call inside a catch block whose error the caller goes on from: the error is counted at the

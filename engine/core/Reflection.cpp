@@ -1,6 +1,8 @@
 #include "engine/core/Reflection.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -10,7 +12,17 @@ void WrongType(LoadContext& ctx, const char* expected, const nlohmann::json& j) 
 }
 float ReadNumber(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) WrongType(ctx, "a number", j);
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) ctx.Fail("a number too large for a float");
+    return float(d);
+}
+int ReadInt(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_number_integer()) WrongType(ctx, "an integer", j);
+    constexpr auto kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(kMax)
+                                             : j.get<std::int64_t>() >= kMin && j.get<std::int64_t>() <= kMax;
+    if (!fits) ctx.Fail("an integer out of range");
+    return j.get<int>();
 }
 }  // namespace detail
 

@@ -56,7 +56,17 @@ public:
         needs_.push_back({ShortTypeName(typeid(C)), [](const GameObject& go) { return go.GetComponent<C>() != nullptr; }});
         return *this;
     }
-    // Brings in the fields, methods and needs a base class declares.
+    // A template that a scene names (a boss its director makes later, say) and that carries T
+    // runs `check` when the scene loads, so a broken data file of T fails the scene's load
+    // instead of the copy made much later. `check` reads what T's construction will read.
+    Reflection& readsData(DataCheck check) {
+        dataChecks_.push_back(std::move(check));
+        return *this;
+    }
+    Reflection& readsData(void (*check)()) {
+        return readsData([check](const nlohmann::json&) { check(); });
+    }
+    // Brings in the fields, methods, needs and data checks a base class declares.
     template <class B>
     Reflection& base() {
         Reflection<B> rb;
@@ -68,22 +78,27 @@ public:
         for (auto& m : rb.methods())
             methods_.push_back({m.name, [call = m.call](T& t) { call(static_cast<B&>(t)); }});
         needs_.insert(needs_.end(), rb.needs().begin(), rb.needs().end());
+        dataChecks_.insert(dataChecks_.end(), rb.dataChecks().begin(), rb.dataChecks().end());
         return *this;
     }
 
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<Method>& methods() const { return methods_; }
     const std::vector<NeedInfo>& needs() const { return needs_; }
+    const std::vector<DataCheck>& dataChecks() const { return dataChecks_; }
 
 private:
     std::vector<Field> fields_;
     std::vector<Method> methods_;
     std::vector<NeedInfo> needs_;
+    std::vector<DataCheck> dataChecks_;
 };
 
 namespace detail {
 [[noreturn]] void WrongType(LoadContext& ctx, const char* expected, const nlohmann::json& j);
+// A number within float's range; a whole number within int's.
 float ReadNumber(const nlohmann::json& j, LoadContext& ctx);
+int ReadInt(const nlohmann::json& j, LoadContext& ctx);
 }  // namespace detail
 
 template <>
@@ -96,8 +111,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& j, int& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
-        v = j.get<int>();
+        v = detail::ReadInt(j, ctx);
     }
 };
 template <>
@@ -134,8 +148,7 @@ struct FieldCodec<Template> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) detail::WrongType(ctx, "an integer", j);
-        v = E(j.get<int>());
+        v = E(detail::ReadInt(j, ctx));
     }
 };
 

@@ -34,6 +34,7 @@ public:
             for (const auto& m : r.methods())
                 info->methods.push_back({m.name, [call = m.call](Component& c) { call(static_cast<T&>(c)); }});
             info->needs = r.needs();
+            info->dataChecks = r.dataChecks();
         }
         return Store(std::move(info));
     }

@@ -35,8 +35,12 @@ struct MethodInfo {
     std::function<void(Component&)> call;
 };
 
+// Reads and checks a data file a component class reads (its attack values, an animator), given
+// the component's JSON; throws DataError for a broken one.
+using DataCheck = std::function<void(const nlohmann::json& component)>;
+
 // What the registry knows of a component class: its name, how to make one, its designer fields,
-// its methods callable by name and the components it needs beside it.
+// its methods callable by name, the components it needs beside it and the data it reads.
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -45,6 +49,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<NeedInfo> needs;
+    std::vector<DataCheck> dataChecks;
     // The class's frame callbacks, learnt when a component of it is first attached.
     mutable const ComponentClass* frameCalls = nullptr;
     // Whether the class is one of those its world last found no instance of (World::Instance),

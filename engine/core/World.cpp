@@ -369,9 +369,12 @@ void World::Compact() {
                    objects_.end());
 }
 
-void World::DestroyAll() {
+void World::DestroyAll() { DestroyAllBut({}); }
+
+void World::DestroyAllBut(std::span<GameObject* const> kept) {
     for (auto& go : objects_)
-        if (go->IsAlive() && !go->transform_.parent_) Destroy(*go);
+        if (go->IsAlive() && !go->transform_.parent_ && std::find(kept.begin(), kept.end(), go.get()) == kept.end())
+            Destroy(*go);
     FlushDestroyed();
 }
 
@@ -487,6 +490,10 @@ void World::LogFailure(const Component* c, std::string_view what, std::string_vi
     line += ": ";
     line += message;
     log_.Write(line, LogLevel::Error);
+    // Counted like every error the game went on from, so a run's report shows it.
+    std::string site = c ? std::string(c->typeName()) + '.' : std::string();
+    site += what;
+    errorCounts_.Note(site);
 }
 
 }  // namespace engine

@@ -173,6 +173,8 @@ protected:
     void RunLateUpdates();
     void FlushDestroyed();
     void DestroyAll();  // every object, with callbacks, at once
+    // Every object but those under the roots kept, with callbacks, at once.
+    void DestroyAllBut(std::span<GameObject* const> kept);
 
     ComponentStore store_;  // before objects_: it outlives every component
     TagIndex tags_;  // and the tag lists every object's tag points into

@@ -1,5 +1,7 @@
 #include "engine/data/Assets.h"
 
+#include <algorithm>
+#include <deque>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -38,7 +40,9 @@ public:
     // A field that names a missing or broken template fails with the field's own file and path.
     Template ResolveTemplate(std::string_view name) override {
         try {
-            return assets.GetTemplate(name);
+            Template t = assets.GetTemplate(name);
+            if (named) named->push_back({t, Where()});
+            return t;
         } catch (const DataError& e) {
             throw DataError(Where() + ": " + e.what());
         }
@@ -52,6 +56,42 @@ public:
     std::vector<GameObject*> roots;
     std::vector<GameObject*> built;
     std::vector<std::function<void()>> deferred;
+    std::vector<std::string> expanding;  // the templates whose copies are being built, outermost first
+    int depth = 0;                       // objects nested around the one being built
+    // Templates that fields of a scene build named, with where: their data is checked before
+    // the scene runs, so a broken file fails the scene's load, not the template's first copy.
+    struct Named {
+        Template t;
+        std::string where;
+    };
+    std::vector<Named>* named = nullptr;
+};
+
+// Far deeper than any scene needs; a deeper file is a mistake, caught before the stack runs out.
+constexpr int kMaxNesting = 32;
+
+// Counts one level of nesting while it is built.
+struct Nesting {
+    explicit Nesting(BuildContext& c) : ctx(c) {
+        if (ctx.depth >= kMaxNesting) ctx.Fail("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        ++ctx.depth;
+    }
+    ~Nesting() { --ctx.depth; }
+    BuildContext& ctx;
+};
+
+// Keeps a template on the expansion chain while its copy is built; one already on it is a cycle.
+struct Expansion {
+    Expansion(BuildContext& c, const std::string& name) : ctx(c) {
+        if (std::find(ctx.expanding.begin(), ctx.expanding.end(), name) != ctx.expanding.end()) {
+            std::string chain;
+            for (const auto& t : ctx.expanding) chain += t + " > ";
+            ctx.Fail("template '" + name + "' contains itself (" + chain + name + ")");
+        }
+        ctx.expanding.push_back(name);
+    }
+    ~Expansion() { ctx.expanding.pop_back(); }
+    BuildContext& ctx;
 };
 
 // Compared by length first: every key of every object built is checked against them.
@@ -65,11 +105,14 @@ Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transform* parent, bool templateRoot) {
+    const Nesting nesting(ctx);
     nlohmann::json expanded;
     const nlohmann::json* node = &rawNode;
+    std::optional<Expansion> expansion;
     if (!rawNode.is_object()) ctx.Fail("expected an object");
     if (auto it = rawNode.find("template"); it != rawNode.end()) {
         if (!it->is_string()) ctx.Fail("template: expected a template name");
+        expansion.emplace(ctx, it->get<std::string>());
         Template t = ctx.assets.GetTemplate(it->get<std::string>());
         nlohmann::json over = rawNode;
         over.erase("template");
@@ -88,7 +131,11 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
             ctx.Fail("unknown key");
         }
     }
-    std::string name = node->value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    if (auto it = node->find("name"); it != node->end()) {
+        LoadContext::Scope s(ctx, "name");
+        FieldCodec<std::string>::Read(*it, name, ctx);
+    }
     GameObject& go = ctx.world.CreateGameObject(name, parent);
     ctx.built.push_back(&go);
     GameObject* outerScope = ctx.scopeRoot;
@@ -172,20 +219,124 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
     return go;
 }
 
-// Builds with callbacks held back; on any error the half-built objects vanish unseen.
-template <class F>
-void BuildAll(BuildContext& ctx, F&& build) {
+void Vanish(BuildContext& ctx) {
+    for (GameObject* go : ctx.built)
+        if (go->IsAlive() && !go->transform().parent()) ctx.world.Destroy(*go);
+}
+
+// Builds with callbacks held back; on any error the half-built objects vanish unseen. `ready`
+// runs once everything stands, before anything wakes.
+template <class F, class Ready = void (*)()>
+void BuildAll(BuildContext& ctx, F&& build, Ready&& ready = [] {}) {
     ctx.world.BeginBuild();
     try {
         build();
         for (size_t i = 0; i < ctx.deferred.size(); ++i) ctx.deferred[i]();
+        ready();
     } catch (...) {
-        for (GameObject* go : ctx.built)
-            if (!go->transform().parent()) ctx.world.Destroy(*go);
+        Vanish(ctx);
         ctx.world.EndBuild(ctx.built, false);
         throw;
     }
     ctx.world.EndBuild(ctx.built, true);
+}
+
+// The data files of the classes a template carries (itself, its children and the templates it
+// places), read and checked; classes the registry does not know are skipped. `seen` holds the
+// templates walked already, these included.
+using Names = std::set<std::string, std::less<>>;
+
+void CheckData(World& world, Assets& assets, const Names& passed, Names& seen, const nlohmann::json& node,
+               int depth = 0) {
+    if (!node.is_object() || depth > kMaxNesting) return;
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+        const std::string& name = it->get_ref<const std::string&>();
+        if (!passed.contains(name) && seen.insert(name).second)
+            CheckData(world, assets, passed, seen, assets.GetTemplate(name).data()->node, depth + 1);
+    }
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& c : *it) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+            if (const TypeInfo* info = world.registry().Find(c["type"].get<std::string>()))
+                for (const DataCheck& check : info->dataChecks) check(c);
+        }
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) CheckData(world, assets, passed, seen, child, depth + 1);
+}
+
+// What the classes of a scene read, its own objects' and those of the templates its fields name
+// and which are made later (a boss by its director), is checked now; each template once per
+// assets folder while it passes.
+std::string ReadFile(const std::filesystem::path& p);
+
+// One object of a scene, its own or an included file's, and its path under /objects.
+struct SceneObject {
+    const nlohmann::json* node;
+    std::string at;
+};
+
+// The scene's objects with every {"include": NAME} replaced, in place, by the objects of scene
+// file NAME (which may include others); `files` keeps the included documents. An included
+// object's path runs through its include: /objects/5/objects/3.
+void ExpandIncludes(Assets& assets, const std::string& file, const nlohmann::json& objects, const std::string& prefix,
+                    std::vector<std::string>& chain, std::deque<nlohmann::json>& files, std::vector<SceneObject>& out) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& node = objects[i];
+        const std::string at = prefix + std::to_string(i);
+        auto it = node.is_object() ? node.find("include") : node.end();
+        if (it == node.end()) {
+            out.push_back({&node, at});
+            continue;
+        }
+        const std::string where = file + ": /objects/" + at + "/include: ";
+        if (!it->is_string()) throw DataError(where + "an include names a scene file");
+        if (node.size() != 1) throw DataError(where + "an include has no other fields");
+        const std::string name = it->get<std::string>();
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            std::string loop;
+            for (const std::string& c : chain) loop += c + " > ";
+            throw DataError(where + "'" + name + "' includes itself (" + loop + name + ")");
+        }
+        if (chain.size() > std::size_t(kMaxNesting)) throw DataError(where + "includes nest too deep");
+        if (!assets.HasScene(name)) throw DataError(where + "no scene file '" + name + "'");
+        const std::filesystem::path p = assets.ScenePath(name);
+        files.push_back(Assets::Parse(ReadFile(p), p.string()));
+        const nlohmann::json& doc = files.back();
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            throw DataError(p.string() + ": a scene needs an \"objects\" list");
+        chain.push_back(name);
+        ExpandIncludes(assets, file, doc["objects"], at + "/objects/", chain, files, out);
+        chain.pop_back();
+    }
+}
+
+void CheckSceneData(World& world, Assets& assets, Names& passed, const std::string& file,
+                    const std::vector<SceneObject>& objects, const std::vector<BuildContext::Named>& named) {
+    for (const SceneObject& o : objects) {
+        Names seen;
+        try {
+            CheckData(world, assets, passed, seen, *o.node);
+        } catch (const std::exception& e) {
+            throw DataError(file + ": /objects/" + o.at + ": " + e.what());
+        }
+        passed.merge(seen);
+    }
+    auto check = [&](const Template& t, const std::string& where) {
+        if (passed.contains(t.name())) return;
+        Names seen = {t.name()};
+        try {
+            CheckData(world, assets, passed, seen, t.data()->node);
+        } catch (const std::exception& e) {
+            throw DataError(where + ": template '" + t.name() + "': " + e.what());
+        }
+        passed.merge(seen);
+    };
+    for (const auto& [t, where] : named) check(t, where);
+    // The checks above may have read data files that name templates of their own.
+    for (std::size_t i = 0; i < assets.namedByData().size(); ++i) {
+        const Assets::NamedByData n = assets.namedByData()[i];
+        check(n.t, n.where);
+    }
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -203,7 +354,7 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {}
 nlohmann::json Assets::Parse(std::string_view text, const std::string& file) {
     try {
         return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double
         throw DataError(file + ": " + e.what());
     }
 }
@@ -288,21 +439,33 @@ bool Assets::HasScene(std::string_view name) const {
     return std::filesystem::exists(ScenePath(name));
 }
 
-std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name) {
+std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
+                                           const std::function<void(std::span<GameObject* const>)>& beforeWake) {
     if (!HasScene(name)) throw DataError(ScenePath(name).string() + ": no such scene");
     std::filesystem::path p = ScenePath(name);
     nlohmann::json doc = Parse(ReadFile(p), p.string());
     BuildContext ctx(world, *this, p.string());
+    std::vector<BuildContext::Named> named;
+    ctx.named = &named;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw DataError(p.string() + ": a scene needs an \"objects\" list");
-    BuildAll(ctx, [&] {
-        LoadContext::Scope s(ctx, "objects");
-        const auto& objs = doc["objects"];
-        for (size_t i = 0; i < objs.size(); ++i) {
-            LoadContext::Scope si(ctx, std::to_string(i));
-            ctx.roots.push_back(&BuildNode(ctx, objs[i], nullptr, false));
-        }
-    });
+    std::vector<SceneObject> objects;
+    std::deque<nlohmann::json> included;
+    std::vector<std::string> chain{std::string(name)};
+    ExpandIncludes(*this, p.string(), doc["objects"], "", chain, included, objects);
+    BuildAll(
+        ctx,
+        [&] {
+            LoadContext::Scope s(ctx, "objects");
+            for (const SceneObject& o : objects) {
+                LoadContext::Scope si(ctx, o.at);
+                ctx.roots.push_back(&BuildNode(ctx, *o.node, nullptr, false));
+            }
+        },
+        [&] {
+            CheckSceneData(world, *this, dataChecked_, p.string(), objects, named);
+            if (beforeWake) beforeWake(ctx.roots);
+        });
     return ctx.roots;
 }
 
@@ -312,6 +475,7 @@ GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3*
     const TemplateData& d = *t.data();
     World& world = World::Current();
     BuildContext ctx(world, *d.assets, d.file);
+    const Expansion expansion(ctx, t.name());
     GameObject* root = nullptr;
     BuildAll(ctx, [&] {
         root = &BuildNode(ctx, d.node, parent, true);

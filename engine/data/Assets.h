@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -39,11 +42,24 @@ public:
     bool HasScene(std::string_view name) const;
     std::filesystem::path ScenePath(std::string_view name) const;
 
-    // Builds every object of a scene file; all or nothing.
-    std::vector<GameObject*> BuildScene(World& world, std::string_view name);
+    // Builds every object of a scene file; all or nothing. The data files of the classes that
+    // the templates its fields name carry are checked too (TypeInfo::dataChecks), so a broken
+    // one fails here and not when a copy is made. `beforeWake` runs once the scene stands,
+    // before any of its objects wakes (the engine lets the old scene go then).
+    std::vector<GameObject*> BuildScene(
+        World& world, std::string_view name,
+        const std::function<void(std::span<GameObject* const> roots)>& beforeWake = {});
 
     // Records of the data files, read once.
     DataCache& data() { return data_; }
+    // Templates that data files named (a stage's boss in a table), with where: a scene load
+    // checks their classes' data as it checks the templates its fields name.
+    struct NamedByData {
+        Template t;
+        std::string where;
+    };
+    void NoteNamedByData(Template t, std::string where) { namedByData_.push_back({std::move(t), std::move(where)}); }
+    const std::vector<NamedByData>& namedByData() const { return namedByData_; }
 
     static nlohmann::json Parse(std::string_view text, const std::string& file);  // comments allowed
     // Fields of `over` replace those of `base`; components merge by type, children by name.
@@ -54,6 +70,8 @@ private:
     std::filesystem::path sceneOverlay_;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
     std::vector<std::string> loading_;  // to report a template that names itself as its base
+    std::set<std::string, std::less<>> dataChecked_;  // templates whose classes' data was checked
+    std::vector<NamedByData> namedByData_;
     DataCache data_{*this};
 };
 

@@ -13,6 +13,15 @@ GameObject& DataFile::ResolveObject(std::string_view path, GameObject*) {
     Fail("a data file names no objects: '" + std::string(path) + "'");
 }
 
-Template DataFile::ResolveTemplate(std::string_view name) { return assets_.GetTemplate(name); }
+Template DataFile::ResolveTemplate(std::string_view name) {
+    Template t;
+    try {
+        t = assets_.GetTemplate(name);
+    } catch (const DataError& e) {
+        Fail(e.what());
+    }
+    assets_.NoteNamedByData(t, Where());
+    return t;
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/LoadContext.h"
@@ -37,9 +38,15 @@ double Number(const nlohmann::json& j, const Where& w) {
     return v;
 }
 
+float Pixel(const nlohmann::json& j, const Where& w) {
+    const double v = Number(j, w);
+    if (std::fabs(v) > std::numeric_limits<float>::max()) w.Fail("a number too large for screen pixels");
+    return float(v);
+}
+
 Vector2 Point(const nlohmann::json& j, const Where& w) {
     if (!j.is_array() || j.size() != 2) w.Fail("expected [x, y] in screen pixels");
-    return {float(Number(j[0], w / "0")), float(Number(j[1], w / "1"))};
+    return {Pixel(j[0], w / "0"), Pixel(j[1], w / "1")};
 }
 
 }  // namespace

@@ -17,9 +17,28 @@ namespace {
 
 int PositiveOr(int value, int fallback) { return value > 0 ? value : fallback; }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+struct Body {
+    enum class Stop { None, TooLong, NoMemory };
+    std::string text;
+    std::size_t limit = 0;
+    Stop stop = Stop::None;
+};
+
+// Called from C: nothing may be thrown out of it. Taking less than offered ends the transfer.
+size_t AppendBody(char* data, size_t size, size_t count, void* target) noexcept {
+    auto& body = *static_cast<Body*>(target);
+    const std::size_t n = size * count;
+    if (n > body.limit - body.text.size()) {
+        body.stop = Body::Stop::TooLong;
+        return 0;
+    }
+    try {
+        body.text.append(data, n);
+    } catch (...) {
+        body.stop = Body::Stop::NoMemory;
+        return 0;
+    }
+    return n;
 }
 
 // Error texts go to logs; keep the query, where the values travel, out of them.
@@ -48,7 +67,7 @@ struct Transfer {
     CURL* easy = nullptr;
     std::shared_ptr<HttpCall> call;
     std::string url;
-    std::string body;
+    Body body;
     std::array<char, CURL_ERROR_SIZE> error{};
 };
 
@@ -58,6 +77,7 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     long connectTimeoutMs = kDefaultConnectTimeoutMs;
     long timeoutMs = kDefaultTimeoutMs;
+    std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
     std::vector<std::string> unreachable;  // origins already named in a warning
 
@@ -72,6 +92,16 @@ struct HttpClient::Impl {
     HttpResult Finish(Transfer& t, CURLcode code) const {
         HttpResult r;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (t.body.stop == Body::Stop::TooLong || code == CURLE_FILESIZE_EXCEEDED) {
+            r.status = 0;
+            r.error = "the reply is longer than " + std::to_string(maxReplyBytes) + " bytes";
+            return r;
+        }
+        if (t.body.stop == Body::Stop::NoMemory) {
+            r.status = 0;
+            r.error = "no memory for the reply";
+            return r;
+        }
         if (code != CURLE_OK) {
             r.status = 0;
             std::string text = curl_easy_strerror(code);
@@ -79,7 +109,7 @@ struct HttpClient::Impl {
             r.error = WithoutQuery(std::move(text), t.url);
             return r;
         }
-        r.body = std::move(t.body);
+        r.body = std::move(t.body.text);
         r.ok = r.status >= 200 && r.status < 300;
         if (!r.ok) r.error = "HTTP status " + std::to_string(r.status);
         return r;
@@ -101,6 +131,8 @@ HttpClient::HttpClient(const Settings& s) : impl_(std::make_unique<Impl>()) {
     }
     impl_->connectTimeoutMs = PositiveOr(s.Int(setting_keys::kHttpConnectTimeoutMs, kDefaultConnectTimeoutMs), kDefaultConnectTimeoutMs);
     impl_->timeoutMs = PositiveOr(s.Int(setting_keys::kHttpTimeoutMs, kDefaultTimeoutMs), kDefaultTimeoutMs);
+    impl_->maxReplyBytes = static_cast<std::size_t>(
+        PositiveOr(s.Int(setting_keys::kHttpMaxReplyBytes, kDefaultMaxReplyBytes), kDefaultMaxReplyBytes));
 }
 
 HttpClient::~HttpClient() {
@@ -120,6 +152,7 @@ std::shared_ptr<HttpCall> HttpClient::Begin(std::string url) {
     auto t = std::make_unique<Transfer>();
     t->call = call;
     t->url = std::move(url);
+    t->body.limit = impl_->maxReplyBytes;
     t->easy = curl_easy_init();
     if (t->easy == nullptr) {
         call->Complete(HttpResult{false, 0, {}, "cannot start an HTTP transfer"});
@@ -138,6 +171,8 @@ std::shared_ptr<HttpCall> HttpClient::Begin(std::string url) {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_CONNECTTIMEOUT_MS, impl_->connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, impl_->timeoutMs);
+    // A declared length past the limit ends the transfer before its body comes.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->maxReplyBytes));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_HTTPGET, 1L);
     set(CURLOPT_WRITEFUNCTION, &AppendBody);

@@ -14,8 +14,9 @@ namespace engine {
 // HTTP GET on libcurl's multi interface, polled from the frame loop; main thread only.
 // The URL goes out exactly as given (no re-encoding, no dot-segment removal); http and https
 // only, redirects are not followed, TLS peers are verified. Time limits come from the
-// settings `httpConnectTimeoutMs` and `httpTimeoutMs`. Nothing here logs a URL: the first
-// transfer to an address that gets no reply warns once with its scheme, host and port only.
+// settings `httpConnectTimeoutMs` and `httpTimeoutMs`; a reply body longer than the setting
+// `httpMaxReplyBytes` ends its call as a network error (status 0). Nothing here logs a URL: the
+// first transfer to an address that gets no reply warns once with its scheme, host and port only.
 class HttpClient {
 public:
     explicit HttpClient(const Settings& s);
@@ -33,6 +34,7 @@ public:
 
     static constexpr int kDefaultConnectTimeoutMs = 10000;
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kDefaultMaxReplyBytes = 8 * 1024 * 1024;
 
 private:
     std::shared_ptr<HttpCall> Begin(std::string url);

@@ -9,5 +9,6 @@ inline constexpr std::string_view kStoreDir = "storeDir";
 inline constexpr std::string_view kStoreKey = "storeKey";
 inline constexpr std::string_view kHttpConnectTimeoutMs = "httpConnectTimeoutMs";
 inline constexpr std::string_view kHttpTimeoutMs = "httpTimeoutMs";
+inline constexpr std::string_view kHttpMaxReplyBytes = "httpMaxReplyBytes";
 
 }  // namespace engine::setting_keys

@@ -84,6 +84,8 @@ Settings Settings::Parse(std::string_view jsonText, std::string_view origin) {
         // The parser's own message may quote the text; name only the place.
         throw std::runtime_error("settings: " + std::string(origin) + " is not valid JSON (line " +
                                  std::to_string(LineOf(jsonText, e.byte)) + ")");
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("settings: " + std::string(origin) + " holds a number too large to read");
     }
     if (!doc.is_object()) {
         throw std::runtime_error("settings: " + std::string(origin) + " must hold a JSON object");

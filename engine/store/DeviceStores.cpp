@@ -52,16 +52,26 @@ void DeviceStores::UseDirectory(const std::filesystem::path& dir) {
     UseSettings(std::move(s));
 }
 
+void DeviceStores::Note(StoreProblem problem) {
+    ++problemCount_;
+    lastProblem_ = problem;
+}
+
 std::filesystem::path DeviceStores::Directory() {
     std::filesystem::path dir = StoreDirectory(settings());
-    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        Note(ProblemOfErrno(ec.value()));
+        throw StoreError(ProblemOfErrno(ec.value()), "store: cannot make the folder " + dir.string() + ": " + ec.message());
+    }
     return dir;
 }
 
 Prefs& DeviceStores::plain() {
     if (!plain_) {
         std::string profile = settings().Text("storeProfile", "default");
-        plain_ = Prefs::Open(Directory() / (profile + ".plain.sqlite"), EngineLog());
+        plain_ = Prefs::Open(Directory() / (profile + ".plain.sqlite"), EngineLog(), [this](StoreProblem p) { Note(p); });
     }
     return *plain_;
 }
@@ -70,8 +80,14 @@ SecurePrefs& DeviceStores::secure() {
     if (!secure_) {
         std::string profile = settings().Text("storeProfile", "default");
         std::filesystem::path file = Directory() / (profile + ".secure.sqlite");
-        StoreKeyBytes key = LoadStoreKey(settings(), file, EngineLog());
-        secure_ = SecurePrefs::Open(file, key, EngineLog());
+        StoreKeyBytes key{};
+        try {
+            key = LoadStoreKey(settings(), file, EngineLog());
+        } catch (const StoreError& e) {
+            Note(e.problem());
+            throw;
+        }
+        secure_ = SecurePrefs::Open(file, key, EngineLog(), [this](StoreProblem p) { Note(p); });
     }
     return *secure_;
 }

@@ -28,8 +28,17 @@ public:
     // `<store dir>/device.id`, so every later run and every engine on the folder reads the same.
     std::string DeviceId();
 
+    // Failures of the device's storage so far (a store that could not be opened, written or
+    // read; each also throws or logs where it happened), and the last one's problem: the game
+    // shows the player what to do about them.
+    int problemCount() const { return problemCount_; }
+    StoreProblem lastProblem() const { return lastProblem_; }
+
 private:
     std::filesystem::path Directory();
+    void Note(StoreProblem problem);
+    int problemCount_ = 0;
+    StoreProblem lastProblem_ = StoreProblem::Failing;
     std::optional<Settings> settings_;
     std::unique_ptr<Prefs> plain_;
     std::unique_ptr<SecurePrefs> secure_;

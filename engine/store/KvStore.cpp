@@ -1,6 +1,9 @@
 #include "engine/store/KvStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -73,24 +76,32 @@ bool MoveAside(const fs::path& file, fs::path& movedTo) {
 
 }  // namespace
 
-KvStore::KvStore(Token, fs::path file, LogSink log, Codec seal, Codec unseal)
-    : file_(std::move(file)), log_(std::move(log)), seal_(std::move(seal)), unseal_(std::move(unseal)) {}
+KvStore::KvStore(Token, fs::path file, LogSink log, Codec seal, Codec unseal, ProblemSink problems)
+    : file_(std::move(file)),
+      log_(std::move(log)),
+      seal_(std::move(seal)),
+      unseal_(std::move(unseal)),
+      problems_(std::move(problems)) {}
 
 KvStore::~KvStore() { Disconnect(); }
 
-std::unique_ptr<KvStore> KvStore::Open(const fs::path& file, LogSink log, Codec seal, Codec unseal) {
+std::unique_ptr<KvStore> KvStore::Open(const fs::path& file, LogSink log, Codec seal, Codec unseal,
+                                       ProblemSink problems) {
+    auto fail = [&](StoreProblem problem, const std::string& what) {
+        if (problems) problems(problem);
+        throw StoreError(problem, what);
+    };
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) throw std::runtime_error("store: cannot create the folder of " + file.string() + ": " + ec.message());
+    if (ec) fail(ProblemOfErrno(ec.value()), "store: cannot create the folder of " + file.string() + ": " + ec.message());
 
-    auto store = std::make_unique<KvStore>(Token{}, file, std::move(log), std::move(seal), std::move(unseal));
+    auto store = std::make_unique<KvStore>(Token{}, file, std::move(log), std::move(seal), std::move(unseal), problems);
     int rc = store->Connect();
     if (IsDamaged(rc)) {
         store->Disconnect();
         fs::path movedTo;
-        if (!MoveAside(file, movedTo)) {
-            throw std::runtime_error("store: " + file.string() + " is damaged and could not be moved aside");
-        }
+        if (!MoveAside(file, movedTo))
+            fail(StoreProblem::Failing, "store: " + file.string() + " is damaged and could not be moved aside");
         if (store->log_) {
             store->log_("store: " + file.string() + " was damaged (" + sqlite3_errstr(rc) + "); moved to " +
                         movedTo.string() + ", starting empty");
@@ -99,7 +110,7 @@ std::unique_ptr<KvStore> KvStore::Open(const fs::path& file, LogSink log, Codec 
     }
     if (rc != SQLITE_OK) {
         const std::string reason = store->db_ != nullptr ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc);
-        throw std::runtime_error("store: cannot open " + file.string() + ": " + reason);
+        fail(store->ProblemOf(rc), "store: cannot open " + file.string() + ": " + reason);
     }
     return store;
 }
@@ -152,10 +163,41 @@ void KvStore::Disconnect() {
     db_ = nullptr;
 }
 
+// SQLite's code says full or read-only for most failures. For the rest (a file it could not
+// make, a write the system refused) the folder says it: SQLite keeps no reliable errno then.
+StoreProblem KvStore::ProblemOf(int rc) const {
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_FULL) return StoreProblem::Full;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH) return StoreProblem::ReadOnly;
+    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0) return ProblemOfErrno(errno);
+    struct statvfs space {};
+    if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0) return StoreProblem::Full;
+    // A file size limit (a quota of the process) is no room either, once a file is at it.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        constexpr std::uintmax_t kLargestFrame = 65536 + 24;  // a WAL frame of SQLite's largest page
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(file_.string() + suffix, ec);
+            if (!ec && size + kLargestFrame > limit.rlim_cur) return StoreProblem::Full;
+        }
+    }
+    return StoreProblem::Failing;
+}
+
 void KvStore::Report(std::string_view action, std::string_view key, int rc) const {
+    if (problems_) problems_(ProblemOf(rc));
     if (!log_) return;
     log_("store: cannot " + std::string(action) + (key.empty() ? "" : " '" + std::string(key) + "'") + " in " +
          file_.string() + ": " + sqlite3_errstr(rc));
+}
+
+void KvStore::Fail(std::string_view action, std::string_view key, int rc) const {
+    Report(action, key, rc);
+    throw StoreError(ProblemOf(rc), "store: cannot " + std::string(action) +
+                                        (key.empty() ? "" : " '" + std::string(key) + "'") + " in " + file_.string() +
+                                        ": " + sqlite3_errstr(rc));
 }
 
 std::optional<KvStore::Row> KvStore::Read(std::string_view key) const {
@@ -202,7 +244,7 @@ void KvStore::Put(std::string_view key, ValueKind kind, std::string_view value) 
         auto sealed = seal_(key, kind, bytes);
         if (!sealed) {
             if (log_) log_("store: cannot seal the value of '" + std::string(key) + "'; nothing written");
-            return;
+            throw StoreError(StoreProblem::Failing, "store: cannot seal the value of '" + std::string(key) + "'");
         }
         stored = std::move(*sealed);
     } else {
@@ -215,20 +257,20 @@ void KvStore::Put(std::string_view key, ValueKind kind, std::string_view value) 
     if (rc == SQLITE_OK) rc = sqlite3_bind_blob64(upsert_, 3, stored.empty() ? "" : static_cast<const void*>(stored.data()),
                                                   stored.size(), SQLITE_TRANSIENT);
     if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) Report("write", key, rc);
+    if (rc != SQLITE_DONE) Fail("write", key, rc);
 }
 
 void KvStore::Erase(std::string_view key) {
     const StatementUse use(delete_);
     int rc = BindText(delete_, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(delete_);
-    if (rc != SQLITE_DONE) Report("delete", key, rc);
+    if (rc != SQLITE_DONE) Fail("delete", key, rc);
 }
 
 void KvStore::EraseAll() {
     const StatementUse use(deleteAll_);
     const int rc = sqlite3_step(deleteAll_);
-    if (rc != SQLITE_DONE) Report("delete every key", {}, rc);
+    if (rc != SQLITE_DONE) Fail("delete every key", {}, rc);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/crypto/Bytes.h"
 #include "engine/settings/LogSink.h"
+#include "engine/store/StoreError.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,9 +20,13 @@ namespace engine {
 
 enum class ValueKind : int { Text = 0, Int = 1, Float = 2 };
 
+// Told of every failure of the device's storage (a store that cannot be opened, written or read).
+using ProblemSink = std::function<void(StoreProblem)>;
+
 // One SQLite file of typed values under text keys, shared by Prefs and SecurePrefs.
 // Every write is its own committed transaction (WAL, synchronous=FULL); a failed write
-// leaves the previous value in place and writes one log line.
+// leaves the previous value in place, writes one log line and throws StoreError. A failed read
+// is one log line and reads as absent.
 class KvStore {
 public:
     // Turns a value's bytes into their stored form and back; nullopt when that fails.
@@ -29,9 +34,9 @@ public:
                                                              std::span<const std::uint8_t> bytes)>;
 
     // A file that is not a database or is damaged is renamed aside (logged) and a fresh
-    // store made in its place. Throws std::runtime_error when no store can be opened.
+    // store made in its place. Throws StoreError when no store can be opened.
     static std::unique_ptr<KvStore> Open(const std::filesystem::path& file, LogSink log, Codec seal = {},
-                                         Codec unseal = {});
+                                         Codec unseal = {}, ProblemSink problems = {});
 
 private:
     struct Token {  // only Open makes a store
@@ -40,7 +45,7 @@ private:
     };
 
 public:
-    KvStore(Token, std::filesystem::path file, LogSink log, Codec seal, Codec unseal);
+    KvStore(Token, std::filesystem::path file, LogSink log, Codec seal, Codec unseal, ProblemSink problems);
     ~KvStore();
     KvStore(const KvStore&) = delete;
     KvStore& operator=(const KvStore&) = delete;
@@ -64,12 +69,16 @@ private:
     void Disconnect();
     std::optional<Row> Read(std::string_view key) const;
     std::optional<std::string> Unseal(std::string_view key, const Row& row) const;
+    StoreProblem ProblemOf(int rc) const;
+    // Logs a failed action and tells the problem sink; Fail throws it too.
     void Report(std::string_view action, std::string_view key, int rc) const;
+    [[noreturn]] void Fail(std::string_view action, std::string_view key, int rc) const;
 
     std::filesystem::path file_;
     LogSink log_;
     Codec seal_;
     Codec unseal_;
+    ProblemSink problems_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -6,8 +6,8 @@ namespace engine {
 
 Prefs::Prefs(std::unique_ptr<KvStore> store) : store_(std::move(store)) {}
 
-std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file, LogSink log) {
-    return std::make_unique<Prefs>(KvStore::Open(file, std::move(log)));
+std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file, LogSink log, ProblemSink problems) {
+    return std::make_unique<Prefs>(KvStore::Open(file, std::move(log), {}, {}, std::move(problems)));
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) const {

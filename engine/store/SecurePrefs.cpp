@@ -26,7 +26,7 @@ Bytes Associated(std::string_view key, ValueKind kind) {
 SecurePrefs::SecurePrefs(std::unique_ptr<KvStore> store) : store_(std::move(store)) {}
 
 std::unique_ptr<SecurePrefs> SecurePrefs::Open(const std::filesystem::path& file, std::span<const std::uint8_t> key,
-                                               LogSink log) {
+                                               LogSink log, ProblemSink problems) {
     if (key.size() != kKeySize) throw std::invalid_argument("secure store: the key must be 32 bytes");
     // Each codec keeps its own copy of the key.
     const auto keyCopy = std::make_shared<const Bytes>(key.begin(), key.end());
@@ -36,7 +36,7 @@ std::unique_ptr<SecurePrefs> SecurePrefs::Open(const std::filesystem::path& file
     auto unseal = [keyCopy](std::string_view name, ValueKind kind, std::span<const std::uint8_t> sealed) {
         return crypto::AesGcmOpen(*keyCopy, Associated(name, kind), sealed);
     };
-    return std::make_unique<SecurePrefs>(KvStore::Open(file, std::move(log), seal, unseal));
+    return std::make_unique<SecurePrefs>(KvStore::Open(file, std::move(log), seal, unseal, std::move(problems)));
 }
 
 std::string SecurePrefs::GetString(std::string_view key, std::string_view def) const {

@@ -23,7 +23,7 @@ public:
 
     // As Prefs::Open; also throws std::invalid_argument for a key that is not 32 bytes.
     static std::unique_ptr<SecurePrefs> Open(const std::filesystem::path& file, std::span<const std::uint8_t> key,
-                                             LogSink log = StderrLogSink());
+                                             LogSink log = StderrLogSink(), ProblemSink problems = {});
 
     std::string GetString(std::string_view key, std::string_view def) const;
     int GetInt(std::string_view key, int def) const;

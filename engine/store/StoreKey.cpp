@@ -15,6 +15,7 @@
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/settings/SettingKeys.h"
+#include "engine/store/StoreError.h"
 
 namespace engine {
 namespace {
@@ -64,9 +65,9 @@ private:
     int fd_;
 };
 
-std::runtime_error WriteError(const fs::path& file, std::string_view what) {
-    return std::runtime_error("store: cannot write the key file " + file.string() + ": " + std::string(what) + ": " +
-                              std::strerror(errno));
+StoreError WriteError(const fs::path& file, std::string_view what) {
+    return StoreError(ProblemOfErrno(errno), "store: cannot write the key file " + file.string() + ": " +
+                                                 std::string(what) + ": " + std::strerror(errno));
 }
 
 std::optional<std::string> ReadSmallFile(const fs::path& file) {

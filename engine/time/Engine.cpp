@@ -95,13 +95,15 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name) {
     return pendingAsync_;
 }
 
+// The new scene is built beside the old one, its callbacks held back; only once it stands does
+// the old one go, so a scene that cannot be loaded leaves the old one running.
 void Engine::SwapScene(std::string_view name) {
-    if (!assets_.HasScene(name)) throw DataError(assets_.ScenePath(name).string() + ": no such scene");
-    EachService([&](Service& s) { s.OnSceneUnload(); });
-    DestroyAll();
-    fixedAccumulator_ = 0;
-    activeScene_ = std::string(name);
-    assets_.BuildScene(*this, name);
+    assets_.BuildScene(*this, name, [&](std::span<GameObject* const> roots) {
+        EachService([&](Service& s) { s.OnSceneUnload(); });
+        DestroyAllBut(roots);
+        fixedAccumulator_ = 0;
+        activeScene_ = std::string(name);
+    });
 }
 
 void Engine::LoadSceneNow(std::string_view name) {
@@ -123,15 +125,22 @@ void Engine::ProcessSceneLoad() {
     } else {
         return;
     }
+    std::string error;
     try {
         SwapScene(name);
     } catch (const std::exception& e) {
-        log().Write(std::string("Scene load failed: ") + e.what(), LogLevel::Error);
+        error = e.what();
+        log().Write("Scene load failed: " + error, LogLevel::Error);
+        errorCounts().Note("LoadScene(" + name + ")");
+        EachService([&](Service& s) {
+            Guard(nullptr, "OnSceneLoadFailed", [&] { s.OnSceneLoadFailed(name, error); });
+        });
     }
     if (pendingAsync_) {
         auto op = std::move(pendingAsync_);
         op->progress = 1;
         op->isDone = true;
+        op->error = std::move(error);
         op->MarkReady();
     }
 }

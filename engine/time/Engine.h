@@ -22,6 +22,7 @@ struct AsyncOperation : AsyncSignal {
     float progress = 0;
     bool allowSceneActivation = true;
     bool isDone = false;
+    std::string error;  // why the load failed, once done; empty when it succeeded
 };
 
 struct EngineOptions {

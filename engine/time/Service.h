@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 // A platform piece that takes part in the frame (physics, input, animation, rendering, HTTP).
@@ -13,6 +15,8 @@ public:
     virtual void OnAnimate(float /*dt*/) {}      // step 7
     virtual void OnRender() {}                   // step 8, after LateUpdate and destruction
     virtual void OnSceneUnload() {}              // before the old scene's objects go
+    // A scene load failed at the start of a frame; the old scene is still running.
+    virtual void OnSceneLoadFailed(std::string_view /*scene*/, std::string_view /*error*/) {}
 };
 
 }  // namespace engine

@@ -45,8 +45,10 @@ public:
             .method("gogogo", &BaseHttp::gogogo);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void OnVersion(const std::optional<std::string>& s);
+
+private:
     void ShowLoginButton();
     void Show(std::string_view text);
     // The operation request of the version check and the announcements, with this operation.

@@ -44,7 +44,7 @@ void TesselLogin::Start() {
 }
 
 void TesselLogin::Click() {
-    if (!clickArmed) return;
+    if (!clickArmed || loginRunning_) return;
     clickArmed = false;
     CancelInvoke("cancelClickOK");
     Invoke("cancelClickOK", kReArmDelay);
@@ -78,12 +78,14 @@ void TesselLogin::cancelClickOK() { clickArmed = true; }
 void TesselLogin::YinsiOK() { privacyAgreed = true; }
 
 void TesselLogin::loginAsync() {
+    loginRunning_ = true;
     AccountServiceOf().ChooseAccount(accountName ? Trimmed(accountName->text) : std::string());
     StartCoroutine(ServiceLoginRoutine());
 }
 
 engine::Routine TesselLogin::ServiceLoginRoutine() {
     const engine::AccountLoginResult result = co_await AccountServiceOf().Login();
+    loginRunning_ = false;  // the identity request that follows a success runs as its own login
     // A failed login is shown, never only logged: the player can press again once it re-arms.
     if (result.error) {
         // No reply at all: the HTTP client has named the address on the terminal already.
@@ -136,10 +138,19 @@ void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
     backend::RequestInputs in = Values().Inputs(config);
     in.storedId = id;
     in.storedName = name;
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), config, backend::MakeIdentityRequest(in),
-        {.onReply = [this](const backend::BackendReply& reply) { OnIdentity(reply.decoded, reply.body); },
-         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
+    backend::BackendRequest request = backend::MakeIdentityRequest(in);
+    loginRunning_ = true;
+    StartCoroutine(backend::RequestRoutine(backend::EngineHttp(), config, std::move(request),
+                                           {.onReply =
+                                                [this](const backend::BackendReply& reply) {
+                                                    loginRunning_ = false;
+                                                    OnIdentity(reply.decoded, reply.body);
+                                                },
+                                            .onNetworkError =
+                                                [this](std::string_view) {
+                                                    loginRunning_ = false;
+                                                    Show(NetworkErrorText);
+                                                }}));
 }
 
 void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {

@@ -18,6 +18,7 @@ namespace game::account {
 // and opens the home scene.
 //
 // Click:
+//   0. nothing while a login runs (the service's or the identity request): one at a time;
 //   1. disarmed; cancelClickOK by name after 3 s re-arms it, whatever the outcome;
 //   2. account service initialised; privacy gate (stored consent or YinsiOK);
 //   3. transition, announcement cache dropped, then the identity request with the stored
@@ -58,11 +59,15 @@ public:
             .method("RequestLoadoutDownload", &TesselLogin::RequestLoadoutDownload);
     }
 
-private:
-    engine::Routine ServiceLoginRoutine();
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void OnIdentity(const std::optional<std::string>& decoded, const std::string& body);
     void OnLoadout(const std::optional<std::string>& decoded);
+
+private:
+    engine::Routine ServiceLoginRoutine();
     void Show(std::string_view text);
+
+    bool loginRunning_ = false;  // from the service login or identity request until its answer
 };
 
 }  // namespace game::account

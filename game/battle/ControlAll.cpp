@@ -129,7 +129,13 @@ std::vector<std::optional<backend::LoadoutRecord>> ControlAll::ReadStoredLoadout
 void ControlAll::ResolveLoadoutTemplates() {
     const auto records = ReadStoredLoadout();
     const auto found = menus::FindLoadoutTemplates(*TuJian->GetComponent<menus::TJ>(), records);
-    if (!found) return;
+    if (!found) {
+        // Without its four parts there is no ship and no battle to fight: the error popup says so
+        // and its button leads out of the battle.
+        engine::Debug::Log(battle::UnknownPartLog);
+        ShowError();
+        return;
+    }
     plane = (*found)[0];
     hudun = (*found)[1];
     fuwuq = (*found)[2];

@@ -52,8 +52,10 @@ public:
             .method("InitAll", &ControlAll::InitAll);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void ApplyReply(const backend::BackendReply& reply);
+
+private:
     void ShowError() const;
     void SetOverlayAlpha(float alpha);
 

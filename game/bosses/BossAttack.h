@@ -83,4 +83,13 @@ void RequireCount(engine::LoadContext& ctx, const char* member, const std::vecto
     ctx.Fail("expects " + std::to_string(count) + " values, has " + std::to_string(list.size()));
 }
 
+// Fails the load at `member` unless the list holds at least one value: an attack that walks it
+// would do nothing, silently.
+template <class T>
+void RequireSome(engine::LoadContext& ctx, const char* member, const std::vector<T>& list) {
+    if (!list.empty()) return;
+    engine::LoadContext::Scope s(ctx, member);
+    ctx.Fail("expects at least one value");
+}
+
 }  // namespace game

@@ -45,6 +45,10 @@ planehit& ShotOf(GameObject& shot) {
 
 }  // namespace
 
+void BossFrame::ReadFrame(std::string_view dataFile) {
+    engine::DataRecord<BossFrameProfile>(dataFile, bosses::FrameMember);
+}
+
 BossFrame::BossFrame(std::string_view dataFile)
     : frame_(&engine::DataRecord<BossFrameProfile>(dataFile, bosses::FrameMember)) {
     BarHp = frame_->BarHp;

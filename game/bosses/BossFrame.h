@@ -82,6 +82,9 @@ public:
     // A bar has ended: the arrival no longer starts the attacks.
     bool barEnded() const { return !FirstBarEndPending || !FinalEndPending; }
 
+    // Reads the frame values of a boss's data file (for its class's ReadData).
+    static void ReadFrame(std::string_view dataFile);
+
     static void Reflect(engine::Reflection<BossFrame>& r) {
         r.method("EnterDescend", &BossFrame::EnterDescend)
             .method("yanchiBianShen", &BossFrame::yanchiBianShen)

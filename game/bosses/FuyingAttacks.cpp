@@ -17,6 +17,10 @@ void FuyingAttacks::Check(engine::LoadContext& ctx) const {
     if (stream.speeds.size() != 3) fail("stream", "speeds", "one speed per counter value 1, 2 and 3");
     if (cross.angles0.empty() || cross.angles1.empty()) fail("cross", "angles0", "each muzzle fires at least one shot");
     if (fan.ramps.size() != fan.angles.size()) fail("fan", "ramps", "one ramp per angle");
+    for (auto [name, times] : {std::pair{"stream", &stream.times}, {"cross", &cross.times}, {"fan", &fan.times}}) {
+        engine::LoadContext::Scope s(ctx, name);
+        RequireSome(ctx, "times", *times);
+    }
 }
 
 }  // namespace game

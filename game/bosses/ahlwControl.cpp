@@ -22,6 +22,7 @@
 #include "game/bosses/Texts.h"
 #include "game/bosses/ahlwB4.h"
 #include "game/bosses/ahlwPanDing.h"
+#include "game/enemies/StageRows.h"
 #include "game/enemies/Texts.h"
 
 namespace game {
@@ -54,12 +55,18 @@ struct AhlwInterlude {
     }
 };
 
+void ahlwControl::ReadData() {
+    ReadFrame(bosses::AhlwControlFile);
+    engine::DataRecord<DamowangAttacks>(bosses::AhlwControlFile, bosses::AttacksMember);
+    engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember);
+}
+
 ahlwControl::ahlwControl()
     : damowang(bosses::AhlwControlFile, true),
       interlude_(&engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
 
 ahlwControl* ahlwControl::Named() {
-    engine::GameObject* g = engine::GameObject::Find(enemies::AhlwBossName);
+    engine::GameObject* g = engine::GameObject::Find(StageRows::Get().OfOperation(enemies::CreateBossMethod[4]).name);
     return g ? g->GetComponent<ahlwControl>() : nullptr;
 }
 

@@ -37,8 +37,12 @@ public:
     // The boss by the name the director gives it; null when there is none.
     static ahlwControl* Named();
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<ahlwControl>& r) {
         r.base<damowang>()
+            .readsData(&ahlwControl::ReadData)
             .method("AddJudgementHit", &ahlwControl::AddJudgementHit)
             .method("fireCon", &ahlwControl::fireCon)
             .method("pandingHIt", &ahlwControl::pandingHIt)

@@ -44,6 +44,16 @@ void ArsAttacks::Check(engine::LoadContext& ctx) const {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "times", a->times, 1);
     }
+    for (auto [name, a] : {std::pair{"Attack41", &Attack41}, {"Attack42", &Attack42}, {"Attack51", &Attack51},
+                           {"Attack52", &Attack52}, {"Attack53", &Attack53}}) {
+        engine::LoadContext::Scope s(ctx, name);
+        RequireSome(ctx, "shots", a->shots);
+    }
+}
+
+void arsControl::ReadData() {
+    ReadFrame(bosses::ArsControlFile);
+    engine::DataRecord<ArsAttacks>(bosses::ArsControlFile, bosses::AttacksMember);
 }
 
 arsControl::arsControl()

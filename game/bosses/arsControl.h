@@ -84,8 +84,12 @@ public:
 
     const ArsAttacks& attacks() const { return *attacks_; }
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<arsControl>& r) {
         r.base<BossFrame>()
+            .readsData(&arsControl::ReadData)
             .field("Pos1", &arsControl::Pos1)
             .field("Pos2", &arsControl::Pos2)
             .method("HIT1CEN", &arsControl::HIT1CEN)

@@ -53,6 +53,19 @@ void DamowangAttacks::Check(engine::LoadContext& ctx) const {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "angles", a->angles, std::size_t(sets));
     }
+    for (auto [name, a] : {std::pair{"HIT1CEN", &HIT1CEN}, {"HIT3CEN", &HIT3CEN}}) {
+        engine::LoadContext::Scope s(ctx, name);
+        RequireSome(ctx, "extra", a->extra);
+    }
+    {
+        engine::LoadContext::Scope s(ctx, "StartAttack6");
+        RequireCount(ctx, "offsets", StartAttack6.offsets, 1);
+        RequireCount(ctx, "times", StartAttack6.times, 2);
+    }
+    {
+        engine::LoadContext::Scope s(ctx, "StartAttack13");
+        RequireCount(ctx, "extra", StartAttack13.extra, 2);
+    }
     engine::LoadContext::Scope s(ctx, "StartAttack11");
     RequireCount(ctx, "ramps", StartAttack11.ramps, 3);
     RequireCount(ctx, "extra", StartAttack11.extra, 2);
@@ -60,6 +73,11 @@ void DamowangAttacks::Check(engine::LoadContext& ctx) const {
 }
 
 std::string_view damowang::DefaultFile() { return bosses::DamowangFile; }
+
+void damowang::ReadData() {
+    ReadFrame(bosses::DamowangFile);
+    engine::DataRecord<DamowangAttacks>(bosses::DamowangFile, bosses::AttacksMember);
+}
 
 damowang::damowang(std::string_view dataFile, bool checksEnemyFire)
     : BossFrame(dataFile),

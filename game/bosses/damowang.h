@@ -109,8 +109,12 @@ public:
     // The judgement marks that shorten the second form's rest (only ahlwControl gets any).
     virtual int Marks() const { return 0; }
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<damowang>& r) {
         r.base<BossFrame>()
+            .readsData(&damowang::ReadData)
             .field("Pos1", &damowang::Pos1).field("Pos2", &damowang::Pos2)
             .field("Pos11", &damowang::Pos11).field("Pos12", &damowang::Pos12).field("Pos13", &damowang::Pos13)
             .field("Pos14", &damowang::Pos14).field("Pos15", &damowang::Pos15).field("Pos16", &damowang::Pos16)

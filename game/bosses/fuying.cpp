@@ -43,6 +43,11 @@ namespace game {
 using engine::GameObject;
 using engine::Vector3;
 
+void fuying::ReadData() {
+    ReadFrame(bosses::FuyingFile);
+    engine::DataRecord<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember);
+}
+
 fuying::fuying()
     : BossFrame(bosses::FuyingFile),
       attacks_(&engine::DataRecord<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember)) {}

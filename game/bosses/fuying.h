@@ -34,8 +34,12 @@ public:
 
     const FuyingAttacks& attacks() const { return *attacks_; }
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<fuying>& r) {
         r.base<BossFrame>()
+            .readsData(&fuying::ReadData)
             .field("Pos1", &fuying::Pos1)
             .field("Pos2", &fuying::Pos2)
             .method("HIT1CEN", &fuying::HIT1CEN)

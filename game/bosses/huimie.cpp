@@ -32,9 +32,18 @@ void HuimieAttacks::Check(engine::LoadContext& ctx) const {
         a->CheckRepeated(ctx);
         if (a->angles.empty()) ctx.Fail("an attack fires at least one angle set");
     }
+    {
+        engine::LoadContext::Scope s(ctx, "Attack8");
+        RequireSome(ctx, "offsets", Attack8.offsets);
+    }
     engine::LoadContext::Scope s(ctx, "Attack4");
     RequireCount(ctx, "times", Attack4.times, 2);
     RequireCount(ctx, "angles", Attack4.angles, 2);
+}
+
+void huimie::ReadData() {
+    ReadFrame(bosses::HuimieFile);
+    engine::DataRecord<HuimieAttacks>(bosses::HuimieFile, bosses::AttacksMember);
 }
 
 huimie::huimie()

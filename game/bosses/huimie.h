@@ -71,8 +71,12 @@ public:
 
     const HuimieAttacks& attacks() const { return *attacks_; }
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<huimie>& r) {
         r.base<BossFrame>()
+            .readsData(&huimie::ReadData)
             .field("Pos1", &huimie::Pos1)
             .field("Pos2", &huimie::Pos2)
             .method("HIT1CEN", &huimie::HIT1CEN)

@@ -42,6 +42,14 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
     RequireCount(ctx, "bandsSecond", bandsSecond, 3);
     RequireCount(ctx, "timetables", timetables, 6);
     RequireCount(ctx, "dropBands", dropBands, dropThresholds.size() + 1);
+    RequireSome(ctx, "hit1Hooks", hit1Hooks);
+    RequireSome(ctx, "hit1Attack11", hit1Attack11);
+    RequireSome(ctx, "hit1Attack12", hit1Attack12);
+    for (auto [name, a] : {std::pair{"Attack11", &Attack11}, {"Attack12", &Attack12}, {"Attack2", &Attack2},
+                           {"Attack41", &Attack41}, {"Attack42", &Attack42}}) {
+        engine::LoadContext::Scope s(ctx, name);
+        RequireCount(ctx, "offsets", a->offsets, 1);
+    }
     for (auto [name, a] : {std::pair{"HIT3", &HIT3}, {"HIT4", &HIT4}, {"HIT5", &HIT5}}) {
         engine::LoadContext::Scope s(ctx, name);
         a->CheckRepeated(ctx);
@@ -57,6 +65,11 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
     }
     engine::LoadContext::Scope s(ctx, "Attack5");
     if (Attack5.angles.size() == 2) RequireCount(ctx, "angles", Attack5.angles[1], 6);
+}
+
+void yaojing::ReadData() {
+    ReadFrame(bosses::YaojingFile);
+    engine::DataRecord<YaojingAttacks>(bosses::YaojingFile, bosses::AttacksMember);
 }
 
 yaojing::yaojing()

@@ -104,8 +104,12 @@ public:
 
     const YaojingAttacks& attacks() const { return *attacks_; }
 
+    // The records a copy is made from; a scene that names the boss reads them when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<yaojing>& r) {
         r.base<BossFrame>()
+            .readsData(&yaojing::ReadData)
             .method("StartHitMax", &yaojing::StartHitMax)
             .method("HIT1", &yaojing::HIT1)
             .method("HIT2", &yaojing::HIT2)

@@ -30,4 +30,6 @@ const ItemCatalogue& Items() {
     }
 }
 
+void ReadItems() { Items(); }
+
 }  // namespace game::catalogue

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/EnemyPools.h"
+#include "game/enemies/StageRows.h"
 #include "game/enemies/Texts.h"
 
 namespace game {
@@ -32,6 +33,19 @@ int BandOf(float r) {
 }
 
 }  // namespace
+
+void EnemyAll::ReadData() { StageRows::Get(); }
+
+EnemyAll::EnemyAll() {
+    for (const StageRow& row : StageRows::Get().rows) WaveThreshold.push_back(row.threshold);
+    for (int i = 0; i < kBossStages; ++i)
+        BossTemplate(i) = StageRows::Get().OfOperation(enemies::CreateBossMethod[std::size_t(i)]).boss;
+}
+
+engine::Template& EnemyAll::BossTemplate(int index) {
+    std::array<engine::Template*, kBossStages> templates{&mq, &yhhj, &ARS, &ssyj, &ahlw};
+    return *templates.at(std::size_t(index));
+}
 
 int& EnemyAll::WaveCount(int stage) {
     std::array<int*, kStages> counters{&boshu1, &boshu2, &boshu3, &boshu4, &boshu5,
@@ -159,27 +173,26 @@ void EnemyAll::FixedUpdate() {
 }
 
 void EnemyAll::GiveBossWarning(int stage) {
-    auto s = std::size_t(stage - 1);
+    const StageRow& row = StageRows::Get().rows.at(std::size_t(stage - 1));
     engine::World& world = engine::World::Current();
     GameManager& gm = GameManager::GetInstance();
     gm.FIRE = false;
     history_.push_back({Step::Warning, stage, engine::Time::time(), nullptr});
     // A missing banner or music player must not keep the boss away.
-    world.Guard(this, "ShowBossWarning", [&] { gm.ShowBossWarning(enemies::BossWarningText[s], enemies::BossWarningText[s]); });
-    Invoke(enemies::CreateBossMethod[s], kBossDelay);
+    world.Guard(this, "ShowBossWarning", [&] { gm.ShowBossWarning(row.warning, row.warning); });
+    Invoke(row.create, kBossDelay);
     world.Guard(this, "PlayBossMusic", [&] { gm.PlayBossMusic(); });
 }
 
 void EnemyAll::CreateBoss(int index) {
     CancelInvoke();
     BossPhase = true;
-    std::array<const engine::Template*, kBossStages> templates{&mq, &yhhj, &ARS, &ssyj, &ahlw};
-    const engine::Template& t = *templates[std::size_t(index)];
-    if (!t) throw engine::MissingObject("the director has no boss template for " +
-                                        std::string(enemies::CreateBossMethod[std::size_t(index)]));
+    std::string_view operation = enemies::CreateBossMethod[std::size_t(index)];
+    const engine::Template& t = BossTemplate(index);
+    if (!t) throw engine::MissingObject("the director has no boss template for " + std::string(operation));
     Vector3 at = transform().position();
     GameObject& boss = engine::Instantiate(t, {at.x, at.y, 0}, 0, nullptr);
-    boss.name = enemies::BossObjectName[std::size_t(index)];
+    boss.name = StageRows::Get().OfOperation(operation).name;
     history_.push_back({Step::Boss, StageIndex, engine::Time::time(), &boss});
     openPending_ = true;
 }

@@ -39,7 +39,8 @@ public:
         engine::ObjectRef<engine::GameObject> boss;  // the boss it made, for a Boss step
     };
 
-    // Boss templates of createBoss1 to createBoss4 and createBoss999.
+    // Boss templates of createBoss1 to createBoss4 and createBoss999; the stage rows give them
+    // unless the scene does.
     engine::Template mq, yhhj, ARS, ssyj, ahlw;
 
     engine::ObjectRef<engine::Transform> lane1, lane2, lane3, lane4, lane5;
@@ -51,9 +52,14 @@ public:
     bool laneFree1 = true, laneFree2 = true, laneFree3 = true, laneFree4 = true, laneFree5 = true;
     int boshu1 = 0, boshu2 = 0, boshu3 = 0, boshu4 = 0, boshu5 = 0;
     int boshu6 = 0, boshu7 = 0, boshu8 = 0, boshu9 = 0, boshu10 = 0;
-    // A stage's boss is due once its wave count is above this; stages 1 to 5.
-    std::vector<int> WaveThreshold{16, 16, 18, 20, 26};
+    // A stage's boss is due once its wave count is above this; stages 1 to 5, from the stage rows.
+    std::vector<int> WaveThreshold;
     std::array<bool, kBossStages> BossPending{true, true, true, true, true};
+
+    EnemyAll();
+
+    // The stage rows a director is made from; a scene that holds one reads them when it loads.
+    static void ReadData();
 
     void Start() override;
     void FixedUpdate() override;
@@ -82,7 +88,8 @@ public:
     bool& LaneFree(int lane);
 
     static void Reflect(engine::Reflection<EnemyAll>& r) {
-        r.field("mq", &EnemyAll::mq).field("yhhj", &EnemyAll::yhhj).field("ARS", &EnemyAll::ARS)
+        r.readsData(&EnemyAll::ReadData)
+            .field("mq", &EnemyAll::mq).field("yhhj", &EnemyAll::yhhj).field("ARS", &EnemyAll::ARS)
             .field("ssyj", &EnemyAll::ssyj).field("ahlw", &EnemyAll::ahlw)
             .field("WaveThreshold", &EnemyAll::WaveThreshold)
             .method("CreateBaseEnemy", &EnemyAll::CreateBaseEnemy)
@@ -96,6 +103,7 @@ public:
 
 private:
     void CreateBoss(int index);
+    engine::Template& BossTemplate(int index);
     void GiveBossWarning(int stage);
     engine::Transform* Lane(int lane) const;
 

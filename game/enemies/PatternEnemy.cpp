@@ -50,6 +50,8 @@ void Ramp(GameObject& bullet, const PatternEnemyProfile::Ramp& r) { MoverOf(bull
 
 }  // namespace
 
+void PatternEnemy::ReadData() { EnemyTiers::Get(); }
+
 PatternEnemy::PatternEnemy(int tier) : tier_(tier), profile_(&EnemyTiers::Of(tier)) {
     entrySpeed = profile_->entrySpeed;
 }

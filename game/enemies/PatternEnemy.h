@@ -81,8 +81,12 @@ public:
     int tier() const { return tier_; }
     const PatternEnemyProfile& profile() const { return *profile_; }
 
+    // The tiers file, read when a copy is made; a scene that names an enemy reads it when it loads.
+    static void ReadData();
+
     static void Reflect(engine::Reflection<PatternEnemy>& r) {
-        r.field("hpLabel", &PatternEnemy::hpLabel)
+        r.readsData(&PatternEnemy::ReadData)
+            .field("hpLabel", &PatternEnemy::hpLabel)
             .method("initAll", &PatternEnemy::initAll)
             .method("HitCenter", &PatternEnemy::HitCenter)
             .method("HIT1CEN", &PatternEnemy::HIT1CEN)

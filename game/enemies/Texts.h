@@ -21,18 +21,6 @@ inline constexpr std::array<std::array<std::string_view, 5>, 10> StageEnemyKey{{
     {"Enemy10-1", "Enemy10-2", "Enemy10-3", "Enemy10-4", "Enemy10-5"},
 }};
 
-// The boss warning of stages 1 to 5, shown as both banner texts.
-inline constexpr std::array<std::string_view, 5> BossWarningText{
-    "WARNING  STAGE 1 BOSS", "WARNING  STAGE 2 BOSS", "WARNING  STAGE 3 BOSS",
-    "WARNING  STAGE 4 BOSS", "WARNING  FINAL BOSS",
-};
-
-// The names the boss-creation operations give their bosses (createBoss1 to createBoss4, createBoss999).
-inline constexpr std::array<std::string_view, 5> BossObjectName{
-    "BossStage1", "BossStage2", "BossStage3", "BossStage4", "BossAhlw",
-};
-inline constexpr std::string_view AhlwBossName = BossObjectName[4];
-
 // Keys of XGBPool.
 inline constexpr std::string_view AimedShotKey = "EnemyShotAimed";
 inline constexpr std::string_view StraightShotKey = "EnemyShotStraight";
@@ -42,7 +30,7 @@ inline constexpr std::string_view RingShotKeyA = "EnemyShotRingA";
 inline constexpr std::string_view RingShotKeyB = "EnemyShotRingB";
 inline constexpr std::string_view RingShotKeyC = "EnemyShotRingC";
 
-// Methods called by name.
+// Methods called by name; the stage rows name one of CreateBossMethod each.
 inline constexpr std::string_view CreateBaseEnemyMethod = "CreateBaseEnemy";
 inline constexpr std::string_view EnemyCenterMethod = "EnemyCenter";
 inline constexpr std::array<std::string_view, 5> CreateBossMethod{
@@ -65,5 +53,7 @@ inline constexpr std::string_view BadHealthLabelLog = "enemy health label is not
 
 // Data files.
 inline constexpr std::string_view TiersFile = "enemies/tiers.json";
+inline constexpr std::string_view StagesFile = "enemies/stages.json";
+inline constexpr std::string_view StagesMember = "stages";
 
 }  // namespace game::enemies

@@ -3,6 +3,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -15,7 +16,9 @@ public:
 
     void Awake() override;
 
-    static void Reflect(engine::Reflection<CatalogueCodex>& r) { r.field("entry", &CatalogueCodex::entry); }
+    static void Reflect(engine::Reflection<CatalogueCodex>& r) {
+        r.readsData(&catalogue::ReadItems).field("entry", &CatalogueCodex::entry);
+    }
 };
 
 }  // namespace game::menus

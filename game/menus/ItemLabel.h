@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -20,7 +21,10 @@ public:
     void Awake() override;
 
     static void Reflect(engine::Reflection<ItemLabel>& r) {
-        r.field("item", &ItemLabel::item).field("Name", &ItemLabel::Name).field("icon", &ItemLabel::icon);
+        r.readsData(&catalogue::ReadItems)
+            .field("item", &ItemLabel::item)
+            .field("Name", &ItemLabel::Name)
+            .field("icon", &ItemLabel::icon);
     }
 };
 

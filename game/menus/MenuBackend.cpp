@@ -1,12 +1,14 @@
 #include "game/menus/MenuBackend.h"
 
 #include <charconv>
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/store/StoreError.h"
 #include "engine/net/HttpService.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/time/Engine.h"
@@ -71,6 +73,15 @@ void ShowInPopup(std::string_view text) {
 void ShowNetworkError() { ShowInPopup(NetworkErrorText); }
 
 void ShowErrorPopup() {
+    // A failed store write is the device's problem, not the reply's: the failure notice says so.
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const engine::StoreError&) {
+            return;
+        } catch (...) {
+        }
+    }
     engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();
 }
 

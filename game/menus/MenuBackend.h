@@ -46,7 +46,8 @@ T& ComponentOn(std::string_view objectName) {
 
 // The forced-exit notice on the popup tagged PopupTag; throws MissingObject without one.
 void ShowForcedExit();
-// The error popup named ErrorPopupName; throws MissingObject without one.
+// The error popup named ErrorPopupName; throws MissingObject without one. Called while a failed
+// store write is handled, it shows nothing: the failure notice tells what is wrong with the device.
 void ShowErrorPopup();
 // The text in the message popup tagged PopupTag, opened; throws MissingObject without one.
 void ShowInPopup(std::string_view text);

@@ -134,6 +134,13 @@ inline constexpr std::string_view NoStaminaText = "Not enough stamina.";
 inline constexpr std::string_view ForcedExitText =
     "The server ended this session. Please leave and start the game again.";
 inline constexpr std::string_view ErrorText = "Something went wrong. Please sign in again.";
+// What is wrong with the device when the game cannot use its storage there.
+inline constexpr std::string_view DeviceFullText =
+    "This device is out of storage space, so the game cannot save. Free some space, then try again.";
+inline constexpr std::string_view DeviceReadOnlyText =
+    "The game cannot save: its storage on this device is read-only. Allow it to write there, then try again.";
+inline constexpr std::string_view DeviceFailingText =
+    "The game could not use its storage on this device. Check the device's storage, then try again.";
 inline constexpr std::string_view NotOwnedText = "You do not own this part yet.";
 inline constexpr std::string_view NotOwnedUpgradeText = "Own this part before upgrading it.";
 inline constexpr std::string_view UpgradeText1 = "Upgrade done!";

@@ -121,4 +121,8 @@ inline constexpr std::string_view CjzyAnchorLog = "cjzy: shot met the anchor";
 inline constexpr std::string_view BlsdPairLog = "blsd5: two-shot fan";
 inline constexpr std::string_view XxmcReturnLog = "xxmc5: drill shot back";
 
+// A weapon module's data file is DataFolder + its class name + ".json"; its levels sit at LevelsMember.
+inline constexpr std::string_view DataFolder = "modules/";
+inline constexpr std::string_view LevelsMember = "levels";
+
 }  // namespace game::modules

@@ -110,4 +110,9 @@ engine::GameObject& WeaponModule::Take(std::string_view key, engine::Vector3 at,
     return *shot;
 }
 
+const ModuleLevel& WeaponModule::LevelData(int level) const {
+    if (!data_) throw engine::MissingObject("the module read no levels");
+    return data_->at(level);
+}
+
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "game/battle/KeyedPool.h"
 #include "game/battle/Volley.h"
+#include "engine/core/TypeInfo.h"
+#include "game/modules/ModuleLevels.h"
 #include "game/modules/ModuleVariant.h"
 #include "game/modules/Texts.h"
 #include "game/planes/HullVariant.h"
@@ -61,18 +63,34 @@ public:
         r.method(modules::AllowEndingMethod.data(), &WeaponModule::allowEnding);
     }
 
+    // The levels of module class M (assets/modules/M.json); a module's Reflect declares
+    // `readsData(&ReadLevels<M>)`, so a scene that holds it reads them when it loads.
+    template <class M>
+    static const ModuleLevels& LevelsOf() {
+        return ModuleLevels::Of(engine::ShortTypeName(typeid(M)));
+    }
+    template <class M>
+    static void ReadLevels() {
+        LevelsOf<M>();
+    }
+
 protected:
     explicit WeaponModule(ModuleVariant variant) : variant_(std::move(variant)) {}
 
     // Level `level` (1 to 5) fires `volley` each time its countdown runs out.
     void SetLevel(int level, Timing timing, std::function<void()> volley);
-    // Every level from the first countdown `initial`, with its period of `periods` (level 1
-    // first) and `volley(level)`.
-    void SetLevels(const std::array<float, kLevels>& periods, const std::function<void(int)>& volley,
-                   float initial = 0.1f) {
-        for (int level = 1; level <= kLevels; ++level)
-            SetLevel(level, {.initial = initial, .period = periods[std::size_t(level - 1)]},
-                     [volley, level] { volley(level); });
+    // Reads module class M's levels (assets/modules/M.json) for the calls below; first thing in
+    // the constructor.
+    template <class M>
+    void UseLevelsOf() {
+        data_ = &LevelsOf<M>();
+    }
+    // Level 1 to 5 of the levels read; throws before UseLevelsOf.
+    const ModuleLevel& LevelData(int level) const;
+    Timing TimingAt(int level) const { return {.initial = LevelData(level).initial, .period = LevelData(level).period}; }
+    // Every level on its own countdown from the levels read, firing `volley(level)`.
+    void SetLevels(const std::function<void(int)>& volley) {
+        for (int level = 1; level <= kLevels; ++level) SetLevel(level, TimingAt(level), [volley, level] { volley(level); });
     }
     // Level `level` counts down on `with`'s countdown (its own period and volley stay).
     void ShareCountdown(int level, int with);
@@ -118,6 +136,7 @@ private:
     void SetTrigger(std::string_view trigger);
 
     ModuleVariant variant_;
+    const ModuleLevels* data_ = nullptr;
     std::array<float, kLevels + 1> countdowns_{};
     std::array<Level, kLevels + 1> levels_{};
     bool Armed = true;

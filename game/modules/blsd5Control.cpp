@@ -20,20 +20,10 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{1.2f, 1.0f, 0.8f, 0.7f, 0.65f};
-
-// The fan of each level and the delays of its repeats (0 ends the list).
-struct Volley {
-    std::string_view fan;
-    std::array<float, 3> repeats;
-};
-constexpr std::array<Volley, 5> kVolleys{{
-    {modules::CDJGhitHit2Method, {0.12f, 0.23f}},
-    {modules::CDJGhitHit3Method, {0.1f, 0.2f}},
-    {modules::CDJGhitHit4Method, {0.1f, 0.2f}},
-    {modules::CDJGhitHit5Method, {0.1f, 0.2f}},
-    {modules::CDJGhitHit5Method, {0.15f, 0.3f, 0.45f}},
-}};
+// The fan of each level, repeated after the level's delays.
+constexpr std::array<std::string_view, 5> kFans{modules::CDJGhitHit2Method, modules::CDJGhitHit3Method,
+                                               modules::CDJGhitHit4Method, modules::CDJGhitHit5Method,
+                                               modules::CDJGhitHit5Method};
 
 constexpr std::array<float, 2> kFan2{-4, 4};
 constexpr std::array<float, 3> kFan3{-7, 0, 7};
@@ -45,20 +35,20 @@ blsd5Control::blsd5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(blsd5Pool::Instance()); },
                     .muzzles = {{.holder = {}, .count = 1}},
                     .maxAnimation = true}) {
-    SetLevels(kPeriods, [this](int) { CDJGhit1(); });
+    UseLevelsOf<blsd5Control>();
+    SetLevels([this](int) { CDJGhit1(); });
 }
 
 void blsd5Control::CDJGhit1() {
     if (LevelCopy < 1 || LevelCopy > kLevels) return;
-    const Volley& v = kVolleys[std::size_t(LevelCopy - 1)];
+    const std::string_view fan = kFans[std::size_t(LevelCopy - 1)];
     switch (LevelCopy) {
         case 1: CDJGhitHit2(); break;
         case 2: CDJGhitHit3(); break;
         case 3: CDJGhitHit4(); break;
         default: CDJGhitHit5(); break;
     }
-    for (float delay : v.repeats)
-        if (delay > 0) Invoke(v.fan, delay);
+    for (float delay : LevelData(LevelCopy).repeats) Invoke(fan, delay);
 }
 
 void blsd5Control::Fan(std::span<const float> angles) {

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 constexpr std::array<std::string_view, 5> kKeys{modules::CjzyShotKey1, modules::CjzyShotKey2, modules::CjzyShotKey3,
                                                 modules::CjzyShotKey4, modules::CjzyShotKey5};
-constexpr std::array<float, 5> kPeriods{0.6f, 0.6f, 0.6f, 0.6f, 0.3f};
 constexpr float kFirstTurn = 12;
 constexpr float kSpread = 8;
 constexpr int kPairs = 4;
@@ -28,8 +27,9 @@ constexpr int kPairs = 4;
 cjzyControl::cjzyControl()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(cjzyPool::Instance()); },
                     .muzzles = {{.count = 2}}}) {
+    UseLevelsOf<cjzyControl>();
     for (std::size_t i = 0; i < kKeys.size(); ++i)
-        SetLevel(int(i) + 1, {.initial = 0.1f, .period = kPeriods[i]}, [this, i] {
+        SetLevel(int(i) + 1, TimingAt(int(i) + 1), [this, i] {
             CurrentKey = kKeys[i];
             Volley();
         });

@@ -15,7 +15,7 @@ public:
 
     std::string_view currentKey() const { return CurrentKey; }
 
-    static void Reflect(engine::Reflection<cjzyControl>& r) { r.base<WeaponModule>(); }
+    static void Reflect(engine::Reflection<cjzyControl>& r) { r.base<WeaponModule>().readsData(&ReadLevels<cjzyControl>); }
 
 private:
     void Volley();

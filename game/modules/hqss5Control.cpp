@@ -24,12 +24,12 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{2.2f, 1.8f, 1.5f, 1.2f, 0.6f};
 constexpr std::size_t kFan = 11;
 }  // namespace
 
 hqss5Control::hqss5Control() : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(hqss5Pool::Instance()); }}) {
-    SetLevels(kPeriods, [this](int) { CDJGhit1(); });
+    UseLevelsOf<hqss5Control>();
+    SetLevels([this](int) { CDJGhit1(); });
 }
 
 void hqss5Control::CDJGhit1() {

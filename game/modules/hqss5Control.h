@@ -16,7 +16,7 @@ public:
     hqss5Control();
 
     static void Reflect(engine::Reflection<hqss5Control>& r) {
-        r.base<WeaponModule>().field("Pos1", &hqss5Control::Pos1);
+        r.base<WeaponModule>().readsData(&ReadLevels<hqss5Control>).field("Pos1", &hqss5Control::Pos1);
     }
 
 private:

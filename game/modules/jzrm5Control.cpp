@@ -16,16 +16,13 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<float, 5> kPeriods{3, 2.5f, 2, 1.5f, 0.5f};
-}  // namespace
-
 jzrm5Control::jzrm5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(jzrm5Pool::Instance()); },
                     .muzzles = {{.holder = {}, .count = 1}},
                     .copiesAtStep = true,
                     .maxAnimation = true}) {
-    SetLevels(kPeriods, [this](int level) { Shoot(level); });
+    UseLevelsOf<jzrm5Control>();
+    SetLevels([this](int level) { Shoot(level); });
     ShareCountdown(4, 3);
 }
 

@@ -16,8 +16,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{2.0f, 1.8f, 1.7f, 1.6f, 1.1f};
-
 engine::Transform& Required(const engine::ObjectRef<engine::Transform>& t, const char* name) {
     if (!t) throw engine::MissingObject(std::string("ksgrb5Control has no ") + name);
     return *t;
@@ -26,8 +24,8 @@ engine::Transform& Required(const engine::ObjectRef<engine::Transform>& t, const
 
 ksgrb5Control::ksgrb5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(ksgrb5Pool::Instance()); }}) {
-    for (int level = 1; level <= 5; ++level)
-        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] { CDJGhit1(); });
+    UseLevelsOf<ksgrb5Control>();
+    SetLevels([this](int) { CDJGhit1(); });
 }
 
 void ksgrb5Control::CDJGhit1() {

@@ -16,14 +16,9 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<float, 5> kPeriods{0.15f, 0.14f, 0.13f, 0.12f, 0.06f};
-}  // namespace
-
 ppd5Control::ppd5Control() : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(ppd5Pool::Instance()); }}) {
-    for (int level = 1; level <= 4; ++level)
-        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] { CDJGhit1(); });
-    SetLevel(5, {.initial = 0.1f, .period = kPeriods[4]}, [this] { CDJGhit2(); });
+    UseLevelsOf<ppd5Control>();
+    SetLevels([this](int level) { level < kLevels ? CDJGhit1() : CDJGhit2(); });
 }
 
 void ppd5Control::CDJGhit1() { Stream(modules::PpdShotKey); }

@@ -21,32 +21,21 @@
 namespace game {
 
 namespace {
-struct Burst {
-    float period;
-    std::string_view routine;
-    std::array<float, 4> repeats;  // delays after the volley; 0 ends the list
-};
-constexpr std::array<Burst, 5> kBursts{{
-    {0.8f, modules::CDJGhit1Method, {0.08f, 0.16f}},
-    {0.7f, modules::CDJGhit2Method, {0.07f, 0.14f}},
-    {0.6f, modules::CDJGhit3Method, {0.06f, 0.12f}},
-    {0.5f, modules::CDJGhit4Method, {0.05f, 0.10f}},
-    {0.4f, modules::CDJGhit5Method, {0.02f, 0.04f, 0.06f, 0.08f}},
-}};
+// The routine each level repeats by name after its delays.
+constexpr std::array<std::string_view, 5> kRoutines{modules::CDJGhit1Method, modules::CDJGhit2Method,
+                                                   modules::CDJGhit3Method, modules::CDJGhit4Method,
+                                                   modules::CDJGhit5Method};
 }  // namespace
 
 qwzx5Control::qwzx5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(qwzx5Pool::Instance()); },
                     .muzzles = {{.holder = {}, .count = 1}},
                     .maxAnimation = true}) {
-    for (int level = 1; level <= kLevels; ++level) {
-        const Burst& b = kBursts[std::size_t(level - 1)];
-        SetLevel(level, {.initial = 0.1f, .period = b.period}, [this, level, b] {
-            Shoot(level);
-            for (float delay : b.repeats)
-                if (delay > 0) Invoke(b.routine, delay);
-        });
-    }
+    UseLevelsOf<qwzx5Control>();
+    SetLevels([this](int level) {
+        Shoot(level);
+        for (float delay : LevelData(level).repeats) Invoke(kRoutines[std::size_t(level - 1)], delay);
+    });
 }
 
 void qwzx5Control::Shoot(int level) {

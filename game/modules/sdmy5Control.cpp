@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-constexpr float kSecondBurstDelay = 0.3f;
-constexpr std::array<float, 5> kPeriods{1.8f, 1.6f, 1.5f, 1.4f, 0.7f};
 
 struct Burst {
     std::string_view key;
@@ -36,11 +34,10 @@ std::span<const float> TurnsOf(int number) {
 }  // namespace
 
 sdmy5Control::sdmy5Control() : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(sdmy5Pool::Instance()); }}) {
-    for (int level = 1; level <= 4; ++level)
-        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] { CDJGhit1(); });
-    SetLevel(5, {.initial = 0.1f, .period = kPeriods[4]}, [this] {
+    UseLevelsOf<sdmy5Control>();
+    SetLevels([this](int level) {
         CDJGhit1();
-        Invoke(modules::CDJGhit1Method, kSecondBurstDelay);
+        for (float delay : LevelData(level).repeats) Invoke(modules::CDJGhit1Method, delay);
     });
 }
 

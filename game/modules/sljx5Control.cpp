@@ -17,16 +17,13 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<float, 5> kPeriods{0.6f, 0.6f, 0.6f, 0.6f, 0.32f};
-}  // namespace
-
 sljx5Control::sljx5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(sljxPool::Instance()); },
                     .muzzles = {{.holder = {}, .count = 1}},
                     .copiesAtStep = true,
                     .maxAnimation = true}) {
-    SetLevels(kPeriods, [this](int level) {
+    UseLevelsOf<sljx5Control>();
+    SetLevels([this](int level) {
         key_ = modules::SljxShotKeys[std::size_t(level - 1)];
         CDJGhit1();
     });

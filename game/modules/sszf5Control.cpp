@@ -17,22 +17,17 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<float, 5> kPeriods{0.8f, 0.7f, 0.6f, 0.5f, 0.4f};
-constexpr float kLevel5First = 0.5f;
-constexpr std::array<float, 2> kRepeats{0.08f, 0.16f};
-}  // namespace
-
 sszf5Control::sszf5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(sszfPool::Instance()); },
                     .muzzles = {{.holder = {}, .count = 1}},
                     .maxAnimation = true}) {
+    UseLevelsOf<sszf5Control>();
     for (int level = 1; level < kLevels; ++level)
-        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] {
+        SetLevel(level, TimingAt(level), [this, level] {
             CDJGhit1();
-            for (float delay : kRepeats) Invoke(modules::CDJGhit1Method, delay);
+            for (float delay : LevelData(level).repeats) Invoke(modules::CDJGhit1Method, delay);
         });
-    SetLevel(kLevels, {.initial = kLevel5First, .period = kPeriods.back()}, [this] {
+    SetLevel(kLevels, TimingAt(kLevels), [this] {
         CDJGhit2();
         Invoke(modules::CDJGhit3Method, 0);
         Invoke(modules::CDJGhit4Method, 0);

@@ -24,7 +24,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{2.4f, 2.0f, 1.8f, 1.6f, 0.8f};
 constexpr float kDrop = 0.1f;
 constexpr float kLaunchZ = 1;
 constexpr float kOuterOffset = 0.4f;
@@ -38,8 +37,8 @@ xhddB1& MissileOf(engine::GameObject& missile) {
 xhdd5Control::xhdd5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(xhdd5Pool::Instance()); },
                     .muzzles = {{.count = 1}}}) {
-    for (int level = 1; level <= 5; ++level)
-        SetLevel(level, {.initial = 0.1f, .period = kPeriods[std::size_t(level - 1)]}, [this] { Salvo(); });
+    UseLevelsOf<xhdd5Control>();
+    SetLevels([this](int) { Salvo(); });
 }
 
 void xhdd5Control::Pair(float d, float f) {

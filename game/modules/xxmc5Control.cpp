@@ -22,7 +22,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{1.5f, 1.3f, 0.8f, 0.8f, 0.25f};
 constexpr float kFarthest = 999;
 }  // namespace
 
@@ -31,7 +30,8 @@ xxmc5Control::xxmc5Control()
                     .muzzles = {{.holder = {}, .count = 1}},
                     .copiesAtStep = true,
                     .maxAnimation = true}) {
-    SetLevels(kPeriods, [this](int level) { Shoot(level); });
+    UseLevelsOf<xxmc5Control>();
+    SetLevels([this](int level) { Shoot(level); });
     ShareCountdown(4, 3);
 }
 

@@ -17,8 +17,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<WeaponModule::Timing, 5> kTimings{{{0.8f, 2.8f}, {0.6f, 2.6f}, {0.6f, 2.4f}, {0.4f, 2.0f},
-                                                        {0.4f, 1.45f}}};
 constexpr std::size_t kRow = 3;
 constexpr std::size_t kMaxRow = 6;
 }  // namespace
@@ -26,8 +24,8 @@ constexpr std::size_t kMaxRow = 6;
 yg5Control::yg5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(ygyh5Pool::Instance()); },
                     .muzzles = {{.count = int(kMaxRow)}}}) {
-    for (int level = 1; level <= 4; ++level) SetLevel(level, kTimings[std::size_t(level - 1)], [this] { CDJGhit1(); });
-    SetLevel(5, kTimings[4], [this] { CDJGhit2(); });
+    UseLevelsOf<yg5Control>();
+    SetLevels([this](int level) { level < kLevels ? CDJGhit1() : CDJGhit2(); });
 }
 
 void yg5Control::CDJGhit1() { Row(modules::YgShotKey, kRow); }

@@ -19,18 +19,14 @@
 
 namespace game {
 
-namespace {
-constexpr std::array<WeaponModule::Timing, 5> kTimings{{{0.8f, 1.5f}, {0.6f, 1.4f}, {0.6f, 1.2f}, {0.4f, 1.0f},
-                                                        {0.4f, 1.3f}}};
-}  // namespace
-
 ymlzp5Control::ymlzp5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(ymlzp5Pool::Instance()); }}) {
-    SetLevel(1, kTimings[0], [this] { CDJGhit1(); });
-    SetLevel(2, kTimings[1], [this] { CDJGhit2(); });
-    SetLevel(3, kTimings[2], [this] { CDJGhit3(); });
-    SetLevel(4, kTimings[3], [this] { CDJGhit4(); });
-    SetLevel(5, kTimings[4], [this] {
+    UseLevelsOf<ymlzp5Control>();
+    SetLevel(1, TimingAt(1), [this] { CDJGhit1(); });
+    SetLevel(2, TimingAt(2), [this] { CDJGhit2(); });
+    SetLevel(3, TimingAt(3), [this] { CDJGhit3(); });
+    SetLevel(4, TimingAt(4), [this] { CDJGhit4(); });
+    SetLevel(5, TimingAt(5), [this] {
         CDJGhit4();
         CDJGhit5();
     });

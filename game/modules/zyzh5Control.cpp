@@ -18,7 +18,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 5> kPeriods{2.5f, 2.2f, 1.8f, 1.6f, 0.2f};
 constexpr std::size_t kFirstFour = 4;
 }  // namespace
 
@@ -26,7 +25,8 @@ zyzh5Control::zyzh5Control()
     : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(zyzh5Pool::Instance()); },
                     .muzzles = {{.holder = {0}, .count = kEmitters}},
                     .maxAnimation = true}) {
-    SetLevels(kPeriods, [this](int level) { level < kLevels ? CDJGhit1() : CDJGhit2(); });
+    UseLevelsOf<zyzh5Control>();
+    SetLevels([this](int level) { level < kLevels ? CDJGhit1() : CDJGhit2(); });
 }
 
 void zyzh5Control::CDJGhit1() {

@@ -10,12 +10,19 @@
 
 namespace game {
 
-// One row of the spark shots' table: the class name in data, its speed and its chances.
-template <ShotName Name, float Speed, SparkChance Chance>
+// One row of the spark shots' table: the class name in data, its speed and its chances. Speed
+// and chances travel as one value: a float template argument of its own is beyond clang 14,
+// which builds the fuzz targets.
+struct SparkSpec {
+    float speed = 0;
+    SparkChance chance{};
+};
+
+template <ShotName Name, SparkSpec Spec>
 struct SparkRow {
     static constexpr std::string_view name = Name.view();
-    static constexpr float speed = Speed;
-    static constexpr SparkChance chance = Chance;
+    static constexpr float speed = Spec.speed;
+    static constexpr SparkChance chance = Spec.chance;
 };
 
 // One spark shot class of the table.
@@ -28,10 +35,10 @@ public:
     static void Register(engine::Registry& registry) { registry.Add<SparkMember>(std::string(Row::name)); }
 };
 
-using wxlyB1 = SparkMember<SparkRow<"wxlyB1", 8.0f, SparkChance{}>>;
-using wxlyB2 = SparkMember<SparkRow<"wxlyB2", 10.0f, SparkChance{}>>;
-using PiercingSparkBullet = SparkMember<SparkRow<"PiercingSparkBullet", 11.0f, SparkChance{}>>;
-using PiercingSparkBulletFast = SparkMember<SparkRow<"PiercingSparkBulletFast", 12.0f, SparkChance{.atMax = 0.9f}>>;
-using PiercingSparkBulletFastest = SparkMember<SparkRow<"PiercingSparkBulletFastest", 14.0f, SparkChance{}>>;
+using wxlyB1 = SparkMember<SparkRow<"wxlyB1", SparkSpec{.speed = 8.0f}>>;
+using wxlyB2 = SparkMember<SparkRow<"wxlyB2", SparkSpec{.speed = 10.0f}>>;
+using PiercingSparkBullet = SparkMember<SparkRow<"PiercingSparkBullet", SparkSpec{.speed = 11.0f}>>;
+using PiercingSparkBulletFast = SparkMember<SparkRow<"PiercingSparkBulletFast", SparkSpec{.speed = 12.0f, .chance = SparkChance{.atMax = 0.9f}}>>;
+using PiercingSparkBulletFastest = SparkMember<SparkRow<"PiercingSparkBulletFastest", SparkSpec{.speed = 14.0f}>>;
 
 }  // namespace game

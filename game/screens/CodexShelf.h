@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/catalogue/Items.h"
 #include "game/screens/ShelfGrid.h"
 #include "game/menus/List.h"
 #include "game/screens/TJ_ShowInfo.h"
@@ -41,7 +42,8 @@ public:
     const std::string& chosen() const { return chosen_; }
 
     static void Reflect(engine::Reflection<CodexShelf>& r) {
-        r.field("category", &CodexShelf::category)
+        r.readsData(&catalogue::ReadItems)
+            .field("category", &CodexShelf::category)
             .field("tile", &CodexShelf::tile)
             .field("content", &CodexShelf::content)
             .field("grid", &CodexShelf::grid)

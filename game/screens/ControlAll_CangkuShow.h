@@ -29,8 +29,10 @@ public:
             .method("RequestProfile", &ControlAll_CangkuShow::RequestProfile);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void WarehouseProfileReply(const backend::BackendReply& reply);
+
+private:
 };
 
 }  // namespace game::menus

@@ -53,8 +53,10 @@ public:
             .method("InitAll", &ControlAll_HomeShow::InitAll);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void HomeProfileReply(const backend::BackendReply& reply);
+
+private:
     void ResolvePreviewTemplates();
 };
 

@@ -27,8 +27,10 @@ public:
             .method("GetLevel", &EqAlive::GetLevel);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void UnlockGateReply(const backend::BackendReply& reply);
+
+private:
 };
 
 }  // namespace game::menus

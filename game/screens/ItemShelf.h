@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ShelfGrid.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -34,7 +35,8 @@ public:
     std::vector<TJ_List*> cards() const;
 
     static void Reflect(engine::Reflection<ItemShelf>& r) {
-        r.field("category", &ItemShelf::category)
+        r.readsData(&catalogue::ReadItems)
+            .field("category", &ItemShelf::category)
             .field("card", &ItemShelf::card)
             .field("content", &ItemShelf::content)
             .field("grid", &ItemShelf::grid)

@@ -60,6 +60,9 @@ public:
             .method("GetLevel", &OfferScreen::GetLevel);
     }
 
+    // What its request does with the reply; public so that a fuzz target can hand it any.
+    void OfferReply(const backend::BackendReply& reply);
+
 protected:
     OfferScreen(backend::RequestKind kind, std::size_t entries, std::string_view filledLog)
         : kind_(kind), entries_(entries), filledLog_(filledLog) {}
@@ -69,7 +72,6 @@ protected:
     static void RefreshHome();
 
 private:
-    void OfferReply(const backend::BackendReply& reply);
     engine::GameObject* Entry(std::size_t i);
     void NoteClaim(std::string_view result);
 

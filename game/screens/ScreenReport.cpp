@@ -154,8 +154,9 @@ nlohmann::json Battle(engine::Engine& engine) {
         for (const auto& [slot, made] : slots) {
             if (!*made) continue;
             const auto& all = catalogue::Items().items;
+            const std::string prefab = made->name();  // clang 14 captures no structured binding
             const auto item =
-                std::find_if(all.begin(), all.end(), [&](const catalogue::Item& i) { return i.prefab == made->name(); });
+                std::find_if(all.begin(), all.end(), [&](const catalogue::Item& i) { return i.prefab == prefab; });
             if (item != all.end()) parts.push_back({{"slot", slot}, {"item", item->id}, {"name", item->name}});
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/backend/BackendReply.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -53,7 +54,8 @@ public:
     const std::vector<UpgradeRecord>& upgrades() const { return upgrades_; }
 
     static void Reflect(engine::Reflection<TJ_List>& r) {
-        r.field("TYPE_JIEJI", &TJ_List::TYPE_JIEJI)
+        r.readsData(&catalogue::ReadItems)
+            .field("TYPE_JIEJI", &TJ_List::TYPE_JIEJI)
             .field("TYPE_LEIXING", &TJ_List::TYPE_LEIXING)
             .field("TYPE_NAME", &TJ_List::TYPE_NAME)
             .field("suoding", &TJ_List::suoding)
@@ -69,13 +71,15 @@ public:
             .method("canClick", &TJ_List::canClick);
     }
 
+    // What its request does with the reply (`act` is the action it answers, taken when the
+    // request went out); public so that a fuzz target can hand it any.
+    void EquipmentCardReply(const backend::BackendReply& reply, const std::string& act);
+
 private:
     // Equip and Qianghua: the shared re-arm, the ownership check, then the request.
     void Act(float reArm, std::string_view notOwned, std::string_view act);
     void Send(std::string_view act);
-    // `act` is the action this reply answers, taken when the request went out.
     void TakeOffOthers();
-    void EquipmentCardReply(const backend::BackendReply& reply, const std::string& act);
     void Say(std::string_view text);
     void Arm(bool ready);
     // The cover over the card: shown with `text`, or hidden.

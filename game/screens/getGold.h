@@ -43,12 +43,14 @@ public:
             .method("ChangeHuobi", &getGold::ChangeHuobi);
     }
 
+    // Reads a report's reply and stores the next key; true when the backend took the report.
+    // Public so that a fuzz target can hand it any.
+    bool Booked(const backend::BackendReply& reply) const;
+
 private:
     engine::Routine ReportRoutine(std::int64_t score);
     // One report; nothing when it cannot be built (no usable session key).
     std::optional<backend::BackendRequest> Report(std::int64_t points, std::int64_t amount) const;
-    // Reads a report's reply and stores the next key; true when the backend took the report.
-    bool Booked(const backend::BackendReply& reply) const;
     void ShowResult(bool booked);
 
     bool credited_ = false;

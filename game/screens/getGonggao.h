@@ -32,11 +32,13 @@ public:
             .method("GetLevel", &getGonggao::GetLevel);
     }
 
+    // What its request does with the reply; public so that a fuzz target can hand it any.
+    void AnnouncementReply(const backend::BackendReply& reply);
+
 private:
     // False (the placeholder shown) when the text has fewer than six announcements.
     bool ShowTexts(std::string_view joined);
     void Open();
-    void AnnouncementReply(const backend::BackendReply& reply);
 };
 
 }  // namespace game::menus

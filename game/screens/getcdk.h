@@ -51,8 +51,10 @@ public:
             .method("SendGiftCode", &getcdk::SendGiftCode);
     }
 
-private:
+    // What its request does with the reply; public so that a fuzz target can hand it any.
     void GiftReply(const backend::BackendReply& reply);
+
+private:
     void Say(std::string_view text);
 
     std::vector<GiftAnswer> answers_;

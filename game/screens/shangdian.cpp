@@ -2,14 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/backend/ReplyResult.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
-namespace {
-constexpr std::size_t kOffers = 9;
-}  // namespace
-
-shangdian::shangdian() : OfferScreen(backend::RequestKind::ShopRequest, kOffers, ShopFilledLog) {}
+// One entry for each item the catalogue says the shop offers.
+shangdian::shangdian()
+    : OfferScreen(backend::RequestKind::ShopRequest, catalogue::Items().ShopOffers().size(), ShopFilledLog) {}
 
 void shangdian::GrtList() {
     TYPE_NAME = std::string(ListOp);

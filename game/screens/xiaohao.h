@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/Items.h"
 
 namespace game::menus {
 
@@ -19,9 +20,9 @@ public:
     int jieji = 0;
 
     void FixedUpdate() override;
-
     static void Reflect(engine::Reflection<xiaohao>& r) {
-        r.field("levelNow", &xiaohao::levelNow)
+        r.readsData(&catalogue::ReadItems)
+            .field("levelNow", &xiaohao::levelNow)
             .field("XiaoHao", &xiaohao::XiaoHao)
             .field("gold", &xiaohao::gold)
             .field("suipian", &xiaohao::suipian)

@@ -60,6 +60,7 @@ TEST_F(App, BadFlagsAMissingSceneAndAnUnusableFolderExitWithTwo) {
     EXPECT_EQ(RunGame({"--bogus"}, env), 2);
     EXPECT_EQ(RunGame({"--headless", "--every", "0"}, env), 2);
     EXPECT_EQ(RunGame({"--headless", "--window"}, env), 2);
+    EXPECT_EQ(RunGame({"--headless", "--seconds", "nan"}, env), 2);
     EXPECT_EQ(RunGame({"--headless", "--scene", "no-such-scene"}, env), 2);
     EXPECT_EQ(RunGame({"--headless", "--seconds", "0.1", "--capture", file.string()}, env), 2);
 }
@@ -121,4 +122,17 @@ TEST(AppOptions, CaptureWindowAndEveryAreRead) {
     EXPECT_EQ(o->every, 5);
     EXPECT_FALSE(app::ParseOptions({"--every", "x"}, error));
     EXPECT_FALSE(app::ParseOptions({"--capture"}, error));
+}
+
+TEST(AppOptions, SecondsMustBeAPositiveFiniteNumber) {
+    std::string error;
+    for (const char* bad : {"nan", "NaN", "-nan", "inf", "infinity", "-inf", "-1", "0", "1e39", "", "2s"}) {
+        SCOPED_TRACE(bad);
+        error.clear();
+        EXPECT_FALSE(app::ParseOptions({"--seconds", bad}, error));
+        EXPECT_NE(error.find("--seconds needs a positive number"), std::string::npos) << error;
+    }
+    const auto o = app::ParseOptions({"--seconds", "0.5"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seconds, 0.5f);
 }

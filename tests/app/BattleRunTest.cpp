@@ -71,12 +71,27 @@ public:
         std::ifstream in(dir_ / "report.json");
         nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
         if (report.is_object()) {
-            EXPECT_EQ(report["swallowed"], nlohmann::json::object()) << report["swallowed"].dump();
+            EXPECT_EQ(report["swallowed"], nlohmann::json::object()) << report["swallowed"].dump() << FirstErrors();
         }
         return report;
     }
 
     const fs::path& dir() const { return dir_.path(); }
+
+private:
+    // The run's first error lines, to say what went wrong.
+    std::string FirstErrors() const {
+        std::ifstream log(dir_ / "device" / "lanewing.log");
+        std::string line, out;
+        for (int n = 0; n < 5 && std::getline(log, line);)
+            if (line.find("Error") != std::string::npos) {
+                out += "\n" + line;
+                ++n;
+            }
+        return out;
+    }
+
+public:
 
 private:
     tests::TempDir dir_;

@@ -254,6 +254,8 @@ TEST(InputScriptData, BadScriptsNameThePath) {
         {R"([{"t": 1, "drag": {"from": [0, 0], "to": [1, 1]}}])", "/0/drag: expected {"},
         {R"([{"t": 1, "drag": {"from": [0, 0], "to": [1, 1], "seconds": -2}}])", "/0/drag/seconds"},
         {R"([{"t": 1, )", "s.json"},
+        {R"([{"t": 1, "down": [1e300, 2]}])", "/0/down/0: a number too large for screen pixels"},
+        {R"([{"t": 2e3030, "down": [1, 2]}])", "s.json: [json.exception.out_of_range.406] number overflow"},
     };
     for (const Bad& c : cases) {
         try {

@@ -98,6 +98,39 @@ TEST_F(HttpAgainstLoopback, ManyCallsAreInFlightAtOnce) {
     EXPECT_EQ(client.inFlight(), 0u);
 }
 
+// A reply past the size limit ends as a network error, whether its length was declared or it
+// streams without end; one within the limit arrives whole.
+TEST(HttpClient, AReplyPastTheSizeLimitIsANetworkFailure) {
+    const TestServer server;
+    const RawListener endless(RawListener::Mode::EndlessBody);
+    constexpr std::size_t kLimit = 1024 * 1024;
+    auto settings = ClientSettings();
+    settings.Set("httpMaxReplyBytes", std::to_string(kLimit));
+    HttpClient client(settings);
+    struct Case {
+        const char* name;
+        std::string url;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"declared length past the limit", server.Url("/large"), false},
+        {"a body without end", endless.Url("/endless"), false},
+        {"a body within the limit", server.Url("/body"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const auto r = Fetch(client, c.url);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        EXPECT_EQ(r.ok, c.arrives);
+        if (c.arrives) continue;
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_NE(r.error.find(std::to_string(kLimit)), std::string::npos) << r.error;
+    }
+    EXPECT_LT(endless.streamed(), 64 * kLimit) << "the client hung up soon after the limit";
+}
+
 TEST(HttpClient, RefusedConnectionIsANetworkFailure) {
     HttpClient client(ClientSettings());
     const auto r =

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -12,10 +13,11 @@
 namespace engine::testutil {
 
 // A bare TCP socket on 127.0.0.1 and a free port. Silent: accepts into the kernel backlog
-// and never answers. Echo: answers one request with its request line as the body.
+// and never answers. Echo: answers one request with its request line as the body. Endless:
+// answers one request with a body that never ends, until the client hangs up.
 class RawListener {
 public:
-    enum class Mode { Silent, EchoRequestLine };
+    enum class Mode { Silent, EchoRequestLine, EndlessBody };
 
     explicit RawListener(Mode mode) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -30,6 +32,7 @@ public:
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
         if (mode == Mode::EchoRequestLine) thread_ = std::thread([this] { EchoOnce(); });
+        if (mode == Mode::EndlessBody) thread_ = std::thread([this] { StreamOnce(); });
     }
     ~RawListener() {
         ::shutdown(fd_, SHUT_RDWR);
@@ -52,10 +55,11 @@ public:
         return port;
     }
 
+    // Bytes of the endless body sent before the client hung up.
+    std::size_t streamed() const { return streamed_; }
+
 private:
-    void EchoOnce() {
-        const int c = ::accept(fd_, nullptr, nullptr);
-        if (c < 0) return;
+    static std::string ReadRequest(int c) {
         std::string request;
         char buffer[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
@@ -63,6 +67,28 @@ private:
             if (n <= 0) break;
             request.append(buffer, static_cast<std::size_t>(n));
         }
+        return request;
+    }
+
+    void StreamOnce() {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        ReadRequest(c);
+        const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+        ::send(c, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string chunk(64 * 1024, 'x');
+        for (;;) {
+            const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            streamed_ += static_cast<std::size_t>(n);
+        }
+        ::close(c);
+    }
+
+    void EchoOnce() {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        const std::string request = ReadRequest(c);
         const std::string line = request.substr(0, request.find("\r\n"));
         const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(line.size()) +
                                   "\r\nConnection: close\r\n\r\n" + line;
@@ -72,6 +98,7 @@ private:
 
     int fd_ = -1;
     int port_ = 0;
+    std::atomic<std::size_t> streamed_ = 0;
     std::thread thread_;
 };
 

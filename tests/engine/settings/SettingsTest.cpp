@@ -130,7 +130,8 @@ TEST_F(SettingsFiles, MissingFileGivesEmptySettingsAndOneLogLine) {
 }
 
 TEST_F(SettingsFiles, MalformedFileIsAClearErrorWithoutItsContent) {
-    for (const std::string text : {"{\"cipherKey\": \"SeCrEt99\",, }", "[\"SeCrEt99\"]", "{\"cipherKey\": \"SeCrEt99\""}) {
+    for (const std::string text : {"{\"cipherKey\": \"SeCrEt99\",, }", "[\"SeCrEt99\"]", "{\"cipherKey\": \"SeCrEt99\"",
+                                   "{\"cipherKey\": \"SeCrEt99\", \"httpTimeoutMs\": 838e8608}"}) {
         SCOPED_TRACE(text);
         const auto file = Write("bad.json", text);
         const ScopedEnv config("LANEWING_CONFIG", file.string());

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/store/SecurePrefs.h"
+#include "engine/store/StoreError.h"
+#include "tests/DeviceLimits.h"
 #include "tests/TempDir.h"
 
 namespace engine {
@@ -172,29 +174,68 @@ TYPED_TEST(BothStores, DamagedFileIsMovedAsideAndAFreshStoreMade) {
     }
 }
 
-TYPED_TEST(BothStores, FailedWriteKeepsThePreviousValueAndIsLogged) {
-    // The child runs under a file size limit, so growing the store fails like a full disk.
+const char* NameOf(StoreProblem p) {
+    switch (p) {
+        case StoreProblem::Full: return "full";
+        case StoreProblem::ReadOnly: return "read-only";
+        case StoreProblem::Failing: return "failing";
+    }
+    return "?";
+}
+
+// A device without space: the write that needs more fails, says so, logs one line and leaves
+// the value as it was. The child runs under a file size limit, so it fails like a full disk.
+TYPED_TEST(BothStores, AWriteOnAFullDeviceSaysSoAndKeepsThePreviousValue) {
     { this->Open()->SetString("k", "old"); }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+    const std::string seen = tests::InChild([&] {
         LogLines log;
         auto p = TypeParam::Open(this->file(), log.sink());
         p->SetString("k", "old");
-        std::uintmax_t largest = 0;
-        for (const auto& e : fs::directory_iterator(this->dir.path())) largest = std::max(largest, e.file_size());
-        const rlimit limit{largest, largest};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        p->SetString("k", std::string(1 << 20, 'n'));
-        const bool ok = log.lines.size() == 1 && log.lines[0].find("cannot write") != std::string::npos &&
-                        p->GetString("k", "-") == "old";
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        tests::FillDevice(this->dir.path());
+        std::string out;
+        for (auto write : {+[](typename TypeParam::Type& s) { s.SetString("k", std::string(1 << 20, 'n')); },
+                           +[](typename TypeParam::Type& s) { s.SetString("fresh", std::string(1 << 20, 'f')); }}) {
+            try {
+                write(*p);
+                out += "written ";
+            } catch (const StoreError& e) {
+                out += std::string(NameOf(e.problem())) + " ";
+            }
+        }
+        return out + p->GetString("k", "-") + " " + std::to_string(log.lines.size()) + " " +
+               (log.lines.empty() ? "" : log.lines[0].substr(0, 19));
+    });
+    EXPECT_EQ(seen, "full full old 2 store: cannot write");
+    EXPECT_EQ(this->Open()->GetString("k", "-"), "old");
+}
+
+// A read-only device: a store never made there cannot be made, and one made before takes no
+// write; either says so, and what was stored stays as it was.
+TYPED_TEST(BothStores, AReadOnlyDeviceSaysSo) {
+    const fs::path fresh = this->dir / "fresh";
+    fs::create_directories(fresh);
+    { this->Open()->SetString("k", "old"); }
+    const std::string seen = tests::InChild([&] {
+        tests::MakeReadOnly(this->dir.path());
+        std::string out;
+        try {
+            TypeParam::Open(fresh / "new.db", [](std::string_view) {});
+            out += "opened";
+        } catch (const StoreError& e) {
+            out += NameOf(e.problem());
+        }
+        try {
+            auto p = TypeParam::Open(this->file(), [](std::string_view) {});
+            out += " " + p->GetString("k", "-");
+            p->SetString("k", "new");
+            out += " written";
+        } catch (const StoreError& e) {
+            out += std::string(" ") + NameOf(e.problem());
+        }
+        return out;
+    });
+    tests::MakeWritable(this->dir.path());
+    EXPECT_EQ(seen, "read-only read-only");
     EXPECT_EQ(this->Open()->GetString("k", "-"), "old");
 }
 

@@ -57,7 +57,9 @@ TEST_F(SecurePrefsFile, AValueThatDoesNotUnsealReadsAbsentWithOneLogLine) {
         std::string sql;
     };
     const Tamper tampers[] = {
-        {"flipped byte", "UPDATE prefs SET value = substr(value, 1, 20) || x'00' || substr(value, 22) WHERE key = 'a'"},
+        // The byte becomes another whatever it was (a fixed x'00' left a zero byte as it was).
+        {"flipped byte", "UPDATE prefs SET value = substr(value, 1, 20) || CASE WHEN substr(value, 21, 1) = x'00' "
+                         "THEN x'01' ELSE x'00' END || substr(value, 22) WHERE key = 'a'"},
         {"truncated", "UPDATE prefs SET value = substr(value, 1, 10) WHERE key = 'a'"},
         {"empty", "UPDATE prefs SET value = x'' WHERE key = 'a'"},
         {"moved from another key", "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'b') WHERE key = 'a'"},

@@ -45,6 +45,39 @@ public:
 };
 int Holder::awakes = 0;
 
+// A class that reads a data file when it is made.
+struct Values {
+    int count = 0;
+    void Check(LoadContext& ctx) const {
+        LoadContext::Scope s(ctx, "count");
+        if (count < 1) ctx.Fail("at least one");
+    }
+    static void Reflect(Reflection<Values>& r) { r.field("count", &Values::count); }
+};
+
+class Reader : public Behaviour {
+public:
+    static const Values& Read() { return Engine::Current().assets().data().Get<Values>("values.json", "values"); }
+    Reader() : values(&Read()) {}
+    const Values* values;
+    static void Reflect(Reflection<Reader>& r) {
+        r.readsData([] { Read(); });
+    }
+};
+
+// A class whose data file names a template that is made later.
+struct Row {
+    Template made;
+    static void Reflect(Reflection<Row>& r) { r.field("made", &Row::made); }
+};
+class Table : public Behaviour {
+public:
+    static const Row& Read() { return Engine::Current().assets().data().Get<Row>("table.json", "row"); }
+    static void Reflect(Reflection<Table>& r) {
+        r.readsData([] { Read(); });
+    }
+};
+
 // A throwaway assets folder with the files a test writes.
 struct Scenes : ::testing::Test {
     tests::TempDir scratch{"scenes"};
@@ -56,7 +89,12 @@ struct Scenes : ::testing::Test {
         fs::create_directories(root / "templates");
         engine = std::make_unique<Engine>(EngineOptions{.assets = root, .seed = 1, .echoLog = false});
         engine->registry().Add<Holder>();
+        engine->registry().Add<Reader>();
+        engine->registry().Add<Table>();
         Holder::awakes = 0;
+        Write("values.json", R"({"values": {"count": 0}})");
+        Write("templates/reader.json", R"({ "components": [ {"type": "Reader"} ], "children": [ {"template": "stranger"} ] })");
+        Write("templates/stranger.json", R"({ "components": [ {"type": "NotRegisteredHere"} ] })");
     }
     ~Scenes() override { engine.reset(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
@@ -124,9 +162,19 @@ TEST_F(Scenes, AnInstanceTakesOverridesAsASceneObjectDoes) {
 
 struct BadCase {
     const char* name;
-    const char* scene;
+    std::string scene;
     const char* expect;  // a fragment of the error: the file and the JSON path
 };
+
+// An object with `levels` objects nested in it, one in each.
+std::string Nested(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += R"({"name": "n", "children": [ )";
+        close += " ]}";
+    }
+    return open + R"({"name": "leaf"})" + close;
+}
 
 TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
     Write("templates/broken.json", R"({ "components": [ { "type": "Holder", "LEVEL": "three" } ] })");
@@ -147,6 +195,16 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
          "/objects/0/components/0/pools/0/sizee: unknown field"},
         {"key", R"({"objects": [ {"nmae": "x"} ]})", "/objects/0/nmae: unknown key"},
         {"syntax", R"({"objects": [ )", "bad.json"},
+        {"data of a named template",
+         R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})",
+         "/objects/0/components/0/pools/0/prefab: template 'reader': " },
+        {"deep", R"({"objects": [ )" + Nested(40) + R"( ]})", "nested deeper than 32 levels"},
+        {"name", R"({"objects": [ {"name": ["a"]} ]})", "bad.json: /objects/0/name: expected a string"},
+        {"number past a double", R"({"objects": [ {"position": [2e3030, 0]} ]})", "bad.json: [json.exception.out_of_range"},
+        {"number past a float", R"({"objects": [ {"position": [1e39, 0]} ]})", "/objects/0/position: a number too large"},
+        {"integer past an int", R"({"objects": [ {"components": [ {"type": "Holder", "LEVEL": 3000000000} ]} ]})",
+         "/objects/0/components/0/LEVEL: an integer out of range"},
+        {"negative past an int", R"({"objects": [ {"layer": -3000000000} ]})", "/objects/0/layer: an integer out of range"},
     };
     for (const BadCase& c : cases) {
         Write("scenes/bad.json", c.scene);
@@ -160,6 +218,157 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
         EXPECT_EQ(engine->objectCount(), 0u) << c.name << ": nothing half-loaded stays";
         EXPECT_EQ(Holder::awakes, 0) << c.name << ": nothing half-loaded ran";
     }
+}
+
+TEST_F(Scenes, ATemplateThatContainsItselfFailsItsBuild) {
+    Write("templates/self.json", R"({ "name": "self", "children": [ {"template": "self"} ] })");
+    Write("templates/ping.json", R"({ "name": "ping", "children": [ {"name": "x", "children": [ {"template": "pong"} ]} ] })");
+    Write("templates/pong.json", R"({ "name": "pong", "children": [ {"template": "ping"} ] })");
+    struct Case {
+        const char* name;
+        const char* scene;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"directly", R"({"objects": [ {"template": "self"} ]})", "template 'self' contains itself (self > self)"},
+        {"through another", R"({"objects": [ {"template": "ping"} ]})",
+         "template 'ping' contains itself (ping > pong > ping)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/loop.json", c.scene);
+        try {
+            engine->LoadSceneNow("loop");
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(engine->objectCount(), 0u);
+    }
+    Write("scenes/main.json", R"({"objects": [ {"name": "keep"} ]})");
+    engine->LoadSceneNow("main");
+    EXPECT_THROW(Instantiate(engine->assets().GetTemplate("self")), DataError);
+    engine->Tick(0.02f);
+    EXPECT_EQ(engine->objectCount(), 1u);
+}
+
+TEST_F(Scenes, TheDataOfTheClassesOfNamedTemplatesIsCheckedWhenTheSceneLoads) {
+    Write("scenes/maker.json", R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})");
+    try {
+        engine->LoadSceneNow("maker");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("maker.json: /objects/0/components/0/pools/0/prefab: template 'reader': "), std::string::npos)
+            << what;
+        EXPECT_NE(what.find("values.json: /values/count: at least one"), std::string::npos) << what;
+    }
+    Write("values.json", R"({"values": {"count": 2}})");
+    engine->LoadSceneNow("maker");  // a class the registry does not know (stranger's) is no data fault
+    EXPECT_EQ(Reader::Read().count, 2);
+}
+
+TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
+    Write("scenes/shared.json", R"({"objects": [ {"name": "B"}, {"include": "inner"} ]})");
+    Write("scenes/inner.json", R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
+    Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
+    engine->LoadSceneNow("main");
+    std::vector<std::string> roots;
+    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
+    EXPECT_EQ(roots, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(GameObject::Find("D")->GetComponent<Holder>()->LEVEL, 4);
+
+    struct Case {
+        const char* name;
+        const char* shared;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"missing", R"({"objects": [ {"include": "nowhere"} ]})",
+         "main.json: /objects/1/objects/0/include: no scene file 'nowhere'"},
+        {"cycle", R"({"objects": [ {"include": "main"} ]})",
+         "main.json: /objects/1/objects/0/include: 'main' includes itself (main > shared > main)"},
+        {"not a name", R"({"objects": [ {"include": 3} ]})", "main.json: /objects/1/objects/0/include: "},
+        {"more fields", R"({"objects": [ {"include": "inner", "name": "x"} ]})",
+         "main.json: /objects/1/objects/0/include: an include has no other fields"},
+        {"bad object", R"({"objects": [ {"name": "B", "components": [ {"type": "Holder", "LEVEL": "x"} ]} ]})",
+         "main.json: /objects/1/objects/0/components/0/LEVEL"},
+        {"no list", R"({"things": []})", "shared.json: a scene needs an \"objects\" list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/shared.json", c.shared);
+        try {
+            engine->LoadSceneNow("main");
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
+    Write("table.json", R"({"row": {"made": "reader"}})");
+    Write("scenes/table.json", R"({"objects": [ {"components": [ {"type": "Table"} ]} ]})");
+    try {
+        engine->LoadSceneNow("table");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("table.json: /row/made: template 'reader': "), std::string::npos) << what;
+        EXPECT_NE(what.find("values.json: /values/count: at least one"), std::string::npos) << what;
+    }
+    EXPECT_EQ(engine->objectCount(), 0u);
+    Write("values.json", R"({"values": {"count": 2}})");
+    engine->LoadSceneNow("table");
+    EXPECT_EQ(Table::Read().made.name(), "reader");
+}
+
+// Tells what the engine reported of failed loads.
+struct LoadWatch : Service {
+    std::vector<std::string> failed;
+    void OnSceneLoadFailed(std::string_view scene, std::string_view error) override {
+        failed.push_back(std::string(scene) + ": " + std::string(error));
+    }
+};
+
+TEST_F(Scenes, AFailedLoadKeepsTheRunningSceneAsItWas) {
+    Write("templates/broken.json", R"({ "components": [ { "type": "Holder", "LEVEL": "three" } ] })");
+    Write("scenes/a.json", R"({"objects": [ {"name": "one", "components": [ {"type": "Holder", "LEVEL": 7} ]} ]})");
+    auto& watch = engine->AddService(std::make_unique<LoadWatch>());
+    engine->LoadSceneNow("a");
+    engine->Tick(0.02f);
+    GameObject::Find("one")->GetComponent<Holder>()->LEVEL = 8;
+    struct Case {
+        const char* name;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"syntax", R"({"objects": [ {"name": "two"}, )"},
+        {"unknown type", R"({"objects": [ {"name": "two"}, {"components": [ {"type": "Nope"} ]} ]})"},
+        {"broken template", R"({"objects": [ {"name": "two"}, {"template": "broken"} ]})"},
+        {"data of a named template",
+         R"({"objects": [ {"name": "two", "components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/b.json", c.scene);
+        watch.failed.clear();
+        auto op = engine->LoadSceneAsync("b");
+        engine->Tick(0.02f);
+        EXPECT_TRUE(op->isDone);
+        EXPECT_NE(op->error.find("b.json"), std::string::npos) << op->error;
+        ASSERT_EQ(watch.failed.size(), 1u);
+        EXPECT_EQ(watch.failed[0].rfind("b: ", 0), 0u) << watch.failed[0];
+        EXPECT_EQ(engine->activeSceneName(), "a");
+        ASSERT_NE(GameObject::Find("one"), nullptr) << "the old scene runs on";
+        EXPECT_EQ(GameObject::Find("one")->GetComponent<Holder>()->LEVEL, 8) << "as it was, not loaded again";
+        EXPECT_EQ(GameObject::Find("two"), nullptr);
+        EXPECT_EQ(Holder::awakes, 1);
+        EXPECT_THROW(engine->LoadSceneNow("b"), DataError);
+        EXPECT_NE(GameObject::Find("one"), nullptr);
+    }
+    EXPECT_EQ(engine->errorCounts().Count("LoadScene(b)"), 4);
 }
 
 TEST_F(Scenes, ReloadDestroysTheOldSceneWithCallbacks) {

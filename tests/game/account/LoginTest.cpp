@@ -3,6 +3,7 @@
 
 #include "game/account/AccountServiceOf.h"
 #include "server/ProtocolCodec.h"
+#include "tests/engine/net/RawListener.h"
 #include "tests/game/account/StartFixture.h"
 
 namespace game::account {
@@ -34,6 +35,34 @@ TEST_F(StartScreen, APressRefusedByThePrivacyGateStillDisarmsForThreeSeconds) {
     EXPECT_TRUE(transition().GetTrigger(TransitionTrigger));
     EXPECT_TRUE(transition().GetTrigger(MaxLevelEndTrigger));
     EXPECT_FALSE(login().clickArmed);
+}
+
+// A login that takes longer than the button's re-arm: further presses start no second one,
+// through the stored account (the identity request) or through the account service.
+TEST_F(StartScreen, PressesDuringASlowLoginStartNoSecondLogin) {
+    const engine::testutil::RawListener silent(engine::testutil::RawListener::Mode::Silent);
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored account" : "service login");
+        UseBase(silent.Url(""));
+        Consent();
+        if (stored) StoreAccount("0123456789abcdef0123456789abcdef");
+        Open(false);
+        auto inFlight = [&] {
+            auto* http = e().GetService<engine::HttpService>();
+            return http ? http->client().inFlight() : 0;
+        };
+        const std::size_t before = inFlight();
+        for (int press = 0; press < 3; ++press) {
+            login().Click();
+            Seconds(3.1f);
+            EXPECT_TRUE(login().clickArmed);
+        }
+        EXPECT_EQ(inFlight(), before + 1) << "one login in flight";
+        if (stored) {
+            EXPECT_EQ(LogLinesWith(std::string(RequestLogPrefix)), 1);
+        }
+        store().DeleteAll();
+    }
 }
 
 TEST_F(StartScreen, ThePressReArmsAfterThreeSecondsOfGameTime) {

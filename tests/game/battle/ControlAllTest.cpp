@@ -20,6 +20,7 @@
 #include "game/battle/ControlAll.h"
 #include "game/battle/Texts.h"
 #include "game/menus/ERROR.h"
+#include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
 #include "game/backend/RequestBuilders.h"
@@ -247,6 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReply{"Empty", "", 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The backend's loadout names a plane this client's codex does not hold: no ship could ever come,
+// so the error popup shows and its button takes the player out of the battle.
+TEST_F(Control, AReplyNamingAnUnknownPlaneShowsTheErrorPopupThatLeadsOut) {
+    FakeBackend fake("nosuch#2&hjzj#3&sdmy5#4&xhdd5#6" + std::string("&") + kNextKey + "&100&200&x&y&1&z");
+    SignedIn(fake.base());
+    Wake();
+    ASSERT_TRUE(Pump([&] { return !ErrorShown().empty(); }));
+    EXPECT_EQ(ErrorShown(), menus::ErrorText);
+    Step(10);
+    EXPECT_FALSE(Spawned());
+    e().Find(menus::ErrorPopupName)->GetComponent<menus::ERROR>()->LogOut();
+    const auto& load = e().FindWithTag(menus::NavigatorTag)->GetComponent<menus::ScaneLoadSc>()->loadHandle();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->scene, menus::OutScene);
+}
+
 TEST_F(Control, AForcedExitShowsTheNoticeAndNothingElse) {
     auto& server = Loopback();
     SignedIn(server.base(), "Refused1");  // a key the backend never gave out
@@ -304,20 +321,26 @@ TEST_F(Records, AllFourPartsFoundSpawnTheLaterOfTwoPlanes) {
     EXPECT_FALSE(control->findAll);
 }
 
-TEST_F(Records, TwoPlanesAndNoWingmanSpawnNothing) {
+// Fewer than four parts found: no ship, so the error popup shows (its button leads out).
+TEST_F(Records, TwoPlanesAndNoWingmanSpawnNothingAndShowTheErrorPopup) {
     Resolve({Part("lttj5", backend::PlaneCategory), Part("show", backend::PlaneCategory),
              Part("hjzj", backend::ShieldCategory), Part("sdmy5", backend::WeaponCategory)});
     EXPECT_FALSE(Spawned());
     EXPECT_FALSE(control->findAll);
+    EXPECT_EQ(ErrorShown(), menus::ErrorText);
 }
 
-TEST_F(Records, AnUnequippedOrUnknownPartIsSkipped) {
+TEST_F(Records, AnUnequippedOrUnknownPartIsSkippedAndTheErrorPopupShows) {
     Resolve({Part("lttj5", backend::PlaneCategory), Part("hjzj", backend::ShieldCategory),
              Part("sdmy5", backend::WeaponCategory), Part("xhdd5", backend::WingmanCategory, "off")});
     EXPECT_FALSE(Spawned());
+    EXPECT_EQ(ErrorShown(), menus::ErrorText);
+    e().Find(menus::ErrorPopupName)->GetComponent<menus::ERROR>()->msg->text.clear();
     Resolve({std::nullopt, Part("nosuch", backend::PlaneCategory), Part("hjzj", backend::ShieldCategory),
              Part("sdmy5", backend::WeaponCategory), Part("xhdd5", backend::WingmanCategory)});
     EXPECT_FALSE(Spawned());
+    EXPECT_EQ(ErrorShown(), menus::ErrorText);
+    EXPECT_EQ(LogLinesWith(battle::UnknownPartLog), 2);
 }
 
 // The finger and the glide, with the player alive (as once the parts have added their health).

@@ -12,6 +12,7 @@
 #include "game/bosses/ahlwControl.h"
 #include "game/bosses/ahlwPanDing.h"
 #include "game/enemies/PatternEnemy.h"
+#include "game/enemies/StageRows.h"
 
 using namespace game;
 using engine::GameObject;
@@ -35,7 +36,7 @@ struct AhlwFight : BossTest {
 TEST_F(AhlwFight, ItKeepsItsNameAndLeavesFireAndTheBarAloneWhenItStarts) {
     gm->FIRE = true;
     ahlwControl& boss = Created<ahlwControl>(4);
-    EXPECT_EQ(boss.gameObject().name, enemies::AhlwBossName);
+    EXPECT_EQ(boss.gameObject().name, StageRows::Get().OfOperation(enemies::CreateBossMethod[4]).name);
     EXPECT_EQ(ahlwControl::Named(), &boss);
     EXPECT_TRUE(gm->FIRE);
     EXPECT_FALSE(boss.Invulnerable);

@@ -7,6 +7,7 @@
 #include "game/bosses/arsControl.h"
 #include "game/bosses/huimie.h"
 #include "game/bosses/yaojing.h"
+#include "game/enemies/StageRows.h"
 
 using namespace game;
 
@@ -27,7 +28,7 @@ TEST_F(BossTest, EachDirectorBossFightsBothFormsCleanlyAndHandsTheStageBack) {
             case 3: boss = &Created<yaojing>(3); break;
             default: boss = &Created<ahlwControl>(4); break;
         }
-        EXPECT_EQ(boss->gameObject().name, enemies::BossObjectName[std::size_t(c.stage)]) << c.name;
+        EXPECT_EQ(boss->gameObject().name, StageRows::Get().OfOperation(std::size_t(c.stage)).name) << c.name;
         int stage = director->StageIndex;
         Seconds(20);
         EXPECT_GT(boss->RingIndex, 0) << c.name << " fired";

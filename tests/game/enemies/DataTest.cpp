@@ -8,6 +8,8 @@
 #include "StageFixture.h"
 #include "engine/core/LoadContext.h"
 #include "game/enemies/EnemyTiers.h"
+#include "game/enemies/StageRows.h"
+#include "game/enemies/Texts.h"
 #include "tests/TempDir.h"
 
 using namespace game;
@@ -133,6 +135,31 @@ TEST_F(StageTest, TheTiersFileHoldsTheTierTableValues) {
               p.ring.damage, x.ring);
         EXPECT_EQ(p.ring.bullets, x.bullets) << t;
     }
+}
+
+// Stages 1 to 5 end in a boss after 17, 17, 19, 21 and 27 waves; each names one of the five
+// boss-creation operations, and the boss of the last is the one its bullets find by name.
+TEST_F(StageTest, TheStageRowsHoldTheStageTable) {
+    struct Row {
+        int threshold;
+        std::string_view create, boss;
+    };
+    const Row table[] = {
+        {16, "createBoss1", "fuying"}, {16, "createBoss2", "huimie"}, {18, "createBoss3", "arsControl"},
+        {20, "createBoss4", "yaojing"}, {26, "createBoss999", "ahlwControl"},
+    };
+    const StageRows& stages = StageRows::Get();
+    ASSERT_EQ(stages.rows.size(), std::size(table));
+    for (std::size_t i = 0; i < std::size(table); ++i) {
+        const StageRow& row = stages.rows[i];
+        EXPECT_EQ(row.stage, int(i) + 1);
+        EXPECT_EQ(row.threshold, table[i].threshold) << row.stage;
+        EXPECT_EQ(director->WaveThreshold.at(i), table[i].threshold) << row.stage;
+        EXPECT_EQ(row.create, table[i].create) << row.stage;
+        EXPECT_EQ(row.boss.name(), table[i].boss) << row.stage;
+        EXPECT_FALSE(row.warning.empty()) << row.stage;
+    }
+    EXPECT_EQ(stages.OfOperation(enemies::CreateBossMethod[4]).name, "BossAhlw");
 }
 
 }  // namespace

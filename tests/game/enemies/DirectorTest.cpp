@@ -7,6 +7,7 @@
 
 #include "StageFixture.h"
 #include "game/bosses/BossFrame.h"
+#include "game/enemies/StageRows.h"
 #include "game/enemies/Texts.h"
 
 using namespace game;
@@ -173,7 +174,7 @@ TEST_F(Director, AStageEndsAfterItsQuotaWithOneWarningOnTheFirstClearStepAndItsB
     EXPECT_EQ(Boss(), nullptr);
     Seconds(0.2f);
     ASSERT_NE(Boss(), nullptr);
-    EXPECT_EQ(Boss()->gameObject().name, enemies::BossObjectName[0]);
+    EXPECT_EQ(Boss()->gameObject().name, StageRows::Get().OfOperation(enemies::CreateBossMethod[0]).name);
     EXPECT_NEAR(Boss()->transform().position().x, director->transform().position().x, 1e-4f);
     EXPECT_FALSE(director->IsInvoking(enemies::EnemyCenterMethod)) << "the boss ends the wave tick";
     EXPECT_EQ(Played("boss"), 1) << "one warning per stage";

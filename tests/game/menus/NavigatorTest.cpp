@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "MenusWorld.h"
+#include "game/menus/ERROR.h"
+#include "game/menus/FailureNotice.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/tanchuang.h"
 
@@ -72,6 +75,47 @@ TEST_F(NavigatorTest, EachNavigationPlaysBothTriggersAndLoadsItsScene) {
         Build();
     }
     EXPECT_FALSE(LoggedError());
+}
+
+// A scene that cannot be loaded leaves the player where they were, able to go on: the cover
+// opens again and the error popup says so; once the file is mended the same button works.
+TEST_F(NavigatorTest, ASceneThatFailsToLoadKeepsTheScreenAndShowsTheErrorPopup) {
+    FailureNotice::AddTo(e);
+    engine::GameObject& errorPopup = Make("ERROR");
+    engine::Transform& cover = *transition->transform().Find("Cover");
+    const std::string home = (folder.assets() / "scenes" / (std::string(HomeScene) + ".json")).string();
+    struct Case {
+        const char* name;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"syntax", R"({"objects": [ {"name": "x"}, )"},
+        {"missing animator", R"({"objects": [ {"components": [ {"type": "Animator", "controller": "nope"} ]} ]})"},
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(home) << c.scene;
+        auto& popupAnimator = *errorPopup.GetComponent<engine::Animator>();
+        popupAnimator.SetEnabled(false);  // closed again
+        popupAnimator.SetEnabled(true);
+        Run(0.1f);
+        engine::Transform& panel = *errorPopup.transform().Find("Panel");
+        ASSERT_EQ(panel.localScale().x, 0);
+        navigator->goHome();
+        Run(0.5f);
+        EXPECT_EQ(e.FindWithTag(NavigatorTag), &navigator->gameObject()) << "the scene stays";
+        EXPECT_EQ(cover.localScale().y, 0) << "the cover stands open";
+        EXPECT_EQ(panel.localScale().x, 1) << "the error popup is open";
+        EXPECT_EQ(errorPopup.GetComponent<ERROR>()->msg->text, ErrorText);
+        EXPECT_EQ(e.errorCounts().Count("LoadScene(" + std::string(HomeScene) + ")"), ++failures);
+        Run(0.6f);
+        EXPECT_TRUE(navigator->clickReady);
+    }
+    std::ofstream(home) << R"({"objects": [ {"name": "Mended"} ]})";
+    navigator->goHome();
+    e.Tick(0.02f);
+    EXPECT_NE(e.Find("Mended"), nullptr);
 }
 
 TEST_F(NavigatorTest, ASecondTapWithinOneSecondDoesNothingAndCanCDReopensTheLock) {

@@ -131,10 +131,12 @@ TEST_F(Qlhf, AShotPassesWhatItIgnoresAndEndsOnTheFirstEnemyWithAHitEffect) {
 
 // A volley fired into an enemy that sits on the fire points: its shots meet the enemy in the
 // physics step of the volley's own step, before their Start, and still end on it with their
-// effect and nothing swallowed.
+// effect and nothing swallowed. The enemy covers the plane as well: the plane is guarded, so only
+// its shots meet it.
 TEST_F(Qlhf, ShotsBornInsideAnEnemyHitItInTheirFirstStep) {
     engine::GameObject& enemy = Touching(battle::EnemyTag, FirePoint(2).position());
     enemy.GetComponent<engine::BoxCollider2D>()->size = {6, 3};
+    gm->WD = true;
     Battle(3, true);
     Step(5);  // the first volley
     EXPECT_GT(ActiveOf(planes::QlhfHitKey), 0);
