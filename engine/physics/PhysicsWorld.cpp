@@ -347,15 +347,19 @@ void PhysicsWorld::Refresh(float dt) {
     const bool fastOk = engine_.destroyCount() == destroys_;
     destroys_ = engine_.destroyCount();
     std::size_t integrated = 0;
+    // Nothing in the loop adds a proxy or a body, so these arrays stay where they are.
+    Hot* const hot = hot_.data();
+    Listed* const listed = listed_.data();
+    std::uint32_t* const moved = bodySteps_.data();
     for (std::uint32_t slot = 0; slot < used_; ++slot) {
-        Hot& h = hot_[slot];
+        Hot& h = hot[slot];
         if (h.fast != kSlow && (fastOk || StillLive(proxies_[slot]))) {
             Transform& t = *h.transform;
             const GameObject& o = *h.object;
             if (t.version() == h.seen && o.componentsVersion() == h.listenedVersion && (!layered || o.layer == h.group)) {
-                listed_[slot].pass = pass_;
-                if (h.bodyIndex == kNone || bodySteps_[h.bodyIndex] == step_) continue;
-                bodySteps_[h.bodyIndex] = step_;
+                listed[slot].pass = pass_;
+                if (h.bodyIndex == kNone || moved[h.bodyIndex] == step_) continue;
+                moved[h.bodyIndex] = step_;
                 ++integrated;
                 if (h.fast == kStill) continue;
                 Vector2 v = h.velocity;
@@ -369,8 +373,7 @@ void PhysicsWorld::Refresh(float dt) {
                 }
                 if (!NonZero(v)) continue;
                 Vector3 at = t.localPosition();
-                Vector2 pos = at.xy();
-                pos += v * dt;
+                Vector2 pos = at.xy() + v * dt;
                 t.SetLocalPosition({pos.x, pos.y, at.z});
                 Vector2 centre = pos + h.rel;
                 Bounds2D box{centre - h.ext, centre + h.ext};
@@ -408,7 +411,7 @@ void PhysicsWorld::Refresh(float dt) {
                 // Moved by other code since it was placed: it will likely move again, and stays here.
                 bool unmoved = p.state.shapeValid & (p.transform->version() == p.version);
                 Place(slot, layered, false);
-                if (unmoved) Promote(p, layered);
+                if (unmoved) Promote(p, layered, dt);
                 continue;
             }
             if (!p.state.bodyOnSelf || p.state.nestedBody) {
@@ -429,7 +432,7 @@ void PhysicsWorld::Refresh(float dt) {
             ++integrated;
         }
         Place(slot, layered, current & slid);
-        if (current) Promote(p, layered);
+        if (current) Promote(p, layered, dt);
     }
     if (integrated < bodies_.size())
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -509,7 +512,7 @@ void PhysicsWorld::Unfile(Proxy& p) {
 }
 
 // After the full path: whether the next steps may take the fast one, and what it needs.
-void PhysicsWorld::Promote(Proxy& p, bool layered) {
+void PhysicsWorld::Promote(Proxy& p, bool layered, float dt) {
     Hot& h = hot_[p.slot];
     h.fast = kSlow;
     if (p.group == kNoGroup || p.state.restart || p.state.attachDirty || !p.state.live) return;
@@ -534,11 +537,12 @@ void PhysicsWorld::Promote(Proxy& p, bool layered) {
         if (!plain) return;
         bodyIndex = b->index_;
         h.velocity = b->velocity.value();
+        fast = kCarried;
         if (b->bodyType.value() == RigidbodyType2D::Dynamic) {
             p.accel = gravity * b->gravityScale.value();
-            fast = kFalling;
-        } else {
-            fast = kCarried;
+            // No gravity (of either sign of zero) that changes the velocity's bits: it keeps them.
+            Vector2 v = h.velocity + p.accel * dt;
+            if (NonZero(p.accel) || !SameBits(v, h.velocity)) fast = kFalling;
         }
     }
     if (bodyIndex != kNone) bodyFast_[bodyIndex] = true;

@@ -177,7 +177,7 @@ private:
     void File(Proxy& p, std::uint32_t group, std::uint8_t handled);
     void Join(Proxy& p, std::uint32_t group);
     void Unfile(Proxy& p);
-    void Promote(Proxy& p, bool layered);
+    void Promote(Proxy& p, bool layered, float dt);
     static bool StillLive(const Proxy& p) {
         return p.collider->isActiveAndEnabled() && (!p.body || (p.body->IsAlive() && p.body->IsEnabled()));
     }
