@@ -355,26 +355,35 @@ void PhysicsWorld::Refresh(float dt) {
         Hot& h = hot[slot];
         if (h.fast != kSlow && (fastOk || StillLive(proxies_[slot]))) {
             Transform& t = *h.transform;
-            const GameObject& o = *h.object;
-            if (t.version() == h.seen && o.componentsVersion() == h.listenedVersion && (!layered || o.layer == h.group)) {
+            const GameObject& o = t.gameObject();
+            // Moved by other code: the shape follows if the root kept its turn and scale (the same
+            // test the full path makes before it only slides a shape).
+            const bool shifted = t.version() != h.seen;
+            if (o.componentsVersion() == h.listenedVersion && (!layered || o.layer == h.group) &&
+                (!shifted || (h.root && !t.parent() && t.localRotation() == h.rot && SameBits(t.localScale().xy(), h.scale)))) {
                 listed[slot].pass = pass_;
-                if (h.bodyIndex == kNone || moved[h.bodyIndex] == step_) continue;
-                moved[h.bodyIndex] = step_;
-                ++integrated;
-                if (h.fast == kStill) continue;
-                Vector2 v = h.velocity;
-                if (h.fast == kFalling) {
-                    const Proxy& p = proxies_[slot];
-                    v += p.accel * dt;
-                    if (!SameBits(v, h.velocity)) {
-                        h.velocity = v;
-                        p.body->SetVelocityQuietly(v);
+                Vector2 v{};
+                if (h.bodyIndex != kNone && moved[h.bodyIndex] != step_) {
+                    moved[h.bodyIndex] = step_;
+                    ++integrated;
+                    if (h.fast != kStill) v = h.velocity;
+                    if (h.fast == kFalling) {
+                        const Proxy& p = proxies_[slot];
+                        v += p.accel * dt;
+                        if (!SameBits(v, h.velocity)) {
+                            h.velocity = v;
+                            p.body->SetVelocityQuietly(v);
+                        }
                     }
                 }
-                if (!NonZero(v)) continue;
+                const bool moves = NonZero(v);
+                if (!(moves | shifted)) continue;
                 Vector3 at = t.localPosition();
-                Vector2 pos = at.xy() + v * dt;
-                t.SetLocalPosition({pos.x, pos.y, at.z});
+                Vector2 pos = at.xy();
+                if (moves) {
+                    pos += v * dt;
+                    t.SetLocalPosition({pos.x, pos.y, at.z});
+                }
                 Vector2 centre = pos + h.rel;
                 Bounds2D box{centre - h.ext, centre + h.ext};
                 if (FiniteBox(box)) {
@@ -384,7 +393,7 @@ void PhysicsWorld::Refresh(float dt) {
                     h.seen = t.version();
                     continue;
                 }
-                // Moved out of the finite numbers: the full path unfiles it.
+                // Out of the finite numbers: the full path unfiles it.
             }
             h.fast = kSlow;
         }
@@ -408,10 +417,8 @@ void PhysicsWorld::Refresh(float dt) {
             UpdateAttachment(p);
             b = p.body;
             if (!b) {
-                // Moved by other code since it was placed: it will likely move again, and stays here.
-                bool unmoved = p.state.shapeValid & (p.transform->version() == p.version);
                 Place(slot, layered, false);
-                if (unmoved) Promote(p, layered, dt);
+                Promote(p, layered, dt);
                 continue;
             }
             if (!p.state.bodyOnSelf || p.state.nestedBody) {
@@ -432,7 +439,7 @@ void PhysicsWorld::Refresh(float dt) {
             ++integrated;
         }
         Place(slot, layered, current & slid);
-        if (current) Promote(p, layered, dt);
+        Promote(p, layered, dt);
     }
     if (integrated < bodies_.size())
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -547,8 +554,10 @@ void PhysicsWorld::Promote(Proxy& p, bool layered, float dt) {
     }
     if (bodyIndex != kNone) bodyFast_[bodyIndex] = true;
     h.transform = p.transform;
-    h.object = p.object;
     h.rel = p.rel;
+    h.scale = p.scale;
+    h.rot = p.rot;
+    h.root = !t.parent();
     h.ext = p.ext;
     h.seen = p.version;
     h.member = p.member;

@@ -73,11 +73,11 @@ private:
         std::uint8_t handled;  // the collider's Handled() bits in this step (set on the group's copy)
     };
     // How a collider is stepped. The fast ones were placed by the full path and nothing has marked
-    // them since; each step reads only the proxy's first two lines, the object's layer line and the
-    // transform (a destroy anywhere sends every one down the full path for that step).
+    // them since; each step reads only their packed record, the object's layer line and the
+    // transform, and slides the shape when the transform has moved without turning or scaling.
     enum Fast : std::uint8_t {
         kSlow,     // the full path: liveness, body, fields, shape and group afresh
-        kStill,    // no body or a static one: in place while its transform keeps its version
+        kStill,    // no body or a static one
         kCarried,  // a kinematic body of its own at the root, that neither turns nor is held
         kFalling,  // the same, dynamic: no drag, force or constraint; gravity and its scale kept
     };
@@ -86,15 +86,17 @@ private:
     // its own: a step over thousands of shots streams these lines and no others of physics.
     struct Hot {
         Transform* transform = nullptr;
-        const GameObject* object = nullptr;
         Vector2 rel{}, ext{};  // the proxy's
         Vector2 velocity{};  // the body's
+        Vector2 scale{};  // the proxy's turn and scale: a move by other code that keeps them slides
+        float rot = 0;
         std::uint32_t seen = 0;  // the transform's version its group member was placed at
         std::uint32_t listenedVersion = 0;  // the object's componentsVersion() when last listed
         std::uint32_t member = 0;  // its index in its group
         std::uint32_t bodyIndex = kNone;  // its body's in bodies_, or none
         std::uint8_t group = kNoGroup;
         Fast fast = kSlow;
+        bool root = false;  // a root when it took the fast path: only a root that stayed one slides
     };
     // Its member record kept up to date in place: filing it in its group is one block's copy.
     struct Proxy : Member {

@@ -69,6 +69,34 @@ TEST_F(Changes, ATriggerMadeSolidAfterSettlingEndsItsContactAndCollides) {
     }
 }
 
+TEST_F(Changes, ASettledColliderMovedTurnedScaledOrReparentedByCodeMeetsFromTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& shot, Transform& holder)> change;
+    };
+    const Case cases[] = {
+        {"moved", [](Transform& s, Transform&) { s.SetPosition({3, 0, 0}); }},
+        {"turned", [](Transform& s, Transform&) { s.SetRotation(90); }},  // the 0.2 x 6 box lies along x
+        {"scaled", [](Transform& s, Transform&) { s.SetLocalScale({30, 1, 1}); }},
+        {"reparented", [](Transform& s, Transform& h) { s.SetParent(&h, false); }},
+    };
+    for (const Case& c : cases)
+        for (Carrier carrier : {Carrier::None, Carrier::Static, Carrier::Kinematic, Carrier::Dynamic}) {
+            SCOPED_TRACE(testing::Message() << c.name << " on carrier " << int(carrier));
+            BoxCollider2D& shot = Shot(carrier);
+            shot.size = {0.2f, 6};
+            GameObject& holder = Object("Holder", {3, 0});
+            GameObject& target = CircleAt("Target", {3, 0});
+            Settle();
+            c.change(shot.transform(), holder.transform());
+            EXPECT_EQ(Step(), "Shot+Target Target+Shot");
+            Destroy(shot.gameObject());
+            Destroy(holder);
+            Destroy(target);
+            Step();
+        }
+}
+
 // The expected values are worked out in floats the way a step does: v += a dt (with the drag's
 // factor), p += v dt.
 TEST_F(Changes, BodyFieldsSetAfterSettlingMoveFromTheNextStep) {
