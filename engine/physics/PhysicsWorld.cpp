@@ -802,6 +802,7 @@ void PhysicsWorld::Report() {
     exits_.clear();
     collisions_.clear();
     std::size_t keep = 0;
+    std::uint8_t stayHeard = 0;  // some stay has a side that handles it
     for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
         if (c.dead) continue;
@@ -809,6 +810,7 @@ void PhysicsWorld::Report() {
             if (c.trigger) exits_.push_back({c.ca, c.cb, c.a, c.b});
             continue;
         }
+        stayHeard |= c.handled & (c.trigger ? kTriggerStay : 0);
         contacts_[keep++] = c;
     }
     contacts_.resize(keep);
@@ -837,7 +839,8 @@ void PhysicsWorld::Report() {
     for (std::size_t i = 0; i < exits_.size(); ++i)
         if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, exits_[i].slotA, *exits_[i].b, exits_[i].slotB);
     std::size_t collision = 0;
-    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
+    // No stay to send unless a side handles one, or a torn-down collider started another round.
+    for (std::size_t k = stayHeard || pass_ != pass ? 0 : stays, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
         bool fresh = k >= stays;
         const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
