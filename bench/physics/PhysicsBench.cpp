@@ -1,6 +1,6 @@
 // Shots flying up through targets, through our physics and through Box2D 2.4.1 with sensors.
-// Usage: physics_bench [--ours [--steps K]] [N ...]   (default 1000 5000 20000; --ours times our
-// side only, for profiling)
+// Usage: physics_bench [--ours [--steps K]] [N ...]   (default 1000 5000 20000 50000; --ours times
+// our side only, for profiling)
 
 #include <box2d/box2d.h>
 
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Box2DBeginCounter.h"
@@ -61,6 +62,14 @@ struct Before {
     double oursMs, ratio;
 };
 constexpr Before kBefore[] = {{5000, 0.613, 65}, {20000, 5.491, 140}};
+// Before colliders and bodies told physics of their changes (commit 6e3c193, docs/PERFORMANCE.md,
+// ninth round; its machine, quiet): ns a shot timed in lockstep runs and with --ours (the median),
+// and instructions a shot.
+struct BeforeRound9 {
+    int n;
+    double lockstepNs, oursNs, instructionsPerShot;
+};
+constexpr BeforeRound9 kBeforeRound9[] = {{5000, 39.6, 38.9, 571}, {50000, 59.5, 58.7, 0}};
 
 struct Ours {
     Engine engine{{.assets = LANEWING_BENCH_ASSETS, .seed = 1, .echoLog = false}};
@@ -159,7 +168,7 @@ struct Box2D {
 };
 
 // Our side alone, for profiling.
-void RunOurs(int n, int steps) {
+double RunOurs(int n, int steps) {
     Layout layout = MakeLayout(n);
     Ours ours(layout);
     ours.engine.Tick(kDt);
@@ -181,9 +190,33 @@ void RunOurs(int n, int steps) {
     std::sort(times.begin(), times.end());
     std::printf("N=%d ours mean %.3f ms, median %.3f ms, fastest %.3f ms (%.1f ns/shot at the median)\n", n, mean,
                 times[times.size() / 2], times.front(), times[times.size() / 2] * 1e6 / n);
+    return times[times.size() / 2] * 1e6 / n;
 }
 
-void Run(int n) {
+void PrintBeforeRound9(int n, bool ours) {
+    for (const BeforeRound9& b : kBeforeRound9)
+        if (b.n == n) {
+            std::printf("N=%d before the ninth round: %.1f ns/shot", n, ours ? b.oursNs : b.lockstepNs);
+            if (b.instructionsPerShot > 0) std::printf(", %.0f instructions/shot", b.instructionsPerShot);
+            std::printf(" (docs/PERFORMANCE.md)\n");
+        }
+}
+
+// The goal for many shots: ns a shot at N no more than 1.3 times that at 5,000.
+void PrintScaling(const std::vector<std::pair<int, double>>& nsPerShot, bool ours) {
+    double base = 0;
+    for (auto [n, ns] : nsPerShot)
+        if (n == 5000) base = ns;
+    if (base <= 0) return;
+    for (auto [n, ns] : nsPerShot)
+        if (n > 5000)
+            std::printf("N=%d ns/shot %.2fx that at 5000 (before the ninth round: %.2fx)\n", n, ns / base,
+                        n != 50000 ? 0.0
+                        : ours     ? kBeforeRound9[1].oursNs / kBeforeRound9[0].oursNs
+                                   : kBeforeRound9[1].lockstepNs / kBeforeRound9[0].lockstepNs);
+}
+
+double Run(int n) {
     Layout layout = MakeLayout(n);
     Ours ours(layout);
     Box2D box(layout);
@@ -254,7 +287,9 @@ void Run(int n) {
                 double(allocs) / timedSteps);
     for (const Before& b : kBefore)
         if (b.n == n) std::printf("N=%d before: ours %.3f ms, ratio %.0fx (docs/PERFORMANCE.md)\n", n, b.oursMs, b.ratio);
+    PrintBeforeRound9(n, false);
     std::fflush(stdout);
+    return oursMs * 1e6 / n;
 }
 
 }  // namespace
@@ -269,11 +304,17 @@ int main(int argc, char** argv) {
         else if (a == "--steps" && i + 1 < argc) steps = std::atoi(argv[++i]);
         else sizes.push_back(std::atoi(a.c_str()));
     }
-    if (sizes.empty()) sizes = {1000, 5000, 20000};
+    if (sizes.empty()) sizes = {1000, 5000, 20000, 50000};
+    std::vector<std::pair<int, double>> nsPerShot;
     for (int n : sizes) {
         if (n <= 0) continue;
-        if (oursOnly) RunOurs(n, steps);
-        else Run(n);
+        if (oursOnly) {
+            nsPerShot.emplace_back(n, RunOurs(n, steps));
+            PrintBeforeRound9(n, true);
+        } else {
+            nsPerShot.emplace_back(n, Run(n));
+        }
     }
+    PrintScaling(nsPerShot, oursOnly);
     return 0;
 }

@@ -240,6 +240,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
 
 void World::Destroy(GameObject& go) {
     if (!go.IsAlive()) return;
+    ++destroyCount_;
     go.transform_.DetachFromParent();
     PendingDestroy p;
     p.object = &go;
@@ -254,6 +255,7 @@ void World::Destroy(GameObject& go) {
 void World::Destroy(Component& c) {
     if (!c.IsAlive()) return;
     if (&c == &c.owner_->transform_) throw std::invalid_argument("a Transform cannot be removed");
+    ++destroyCount_;
     PendingDestroy p;
     p.component = &c;
     p.first = pending_.wasLive.size();

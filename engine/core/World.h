@@ -113,6 +113,9 @@ public:
     }
     std::vector<GameObject*> RootObjects() const;
     std::size_t objectCount() const { return liveObjects_; }
+    // Counts the calls of Destroy that took something live away: a destroyed component stops being
+    // live at once, with no callback until the frame ends, so services that keep copies ask this.
+    std::uint32_t destroyCount() const { return destroyCount_; }
 
     // While building a scene or template, components get no callbacks; EndBuild wakes the objects
     // in creation order (Awake, OnEnable).
@@ -252,6 +255,7 @@ private:
     int building_ = 0;
     bool needsCompact_ = false;
     std::uint64_t order_ = 0;
+    std::uint32_t destroyCount_ = 0;
 };
 
 }  // namespace engine

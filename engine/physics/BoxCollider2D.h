@@ -7,9 +7,9 @@ namespace engine {
 // A box of `size` centred on `offset`, turned with its object and scaled by its object's scale.
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1, 1};
+    Marked<Vector2, Collider2D> size{this, {1, 1}};
 
-    BoxCollider2D() : Collider2D(Shape2D::Kind::Box, &size.x) {}
+    BoxCollider2D() : Collider2D(Shape2D::Kind::Box) { SetDimensions(&size.value().x); }
 
     static void Reflect(Reflection<BoxCollider2D>& r) {
         r.base<Collider2D>().field("size", &BoxCollider2D::size);

@@ -16,6 +16,10 @@ void Collider2D::OnEnable() {
     world_->AddCollider(*this);
 }
 
+void Collider2D::FieldChanged() {
+    if (world_) world_->ColliderChanged(*this);
+}
+
 void Collider2D::OnDisable() {
     if (!world_) return;
     if (IsAlive()) world_->DisableCollider(*this);

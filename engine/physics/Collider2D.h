@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Marked.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
@@ -21,8 +22,8 @@ class Rigidbody2D;
 // It takes part in contacts and queries while it is enabled on an active object.
 class Collider2D : public Component {
 public:
-    bool isTrigger = false;
-    Vector2 offset{};  // in the object's local space: turned and scaled with it
+    Marked<bool, Collider2D> isTrigger{this, false};
+    Marked<Vector2, Collider2D> offset{this};  // in the object's local space: turned and scaled with it
 
     // The nearest enabled Rigidbody2D on this object or an ancestor, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -33,6 +34,9 @@ public:
     // A number given when the collider first takes part; contact callbacks are ordered by it.
     std::uint32_t colliderId() const { return id_; }
 
+    // Its designer fields tell physics when they are assigned, so a step reads them only then.
+    void FieldChanged();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -42,10 +46,11 @@ public:
     }
 
 protected:
-    // `dims` is the derived class's size (two floats) or radius (one).
     // Room for the usual few listeners up front: a pooled copy's first contact then costs no
     // allocation in the middle of a battle.
-    Collider2D(Shape2D::Kind kind, const float* dims) : kind_(kind), dims_(dims) { listeners_.reserve(4); }
+    explicit Collider2D(Shape2D::Kind kind) : kind_(kind) { listeners_.reserve(4); }
+    // The derived class's size (two floats) or radius (one), set once its field exists.
+    void SetDimensions(const float* dims) { dims_ = dims; }
 
 private:
     friend class PhysicsWorld;
@@ -63,11 +68,8 @@ private:
         return handled_;
     }
     // Components are only ever appended, and removed at the end of a frame; the object counts both.
-    void Check(std::uint32_t pass) {
-        if (pass == listenedPass_) return;
-        listenedPass_ = pass;
-        if (gameObject().componentsVersion() != listenedVersion_) Relist();
-    }
+    // A step that found the list current in this pass noted so on the proxy (beside the step).
+    void Check(std::uint32_t pass);
     void Relist();
     // A root's world placement is its local one; reading that avoids rebuilding its matrix.
     static void ReadPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale) {
@@ -85,7 +87,7 @@ private:
     Vector2 dimensions() const { return kind_ == Shape2D::Kind::Box ? Vector2{dims_[0], dims_[1]} : Vector2{dims_[0], 0}; }
 
     Shape2D::Kind kind_;
-    const float* dims_;
+    const float* dims_ = nullptr;
     std::uint32_t id_ = 0;
     std::uint32_t proxy_ = kNoProxy;
     PhysicsWorld* world_ = nullptr;

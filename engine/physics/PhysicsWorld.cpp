@@ -71,6 +71,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         p.state.live = true;
         p.state.restart = true;
         p.state.attachDirty = true;
+        hot_[c.proxy_].fast = kSlow;
         return;
     }
     if (c.id_ == 0) c.id_ = ++nextId_;
@@ -85,6 +86,8 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         slot = std::uint32_t(proxies_.size());
         proxies_.emplace_back();
         links_.emplace_back();
+        listed_.emplace_back();
+        hot_.emplace_back();
     }
     used_ = std::max(used_, slot + 1);
     Proxy& p = proxies_[slot];
@@ -99,7 +102,10 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::DisableCollider(Collider2D& c) {
-    if (c.proxy_ != kNone) proxies_[c.proxy_].state.live = false;
+    if (c.proxy_ == kNone) return;
+    Proxy& p = proxies_[c.proxy_];
+    p.state.live = false;
+    hot_[c.proxy_].fast = kSlow;
 }
 
 void PhysicsWorld::ReleaseCollider(Collider2D& c) {
@@ -125,9 +131,12 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
 
 void PhysicsWorld::Release(std::uint32_t slot) {
     Proxy& p = proxies_[slot];
+    Unfile(p);
     p.collider->proxy_ = kNone;
     p = Proxy{};
     links_[slot] = {};
+    listed_[slot] = {};
+    hot_[slot] = {};
     freeProxies_.push_back(slot);
     std::push_heap(freeProxies_.begin(), freeProxies_.end(), std::greater<>());
     while (used_ > 0 && !proxies_[used_ - 1].collider) --used_;
@@ -137,15 +146,21 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
     if (b.index_ != Rigidbody2D::kNoIndex) return;
     b.index_ = std::uint32_t(bodies_.size());
     bodies_.push_back(&b);
+    bodySteps_.push_back(0);
+    bodyFast_.push_back(false);
     MarkAttachments(b.gameObject());
 }
 
 // Colliders here and below may belong to another body now. Marked on the way out too, while the body
 // still exists: a collider then never reads a body that has gone.
-void PhysicsWorld::MarkAttachments(GameObject& go) {
+void PhysicsWorld::MarkAttachments(GameObject& go, bool attach) {
     for (const auto& comp : go.components())
-        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) proxies_[c->proxy_].state.attachDirty = true;
-    for (Transform* ch : go.transform().children()) MarkAttachments(ch->gameObject());
+        if (auto* c = comp->As<Collider2D>(); c && c->proxy_ != kNone) {
+            Proxy& p = proxies_[c->proxy_];
+            p.state.attachDirty |= attach;
+            hot_[c->proxy_].fast = kSlow;
+        }
+    for (Transform* ch : go.transform().children()) MarkAttachments(ch->gameObject(), attach);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
@@ -154,8 +169,15 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
     bodies_[i] = last;
     last->index_ = i;
     bodies_.pop_back();
+    bodySteps_[i] = bodySteps_.back();
+    bodySteps_.pop_back();
+    bool lastFast = bodyFast_.back();
+    bodyFast_[i] = lastFast;
+    bodyFast_.pop_back();
     b.index_ = Rigidbody2D::kNoIndex;
     MarkAttachments(b.gameObject());
+    // The fast path of the last one's colliders kept its old index.
+    if (last != &b && lastFast) BodyChanged(*last);
 }
 
 // ---- the step ---------------------------------------------------------------------------------
@@ -188,8 +210,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
         if (HasConstraint(constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
         if (HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation)) w = 0;
     }
-    velocity = v;
-    angularVelocity = w;
+    velocity.value_ = v;
+    angularVelocity.value_ = w;
 
     if (NonZero(v)) {
         position_ += v * dt;
@@ -314,20 +336,67 @@ void PhysicsWorld::Reattach(Proxy& p) {
 
 // One pass over the colliders: liveness, body, shape and layer group. A root body under its own
 // collider moves here, while its lines are in cache; the other bodies move before the colliders
-// that hang below them are placed.
+// that hang below them are placed. A collider nothing has marked since the full path placed it
+// takes the fast path: its transform, behaviour list and layer as they were, it only moves with
+// its body.
 void PhysicsWorld::Refresh(float dt) {
-    for (std::uint32_t g : usedGroups_) {
-        Group& grp = groups_[g];
-        grp.members.clear();
-        grp.boxes.clear();
-        grp.sumHalf = grp.maxHalf = {};
-        grp.moving = 0;
-    }
-    usedGroups_.clear();
     deferred_.clear();
     bool layered = !matrix_.allTouch();
+    // A destroyed component stops being live with no call: after any destroy, the fast path reads
+    // the collider's and its body's liveness too.
+    const bool fastOk = engine_.destroyCount() == destroys_;
+    destroys_ = engine_.destroyCount();
     std::size_t integrated = 0;
+    // Nothing in the loop adds a proxy or a body, so these arrays stay where they are.
+    Hot* const hot = hot_.data();
+    Listed* const listed = listed_.data();
+    std::uint32_t* const moved = bodySteps_.data();
     for (std::uint32_t slot = 0; slot < used_; ++slot) {
+        Hot& h = hot[slot];
+        if (h.fast != kSlow && (fastOk || StillLive(proxies_[slot]))) {
+            Transform& t = *h.transform;
+            const GameObject& o = t.gameObject();
+            // Moved by other code: the shape follows if the root kept its turn and scale (the same
+            // test the full path makes before it only slides a shape).
+            const bool shifted = t.version() != h.seen;
+            if (o.componentsVersion() == h.listenedVersion && (!layered || o.layer == h.group) &&
+                (!shifted || (h.root && !t.parent() && t.localRotation() == h.rot && SameBits(t.localScale().xy(), h.scale)))) {
+                listed[slot].pass = pass_;
+                Vector2 v{};
+                if (h.bodyIndex != kNone && moved[h.bodyIndex] != step_) {
+                    moved[h.bodyIndex] = step_;
+                    ++integrated;
+                    if (h.fast != kStill) v = h.velocity;
+                    if (h.fast == kFalling) {
+                        const Proxy& p = proxies_[slot];
+                        v += p.accel * dt;
+                        if (!SameBits(v, h.velocity)) {
+                            h.velocity = v;
+                            p.body->SetVelocityQuietly(v);
+                        }
+                    }
+                }
+                const bool moves = NonZero(v);
+                if (!(moves | shifted)) continue;
+                Vector3 at = t.localPosition();
+                Vector2 pos = at.xy();
+                if (moves) {
+                    pos += v * dt;
+                    t.SetLocalPosition({pos.x, pos.y, at.z});
+                }
+                Vector2 centre = pos + h.rel;
+                Bounds2D box{centre - h.ext, centre + h.ext};
+                if (FiniteBox(box)) {
+                    Group& g = groups_[h.group];
+                    g.members[h.member].shape.center = centre;
+                    g.boxes[h.member] = box;
+                    h.seen = t.version();
+                    continue;
+                }
+                // Out of the finite numbers: the full path unfiles it.
+            }
+            h.fast = kSlow;
+        }
         Proxy& p = proxies_[slot];
         if (!p.collider) continue;
         Rigidbody2D* b = p.body;
@@ -349,6 +418,7 @@ void PhysicsWorld::Refresh(float dt) {
             b = p.body;
             if (!b) {
                 Place(slot, layered, false);
+                Promote(p, layered, dt);
                 continue;
             }
             if (!p.state.bodyOnSelf || p.state.nestedBody) {
@@ -363,19 +433,19 @@ void PhysicsWorld::Refresh(float dt) {
         // Placed last step and not moved since: if the body only slides it, so does the shape.
         bool current = p.state.shapeValid & (p.transform->version() == p.version);
         bool slid = true;
-        if (b->integratedStep_ != step_ && b->index_ != Rigidbody2D::kNoIndex) {
-            b->integratedStep_ = step_;
+        if (b->index_ != Rigidbody2D::kNoIndex && bodySteps_[b->index_] != step_) {
+            bodySteps_[b->index_] = step_;
             slid = b->Integrate(dt, gravity);
             ++integrated;
         }
         Place(slot, layered, current & slid);
+        Promote(p, layered, dt);
     }
     if (integrated < bodies_.size())
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            Rigidbody2D* b = bodies_[i];
-            if (b->integratedStep_ == step_) continue;
-            b->integratedStep_ = step_;
-            b->Integrate(dt, gravity);
+            if (bodySteps_[i] == step_) continue;
+            bodySteps_[i] = step_;
+            bodies_[i]->Integrate(dt, gravity);
         }
     for (std::uint32_t slot : deferred_) Place(slot, layered, false);
 }
@@ -383,36 +453,134 @@ void PhysicsWorld::Refresh(float dt) {
 [[gnu::always_inline]] inline void PhysicsWorld::Place(std::uint32_t slot, bool layered, bool slid) {
     Proxy& p = proxies_[slot];
     p.trigger = p.collider->isTrigger;
-    if (!(slid ? Slide(p) : UpdateShape(p))) return;
+    if (!(slid ? Slide(p) : UpdateShape(p))) {
+        Unfile(p);
+        return;
+    }
     // The object is in cache now: check its behaviour list for this step's callbacks too, so a
     // behaviour added during them hears from the next step on, whatever the layers.
     std::uint8_t handled = p.collider->Handled(pass_);
+    hot_[slot].listenedVersion = p.collider->listenedVersion_;
+    listed_[slot] = {pass_, handled};
     int group = 0;
     if (layered) {
         group = p.object->layer;
         if (!LayerCollisionMatrix::ValidLayer(group)) {
             if (!p.state.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
             p.state.layerWarned = true;
+            Unfile(p);
             return;
         }
     }
-    Group& g = groups_[std::size_t(group)];
-    if (g.members.empty()) {
-        usedGroups_.push_back(std::uint32_t(group));
-        Room(g.members, used_);
-        Room(g.boxes, used_);
-    }
-    g.members.push_back(p);
-    // Set on the copy: a byte stored into the proxy just before would stall the block's load.
-    g.members.back().handled = handled;
-    g.boxes.push_back(p.box);
-    Vector2 half = p.box.extents();
-    g.sumHalf += half;
-    g.moving += !p.staticBody;
-    g.maxHalf = {std::max(g.maxHalf.x, half.x), std::max(g.maxHalf.y, half.y)};
+    File(p, std::uint32_t(group), handled);
 }
 
-Vector2 PhysicsWorld::Group::Reach() const {
+[[gnu::always_inline]] inline void PhysicsWorld::File(Proxy& p, std::uint32_t group, std::uint8_t handled) {
+    if (p.group != group) {
+        Join(p, group);
+    } else {
+        Group& g = groups_[group];
+        Member& m = g.members[p.member];
+        g.moving += std::uint32_t(m.staticBody) - std::uint32_t(p.staticBody);
+        m = p;
+        g.boxes[p.member] = p.box;
+    }
+    // Set on the copy: a byte stored into the proxy just before would stall the block's load.
+    groups_[group].members[p.member].handled = handled;
+}
+
+void PhysicsWorld::Join(Proxy& p, std::uint32_t group) {
+    Unfile(p);
+    Group& g = groups_[group];
+    Room(g.members, used_);
+    Room(g.boxes, used_);
+    p.group = std::uint8_t(group);
+    p.member = std::uint32_t(g.members.size());
+    g.members.push_back(p);
+    g.boxes.push_back(p.box);
+    g.moving += !p.staticBody;
+}
+
+void PhysicsWorld::Unfile(Proxy& p) {
+    if (p.group == kNoGroup) return;
+    Group& g = groups_[p.group];
+    std::uint32_t i = p.member, last = std::uint32_t(g.members.size() - 1);
+    g.moving -= !g.members[i].staticBody;
+    if (i != last) {
+        g.members[i] = g.members[last];
+        g.boxes[i] = g.boxes[last];
+        proxies_[g.members[i].slot].member = i;
+        hot_[g.members[i].slot].member = i;
+    }
+    g.members.pop_back();
+    g.boxes.pop_back();
+    p.group = kNoGroup;
+    hot_[p.slot].fast = kSlow;
+}
+
+// After the full path: whether the next steps may take the fast one, and what it needs.
+void PhysicsWorld::Promote(Proxy& p, bool layered, float dt) {
+    Hot& h = hot_[p.slot];
+    h.fast = kSlow;
+    if (p.group == kNoGroup || p.state.restart || p.state.attachDirty || !p.state.live) return;
+    if (layered && p.object->layer != p.group) return;
+    const Transform& t = *p.transform;
+    if (p.version != t.version()) return;
+    Rigidbody2D* b = p.body;
+    Fast fast = kSlow;
+    std::uint32_t bodyIndex = kNone;
+    if (!b) {
+        fast = kStill;
+    } else if (b->index_ == Rigidbody2D::kNoIndex || !p.state.bodyOnSelf) {
+        return;
+    } else if (p.staticBody) {
+        // Static bodies do not move: the body is stepped with the collider on its own object.
+        bodyIndex = b->index_;
+        fast = kStill;
+    } else {
+        if (p.state.nestedBody || t.parent()) return;
+        bool plain = b->angularVelocity.value() == 0 && !(b->drag.value() > 0) &&
+                     b->constraints.value() == RigidbodyConstraints2D::None && !NonZero(b->force_);
+        if (!plain) return;
+        bodyIndex = b->index_;
+        h.velocity = b->velocity.value();
+        fast = kCarried;
+        if (b->bodyType.value() == RigidbodyType2D::Dynamic) {
+            p.accel = gravity * b->gravityScale.value();
+            // No gravity (of either sign of zero) that changes the velocity's bits: it keeps them.
+            Vector2 v = h.velocity + p.accel * dt;
+            if (NonZero(p.accel) || !SameBits(v, h.velocity)) fast = kFalling;
+        }
+    }
+    if (bodyIndex != kNone) bodyFast_[bodyIndex] = true;
+    h.transform = p.transform;
+    h.rel = p.rel;
+    h.scale = p.scale;
+    h.rot = p.rot;
+    h.root = !t.parent();
+    h.ext = p.ext;
+    h.seen = p.version;
+    h.member = p.member;
+    h.bodyIndex = bodyIndex;
+    h.group = p.group;
+    h.fast = fast;
+}
+
+Vector2 PhysicsWorld::Group::Reach(Vector2& maxHalf) const {
+    // Measured afresh: a box that slides may change its half size in the last bit. Both axes at
+    // once, and halved after: halving is exact, so the sum and the largest are the same.
+    using Two = float __attribute__((vector_size(8)));
+    Two sum{}, most{};
+    for (const Bounds2D& b : boxes) {
+        Two lo, hi;
+        std::memcpy(&lo, &b.min, sizeof lo);
+        std::memcpy(&hi, &b.max, sizeof hi);
+        Two size = hi - lo;
+        sum += size;
+        most = most > size ? most : size;
+    }
+    Vector2 sumHalf{sum[0] * 0.5f, sum[1] * 0.5f};
+    maxHalf = {most[0] * 0.5f, most[1] * 0.5f};
     // The largest member, unless a few giants would widen every cell: those search their range.
     float n = float(members.size());
     Vector2 mean = n > 0 ? sumHalf / n : Vector2{};
@@ -449,7 +617,9 @@ inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
 }
 
 void PhysicsWorld::Collide() {
-    std::sort(usedGroups_.begin(), usedGroups_.end());
+    usedGroups_.clear();
+    for (std::uint32_t i = 0; i < groups_.size(); ++i)
+        if (!groups_[i].members.empty()) usedGroups_.push_back(i);
     for (std::size_t i = 0; i < usedGroups_.size(); ++i)
         for (std::size_t j = i; j < usedGroups_.size(); ++j) {
             int a = int(usedGroups_[i]), b = int(usedGroups_[j]);
@@ -539,7 +709,8 @@ bool PhysicsWorld::SweepWithin(Group& g) {
 
 void PhysicsWorld::PairsWithin(Group& g) {
     if (SweepWithin(g)) return;
-    Vector2 reach = g.Reach();
+    Vector2 maxHalf;
+    Vector2 reach = g.Reach(maxHalf);
     // Cells the size of a typical widened box: each box is filed in about four, so a grid rebuilt in
     // every step (its members move) costs little, and a cell holds a handful.
     HashGrid& grid = g.self.For(g.boxes, reach, 1.0f);
@@ -563,7 +734,8 @@ void PhysicsWorld::PairsWithin(Group& g) {
 // sifted without branches (whether a box overlaps is a coin toss the predictor loses), and the ones
 // left go on to the narrow phase.
 void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
-    Vector2 reach = large.Reach();
+    Vector2 maxHalf;
+    Vector2 reach = large.Reach(maxHalf);
     // Small cells: the grid is asked once per member of the larger group, and kept while it holds still.
     HashGrid& grid = small.cross.For(small.boxes, reach, 0.25f);
     const Bounds2D* boxes = small.boxes.data();
@@ -572,7 +744,7 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     // The largest member within reach, hence all (the same halves), and no oversized box: each member
     // looks in one cell only, and room for the fullest cell for every member is made up front.
     std::size_t most = candidateCount_ + n * grid.fullestCell();
-    if (large.maxHalf.x <= reach.x && large.maxHalf.y <= reach.y && grid.oversize().empty() &&
+    if (maxHalf.x <= reach.x && maxHalf.y <= reach.y && grid.oversize().empty() &&
         most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
         const Bounds2D* qs = large.boxes.data();
         const Member* ms = large.members.data();
@@ -630,13 +802,15 @@ void PhysicsWorld::Report() {
     exits_.clear();
     collisions_.clear();
     std::size_t keep = 0;
+    std::uint8_t stayHeard = 0;  // some stay has a side that handles it
     for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
         if (c.dead) continue;
         if (c.ending || c.stamp != step_) {
-            if (c.trigger) exits_.push_back({c.ca, c.cb});
+            if (c.trigger) exits_.push_back({c.ca, c.cb, c.a, c.b});
             continue;
         }
+        stayHeard |= c.handled & (c.trigger ? kTriggerStay : 0);
         contacts_[keep++] = c;
     }
     contacts_.resize(keep);
@@ -651,7 +825,7 @@ void PhysicsWorld::Report() {
         c.stamp = step_;
         c.trigger = f.trigger;
         contacts_.push_back(c);
-        if (!f.trigger) collisions_.push_back(Shape2D::Contact(proxies_[f.a].shape, proxies_[f.b].shape));
+        if (!f.trigger) collisions_.push_back(Shape2D::Contact(MemberOf(f.a).shape, MemberOf(f.b).shape));
     }
     fresh_.clear();
     Relink();
@@ -663,18 +837,19 @@ void PhysicsWorld::Report() {
     // is passed over without reading the colliders.
     const std::uint32_t pass = pass_;
     for (std::size_t i = 0; i < exits_.size(); ++i)
-        if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, *exits_[i].b);
+        if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, exits_[i].slotA, *exits_[i].b, exits_[i].slotB);
     std::size_t collision = 0;
-    for (std::size_t k = 0, n = contacts_.size(); k < n; ++k) {
+    // No stay to send unless a side handles one, or a torn-down collider started another round.
+    for (std::size_t k = stayHeard || pass_ != pass ? 0 : stays, n = contacts_.size(); k < n; ++k) {
         const Contact& c = contacts_[k];
         bool fresh = k >= stays;
         const ContactPoint2D* point = fresh && !c.trigger ? &collisions_[collision++] : nullptr;
         if (c.dead) continue;
         if (c.trigger) {
-            if (fresh) Send(EventKind::Enter, *c.ca, *c.cb);
-            else if ((c.handled & kTriggerStay) || pass_ != pass) Send(EventKind::Stay, *c.ca, *c.cb);
+            if (fresh) Send(EventKind::Enter, *c.ca, c.a, *c.cb, c.b);
+            else if ((c.handled & kTriggerStay) || pass_ != pass) Send(EventKind::Stay, *c.ca, c.a, *c.cb, c.b);
         }
-        else if (fresh) Send(EventKind::CollisionEnter, *c.ca, *c.cb, point);
+        else if (fresh) Send(EventKind::CollisionEnter, *c.ca, c.a, *c.cb, c.b, point);
     }
     dispatching_ = false;
 }

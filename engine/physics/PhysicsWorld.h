@@ -37,6 +37,20 @@ public:
     void ReleaseCollider(Collider2D& c);  // it is being destroyed: its exits are sent now
     void AddBody(Rigidbody2D& b);
     void RemoveBody(Rigidbody2D& b);
+    // A designer field was assigned: the step reads the collider, or the colliders on the body,
+    // afresh.
+    void ColliderChanged(Collider2D& c) {
+        if (c.proxy_ != kNone) hot_[c.proxy_].fast = kSlow;
+    }
+    void BodyChanged(Rigidbody2D& b) {
+        if (!bodyFast_[b.index_]) return;  // none of its colliders keeps a copy of its fields
+        bodyFast_[b.index_] = false;
+        MarkAttachments(b.gameObject(), false);
+    }
+    // The step found the collider's behaviour list current in this round of callbacks.
+    bool ListedIn(std::uint32_t proxy, std::uint32_t pass) const {
+        return proxy != kNone && listed_[proxy].pass == pass;
+    }
 
     void Step(float dt);
 
@@ -58,16 +72,45 @@ private:
         bool trigger, staticBody;
         std::uint8_t handled;  // the collider's Handled() bits in this step (set on the group's copy)
     };
-    // Its member record kept up to date in place: placing it in its group is one block's copy.
-    struct Proxy : Member {
-        Collider2D* collider = nullptr;  // null: a free slot
+    // How a collider is stepped. The fast ones were placed by the full path and nothing has marked
+    // them since; each step reads only their packed record, the object's layer line and the
+    // transform, and slides the shape when the transform has moved without turning or scaling.
+    enum Fast : std::uint8_t {
+        kSlow,     // the full path: liveness, body, fields, shape and group afresh
+        kStill,    // no body or a static one
+        kCarried,  // a kinematic body of its own at the root, that neither turns nor is held
+        kFalling,  // the same, dynamic: no drag, force or constraint; gravity and its scale kept
+    };
+    static constexpr std::uint8_t kNoGroup = 0xff;
+    // All that the fast path reads of a proxy, copied when it takes that path, in a packed array of
+    // its own: a step over thousands of shots streams these lines and no others of physics.
+    struct Hot {
         Transform* transform = nullptr;
+        Vector2 rel{}, ext{};  // the proxy's
+        Vector2 velocity{};  // the body's
+        Vector2 scale{};  // the proxy's turn and scale: a move by other code that keeps them slides
+        float rot = 0;
+        std::uint32_t seen = 0;  // the transform's version its group member was placed at
+        std::uint32_t listenedVersion = 0;  // the object's componentsVersion() when last listed
+        std::uint32_t member = 0;  // its index in its group
+        std::uint32_t bodyIndex = kNone;  // its body's in bodies_, or none
+        std::uint8_t group = kNoGroup;
+        Fast fast = kSlow;
+        bool root = false;  // a root when it took the fast path: only a root that stayed one slides
+    };
+    // Its member record kept up to date in place: filing it in its group is one block's copy.
+    struct Proxy : Member {
+        Transform* transform = nullptr;
+        Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
+        Vector2 accel{};  // gravity times the body's scale, on the fast path
+        std::uint32_t member = 0;  // its index in its group
+        std::uint8_t group = kNoGroup;
+        Collider2D* collider = nullptr;  // null: a free slot
         std::uint32_t bodySlot = 0, bodyGen = 0;
         std::uintptr_t chain = 0;  // signature of the ancestors the body was looked up through
         std::uint32_t chainVersion = 0;
         Bounds2D box;
         Vector2 offset{}, dims{}, scale{};
-        Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
         float rot = 0, cs = 1, sn = 0;
         std::uint32_t version = 0;
         struct Flags {
@@ -108,6 +151,7 @@ private:
     struct Exit {
         Collider2D* a;
         Collider2D* b;
+        std::uint32_t slotA = kNone, slotB = kNone;
     };
     // A grid kept while the boxes it was built from stay where they are (targets that never move).
     struct CachedGrid {
@@ -117,18 +161,32 @@ private:
         bool valid = false;
         HashGrid& For(const std::vector<Bounds2D>& current, Vector2 reachNow, float cellScale);
     };
+    // The colliders of one layer (of all, when every layer touches every other), kept from step to
+    // step in no particular order: a pair's contact and events do not depend on where it was found.
     struct Group {
         std::vector<Member> members;
         std::vector<Bounds2D> boxes;
-        Vector2 sumHalf{}, maxHalf{};
         std::uint32_t moving = 0;  // members not on a static body
         CachedGrid self, cross;
-        // Members up to this half size look only in the grid cell under their centre.
-        Vector2 Reach() const;
+        // Members up to this half size look only in the grid cell under their centre; `maxHalf` is
+        // the largest.
+        Vector2 Reach(Vector2& maxHalf) const;
     };
 
     void Release(std::uint32_t slot);
-    void MarkAttachments(GameObject& go);
+    // `attach`: they may belong to another body now; otherwise only its fields changed.
+    void MarkAttachments(GameObject& go, bool attach = true);
+    void File(Proxy& p, std::uint32_t group, std::uint8_t handled);
+    void Join(Proxy& p, std::uint32_t group);
+    void Unfile(Proxy& p);
+    void Promote(Proxy& p, bool layered, float dt);
+    static bool StillLive(const Proxy& p) {
+        return p.collider->isActiveAndEnabled() && (!p.body || (p.body->IsAlive() && p.body->IsEnabled()));
+    }
+    const Member& MemberOf(std::uint32_t slot) const {
+        const Proxy& p = proxies_[slot];
+        return groups_[p.group].members[p.member];
+    }
     void EndContacts(std::uint32_t slot);
     // x - x is 0 for a finite x and NaN otherwise: the four at once, in one vector register.
     static bool FiniteBox(const Bounds2D& b) {
@@ -196,22 +254,45 @@ private:
         if (a.Handled(pass_) & bit) SendTo(kind, a, b, contact, true);
         if (b.Handled(pass_) & bit) SendTo(kind, b, a, contact, false);
     }
+    // The same for a pair of this step's: a side whose list the step found current needs no read of
+    // its collider unless a listener there handles the event.
+    void Send(EventKind kind, Collider2D& a, std::uint32_t slotA, Collider2D& b, std::uint32_t slotB,
+              const ContactPoint2D* contact = nullptr) {
+        std::uint8_t bit = kEventBits[int(kind)];
+        if (HandledBy(a, slotA) & bit) SendTo(kind, a, b, contact, true);
+        if (HandledBy(b, slotB) & bit) SendTo(kind, b, a, contact, false);
+    }
+    std::uint8_t HandledBy(Collider2D& c, std::uint32_t slot) {
+        if (slot != kNone && listed_[slot].pass == pass_) return listed_[slot].handled;
+        return c.Handled(pass_);
+    }
     void SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact, bool first);
     bool Queryable(Proxy& p, int layerMask);
 
     Engine& engine_;
     LayerCollisionMatrix matrix_;
     std::vector<Proxy> proxies_;
+    std::vector<Hot> hot_;  // beside proxies_
     // Per proxy: its first contact, linked through the contacts, and how many it has (side by side:
     // finding a contact reads both).
     struct Links {
         std::uint32_t head = kNone, degree = 0;
     };
     std::vector<Links> links_;
+    // Per proxy: the round of callbacks its behaviour list was last found current in. Apart from the
+    // proxies, as each callback asks it: a few lines hold thousands.
+    struct Listed {
+        std::uint32_t pass = 0;
+        std::uint8_t handled = 0;  // the collider's Handled() bits then
+    };
+    std::vector<Listed> listed_;
     std::vector<std::uint32_t> freeProxies_;  // a heap, lowest slot on top
     std::uint32_t used_ = 0;                 // slots from here on are all free
     std::vector<std::uint32_t> deferred_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<std::uint32_t> bodySteps_;  // beside bodies_: the step each was last moved in
+    std::vector<bool> bodyFast_;  // beside bodies_: a collider on the fast path copied its fields
+    std::uint32_t destroys_ = 0;  // the world's destroyCount() when the last step began
     std::vector<Contact> contacts_;
     std::vector<Fresh> fresh_, freshSpare_;
     std::vector<Exit> exits_;
@@ -253,7 +334,14 @@ private:
     static_assert(sizeof(Candidate) == 16);
     static_assert(sizeof(Fresh) == 24);
     static_assert(sizeof(Contact) == 40);
-    static_assert(sizeof(Proxy) == 184, "a proxy spans under three cache lines");
+    static_assert(sizeof(Proxy) == 200, "the member record, then the rest");
+    static_assert(sizeof(Hot) == 64, "the fast path reads one line a collider");
 };
+
+inline void Collider2D::Check(std::uint32_t pass) {
+    if (pass == listenedPass_ || world_->ListedIn(proxy_, pass)) return;
+    listenedPass_ = pass;
+    if (gameObject().componentsVersion() != listenedVersion_) Relist();
+}
 
 }  // namespace engine

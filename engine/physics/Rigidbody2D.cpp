@@ -62,6 +62,10 @@ void Rigidbody2D::OnEnable() {
     world_->AddBody(*this);
 }
 
+void Rigidbody2D::FieldChanged() {
+    if (world_ && index_ != kNoIndex) world_->BodyChanged(*this);
+}
+
 void Rigidbody2D::OnDisable() {
     if (world_ && index_ != kNoIndex) world_->RemoveBody(*this);
 }
@@ -101,8 +105,12 @@ void Rigidbody2D::SetRotation(float degrees) { transform().SetRotation(degrees);
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) velocity += force / SafeMass();
-    else force_ += force;
+    if (mode == ForceMode2D::Impulse) {
+        velocity += force / SafeMass();
+    } else {
+        force_ += force;
+        FieldChanged();
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Marked.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
@@ -50,13 +51,13 @@ struct FieldCodec<RigidbodyConstraints2D> {
 // transform again whenever other code has moved it, and writes its new placement back.
 class Rigidbody2D : public Component {
 public:
-    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-    Vector2 velocity{};
-    float angularVelocity = 0;  // degrees per second, counter-clockwise
-    float gravityScale = 1;
-    float mass = 1;  // below 0.0001 counts as 0.0001
-    float drag = 0;
-    RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
+    Marked<RigidbodyType2D, Rigidbody2D> bodyType{this, RigidbodyType2D::Dynamic};
+    Marked<Vector2, Rigidbody2D> velocity{this};
+    Marked<float, Rigidbody2D> angularVelocity{this, 0};  // degrees per second, counter-clockwise
+    Marked<float, Rigidbody2D> gravityScale{this, 1};
+    Marked<float, Rigidbody2D> mass{this, 1};  // below 0.0001 counts as 0.0001
+    Marked<float, Rigidbody2D> drag{this, 0};
+    Marked<RigidbodyConstraints2D, Rigidbody2D> constraints{this, RigidbodyConstraints2D::None};
 
     Vector2 position() const;
     void SetPosition(Vector2 p);  // moves the transform at once
@@ -65,6 +66,9 @@ public:
 
     // A force acts over the next step (dynamic bodies only); an impulse changes the velocity now.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+
+    // Its designer fields tell physics when they are assigned, so a step reads them only then.
+    void FieldChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,13 +90,14 @@ private:
     // False when it turned the transform; otherwise at most its position changed. Defined beside
     // the step, which calls it for every body and wants it inlined.
     bool Integrate(float dt, Vector2 gravity);
-    float SafeMass() const { return mass >= 0.0001f ? mass : 0.0001f; }
+    float SafeMass() const { return mass.value_ >= 0.0001f ? mass.value_ : 0.0001f; }
     void Sync();
+    // Physics moving the body: nothing to tell itself.
+    void SetVelocityQuietly(Vector2 v) { velocity.value_ = v; }
 
     PhysicsWorld* world_ = nullptr;
     std::uint32_t index_ = kNoIndex;
     std::uint32_t syncedVersion_ = 0;
-    std::uint32_t integratedStep_ = 0;
     bool synced_ = false;
     Vector2 position_{};
     float rotation_ = 0;

@@ -24,7 +24,7 @@ TEST_F(Bodies, GravityFollowsSemiImplicitEulerInFloats) {
             engine.Tick(kDt);
             vy = vy + (-9.81f * scale + 0.0f / 1.0f) * kDt;
             y = y + vy * kDt;
-            ASSERT_EQ(b.velocity.y, vy) << "step " << i;
+            ASSERT_EQ(b.velocity->y, vy) << "step " << i;
             ASSERT_EQ(Pos(b).y, y) << "step " << i;
             ASSERT_EQ(Pos(b).x, 0.0f);
         }
@@ -48,10 +48,10 @@ TEST_F(Bodies, ImpulseChangesVelocityAtOnceForceActsForOneStep) {
     float vx = 1.0f + (0.0f * 0.0f + 4.0f / 2.0f) * kDt;
     x = x + vx * kDt;
     y = y + 1.5f * kDt;
-    EXPECT_EQ(b.velocity.x, vx);
+    EXPECT_EQ(b.velocity->x, vx);
     EXPECT_EQ(Pos(b), (Vector2{x, y}));
     engine.Tick(kDt);
-    EXPECT_EQ(b.velocity.x, vx);  // used up
+    EXPECT_EQ(b.velocity->x, vx);  // used up
 }
 
 TEST_F(Bodies, DragSlowsByOneOverOnePlusDtDrag) {
@@ -65,7 +65,7 @@ TEST_F(Bodies, DragSlowsByOneOverOnePlusDtDrag) {
         v = v * (1.0f / (1.0f + kDt * 3.0f));
         x = x + v * kDt;
     }
-    EXPECT_EQ(b.velocity.x, v);
+    EXPECT_EQ(b.velocity->x, v);
     EXPECT_EQ(Pos(b).x, x);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Bodies, MassBelowTheMinimumStaysFinite) {
         Rigidbody2D& b = Body("Weightless");
         b.mass = m;
         b.AddForce({1, 0}, ForceMode2D::Impulse);
-        EXPECT_EQ(b.velocity.x, 1.0f / 0.0001f);
+        EXPECT_EQ(b.velocity->x, 1.0f / 0.0001f);
         Destroy(b.gameObject());
     }
 }

@@ -177,7 +177,7 @@ TEST_F(Projectile, OtherContactsAreOnlyLoggedAndTheBoundaryStopsItWithItsEffects
     ASSERT_TRUE(StepUntilLogged(rockLine));
     Step(2);
     EXPECT_EQ(demo->speed, 15);
-    EXPECT_FLOAT_EQ(demo->body->velocity.y, 15);
+    EXPECT_FLOAT_EQ(demo->body->velocity->y, 15);
     EXPECT_EQ(demo->body->constraints, engine::RigidbodyConstraints2D::None);
     EXPECT_EQ(e.Find("SampleHit"), nullptr);
 
