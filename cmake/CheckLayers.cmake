@@ -1,5 +1,8 @@
 # cmake -DROOT=<source dir> -P CheckLayers.cmake: fails when a layer includes one above it. The
-# engine includes no game, app or server code; a game folder includes only earlier game folders.
+# engine includes no game, app or server code; a game folder includes only earlier game folders;
+# the server includes no app code and of the game only the protocol and the catalogue, and its
+# http and store folders include nothing of the server's but their own. The build refuses an
+# include of a library that is not a dependency; this also keeps the order of the dependencies.
 cmake_policy(SET CMP0057 NEW)
 set(game_order backend catalogue menus account battle samples planes enemies bosses modules screens)
 
@@ -28,6 +31,29 @@ foreach(folder IN LISTS game_order)
         list(APPEND failures "${f}: ${line}")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# What the server may include from the game; the account screen's texts are still borrowed.
+set(server_game backend catalogue)
+set(server_borrows game/account/Texts.h game/menus/Texts.h)
+file(GLOB_RECURSE server_files "${ROOT}/server/*.h" "${ROOT}/server/*.cpp")
+foreach(f IN LISTS server_files)
+  file(RELATIVE_PATH rel "${ROOT}/server" "${f}")
+  string(REGEX MATCH "^(http|store)/" sub "${rel}")
+  file(STRINGS "${f}" includes REGEX "#include \"(game|app|server)/")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "#include \"((game|app|server)/([A-Za-z_0-9]*)[^\"]*)" _ "${line}")
+    set(header "${CMAKE_MATCH_1}")
+    set(top "${CMAKE_MATCH_2}")
+    set(folder "${CMAKE_MATCH_3}")
+    if(top STREQUAL "app")
+      list(APPEND failures "${f}: ${line}")
+    elseif(top STREQUAL "game" AND NOT folder IN_LIST server_game AND NOT header IN_LIST server_borrows)
+      list(APPEND failures "${f}: ${line}")
+    elseif(top STREQUAL "server" AND sub AND NOT header MATCHES "^server/${sub}")
+      list(APPEND failures "${f}: ${line}")
+    endif()
   endforeach()
 endforeach()
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldHooks.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ static_assert(sizeof(Component) == 48);
 static_assert(sizeof(Behaviour) == 56);
 
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : "Component"; }
-void Component::SetEnabled(bool on) { World::Current().SetEnabled(*this, on); }
+void Component::SetEnabled(bool on) { detail::WorldHooks::SetEnabled(World::Current(), *this, on); }
 bool Component::CompareTag(std::string_view tag) const { return owner_->tag == tag; }
 
 void Behaviour::Invoke(std::string_view method, float delay) {

@@ -1,17 +1,18 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldHooks.h"
 
 namespace engine {
 
 static_assert(sizeof(GameObject) == 256, "an object and its transform: four cache lines");
 
-void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) { detail::WorldHooks::SetActive(World::Current(), *this, active); }
 
-ComponentStore& GameObject::Store() { return World::Current().componentStore(); }
+ComponentStore& GameObject::Store() { return detail::WorldHooks::componentStore(World::Current()); }
 
 void GameObject::Attach(ComponentPtr c, const ComponentClass& kind) {
-    World::Current().Attach(*this, std::move(c), kind);
+    detail::WorldHooks::Attach(World::Current(), *this, std::move(c), kind);
 }
 
 GameObject* GameObject::Find(std::string_view path) { return World::Current().Find(path); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldHooks.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ const std::string& Tag::Untagged() {
 }
 
 Tag& Tag::operator=(std::string_view text) {
-    if (text != view()) World::Current().Retag(*owner_, text);
+    if (text != view()) detail::WorldHooks::Retag(World::Current(), *owner_, text);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldHooks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -222,7 +223,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
-    World::Current().OnParentChanged(gameObject());
+    detail::WorldHooks::OnParentChanged(World::Current(), gameObject());
 }
 
 Transform& Transform::GetChild(int index) const {
@@ -233,7 +234,7 @@ Transform& Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return World::Current().RootIndexOf(gameObject());
+    if (!parent_) return detail::WorldHooks::RootIndexOf(World::Current(), gameObject());
     auto& sib = parent_->children_;
     return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldHooks.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +18,7 @@ double CurrentGameTime() { return World::Current().clock().time; }
 
 void AsyncSignal::MarkReady() {
     ready = true;
-    if (World* w = World::CurrentOrNull()) readyOrder = w->NextOrder();
+    if (World* w = World::CurrentOrNull()) readyOrder = detail::WorldHooks::NextOrder(*w);
 }
 
 namespace {

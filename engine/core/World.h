@@ -41,6 +41,7 @@ namespace detail {
 // their kin) ask for it hundreds of thousands of times a run.
 extern thread_local constinit World* currentWorld;
 [[noreturn]] void ThrowNoWorld();
+struct WorldHooks;
 }  // namespace detail
 
 // The objects of the running scene and their lifecycle. The engine (engine/time) derives from it
@@ -154,18 +155,6 @@ public:
     virtual void StopRoutine(Behaviour& b, RoutineId id) = 0;
     virtual void StopRoutines(Behaviour& b) = 0;
 
-    // Hooks the object model calls.
-    ComponentStore& componentStore() { return store_; }
-    // The placement of every transform, by Transform::handle().
-    TransformTable& transforms() { return transforms_; }
-    void Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind);
-    void SetActive(GameObject& go, bool active);
-    void SetEnabled(Component& c, bool enabled);
-    void OnParentChanged(GameObject& go);
-    void Retag(GameObject& go, std::string_view tag);
-    int RootIndexOf(const GameObject& go) const;
-    std::uint64_t NextOrder() { return ++order_; }
-
 protected:
     // The frame's passes over the callback lists, in the order the engine calls them. They stay
     // here because the world owns the lists and keeps them right as objects change; the engine's
@@ -185,6 +174,16 @@ protected:
     std::vector<ComponentStore::Ptr<GameObject>> objects_;
 
 private:
+    // The hooks the object model calls, through engine/core/internal/WorldHooks.h.
+    friend struct detail::WorldHooks;
+    void Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind);
+    void SetActive(GameObject& go, bool active);
+    void SetEnabled(Component& c, bool enabled);
+    void OnParentChanged(GameObject& go);
+    void Retag(GameObject& go, std::string_view tag);
+    int RootIndexOf(const GameObject& go) const;
+    std::uint64_t NextOrder() { return ++order_; }
+
     void Register(Object& o);
     void Retire(Object& o);
     void Refresh(Component& c);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Probe.h"
+#include "engine/core/internal/WorldHooks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -63,13 +64,13 @@ TEST_F(Reused, ComponentInAFreedBlockIsANewComponent) {
             engine.Destroy(*go.GetComponent<Fresh>());
         }
         engine.Tick(0.02f);
-        ASSERT_EQ(engine.componentStore().kept(typeid(Probe)), 1u);
+        ASSERT_EQ(detail::WorldHooks::componentStore(engine).kept(typeid(Probe)), 1u);
         journal.Take();
 
         Probe& next = Add(go, "next");
         Fresh& fresh = go.AddComponent<Fresh>();
         ASSERT_EQ(static_cast<const void*>(&next), oldBlock) << "the freed block is taken again";
-        EXPECT_EQ(engine.componentStore().kept(typeid(Probe)), 0u);
+        EXPECT_EQ(detail::WorldHooks::componentStore(engine).kept(typeid(Probe)), 0u);
         EXPECT_EQ(oldRef, nullptr);
         EXPECT_EQ(oldRef.get(), nullptr);
         EXPECT_THROW(oldRef->IsEnabled(), MissingObject);
@@ -146,7 +147,7 @@ TEST_F(Reused, BlocksStayWithTheirClassAndAlignment) {
     Wide& wide = go.AddComponent<Wide>();
     EXPECT_NE(static_cast<const void*>(&wide), smallBlock);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&wide) % 64, 0u);
-    EXPECT_EQ(engine.componentStore().kept(typeid(Fresh)), 1u);
+    EXPECT_EQ(detail::WorldHooks::componentStore(engine).kept(typeid(Fresh)), 1u);
     engine.Destroy(wide);
     engine.Tick(0.02f);
     Wide& again = go.AddComponent<Wide>();
@@ -165,11 +166,11 @@ struct Refuses : Behaviour {
 TEST_F(Reused, ThrowingConstructorLosesNoBlock) {
     GameObject& go = engine.CreateGameObject("a");
     EXPECT_THROW(go.AddComponent<Refuses>(), std::runtime_error);
-    EXPECT_EQ(engine.componentStore().kept(typeid(Refuses)), 1u);
+    EXPECT_EQ(detail::WorldHooks::componentStore(engine).kept(typeid(Refuses)), 1u);
     EXPECT_TRUE(go.components().size() == 1);  // only its transform
     Refuses::refuse = false;
     go.AddComponent<Refuses>();
-    EXPECT_EQ(engine.componentStore().kept(typeid(Refuses)), 0u);
+    EXPECT_EQ(detail::WorldHooks::componentStore(engine).kept(typeid(Refuses)), 0u);
 }
 
 }  // namespace
