@@ -81,7 +81,7 @@ void BM_WindowRenderer(benchmark::State& state) {
     engine::Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     std::string why;
     // Without vsync: the frames are timed, not the display.
-    auto window = engine::WindowOutput::Open(e.log(), {.vsync = false}, why);
+    auto window = engine::WindowOutput::Open(e.log(), {.vsync = false, .placement = {}}, why);
     if (!window) {
         state.SkipWithError(("no display for a window: " + why).c_str());
         return;
