@@ -30,6 +30,7 @@
 #include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WindowOutput.h"
+#include "engine/settings/CommandLine.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
@@ -241,13 +242,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);
-    if (!options) {
-        std::fprintf(stderr, "lanewing: %s\n%s", error.c_str(), app::Usage());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(app::Usage(), stdout);
-        return 0;
-    }
+    if (!options) return engine::AnswerBadCommandLine("lanewing", error, app::Usage());
+    if (options->help) return engine::AnswerHelp(app::Usage());
     return Run(*options);
 }
