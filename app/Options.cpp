@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "engine/settings/CommandLine.h"
 
 namespace app {
 
@@ -49,60 +52,52 @@ const char* Usage() {
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    static constexpr engine::FlagSpec kFlags[] = {
+        {"--verbose"},       {"--headless"},      {"--window"},          {"--scene", true},
+        {"--seconds", true}, {"--seed", true},    {"--every", true},     {"--report", true},
+        {"--script", true},  {"--record", true},  {"--capture", true},
+    };
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const auto line = engine::CommandLine::Read(views, kFlags, error);
+    if (!line) return std::nullopt;
     Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--verbose") {
+    o.help = line->help;
+    for (const auto& [name, view] : line->flags) {
+        const std::string v(view);
+        if (name == "--verbose") {
             o.verbose = true;
-        } else if (a == "--headless") {
+        } else if (name == "--headless") {
             o.headless = true;
-        } else if (a == "--window") {
+        } else if (name == "--window") {
             o.window = true;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--seconds") {
+        } else if (name == "--scene") {
+            o.scene = v;
+        } else if (name == "--seconds") {
             float s = 0;
-            if (!value(v)) return std::nullopt;
             // from_chars reads "nan" and "inf" too: neither is a length of time.
             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) {
                 error = "--seconds needs a positive number of seconds, not '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = s;
-        } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
+        } else if (name == "--seed") {
             if (!ParseNumber(v, o.seed)) {
                 error = "--seed needs a whole number";
                 return std::nullopt;
             }
-        } else if (a == "--every") {
-            if (!value(v)) return std::nullopt;
+        } else if (name == "--every") {
             if (!ParseNumber(v, o.every) || o.every < 1) {
                 error = "--every needs a whole number above 0";
                 return std::nullopt;
             }
-        } else if (a == "--report") {
-            if (!value(o.report)) return std::nullopt;
-        } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
-        } else if (a == "--record") {
-            if (!value(o.record)) return std::nullopt;
-        } else if (a == "--capture") {
-            if (!value(o.capture)) return std::nullopt;
-        } else {
-            error = "unknown option " + a;
-            return std::nullopt;
+        } else if (name == "--report") {
+            o.report = v;
+        } else if (name == "--script") {
+            o.script = v;
+        } else if (name == "--record") {
+            o.record = v;
+        } else if (name == "--capture") {
+            o.capture = v;
         }
     }
     if (o.headless && o.window) {

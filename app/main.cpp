@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -29,6 +30,7 @@
 #include "engine/render/PlatformBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WindowOutput.h"
+#include "engine/settings/CommandLine.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
@@ -105,9 +107,11 @@ bool WriteRecording(const app::Options& o, const std::string& scene) {
     return false;
 }
 
-int Run(const app::Options& o) {
-    engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
-    e.log().echoFrom = o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
+// A step that can end the run early: the exit code to end with, or nothing to go on.
+using Stop = std::optional<int>;
+
+// The data folder, with the log file in it; empty where there is none (the game runs without).
+std::filesystem::path OpenDataFolder(engine::Engine& e) {
     std::filesystem::path folder;
     try {
         folder = engine::StoreDirectory(engine::DeviceStores::Get().settings());
@@ -119,6 +123,84 @@ int Run(const app::Options& o) {
     e.log().Write("Assets from " + e.assets().root().string(), engine::LogLevel::Debug);
     if (const auto& file = engine::DeviceStores::Get().settings().file())
         e.log().Write("Settings from " + file->string(), engine::LogLevel::Debug);
+    return folder;
+}
+
+// A window where one was asked for or a display is there; `window` stays null for a headless run.
+Stop OpenWindow(engine::Engine& e, const app::Options& o, const std::filesystem::path& placeFile,
+                engine::WindowOutput*& window) {
+    if (o.headless || (!o.window && !HasDisplay())) return std::nullopt;
+    std::string why;
+    const engine::WindowSettings settings =
+        placeFile.empty() ? engine::WindowSettings{} : app::LoadWindowSettings(placeFile, e.log());
+    if (auto w = engine::WindowOutput::Open(e.log(), settings, why)) {
+        window = &engine::Graphics::Get().AddOutput(std::move(w));
+        engine::Application::Get().opensBrowser = true;
+    } else if (o.window) {
+        std::fprintf(stderr, "lanewing: cannot open a window: %s\n", why.c_str());
+        return 1;
+    } else {
+        std::fprintf(stderr, "lanewing: no window (%s), running headless\n", why.c_str());
+    }
+    return std::nullopt;
+}
+
+Stop AddCapture(engine::Engine& e, const app::Options& o) {
+    if (o.capture.empty()) return std::nullopt;
+    std::error_code ec;
+    std::filesystem::create_directories(o.capture, ec);
+    if (ec || !std::filesystem::is_directory(o.capture)) {
+        std::fprintf(stderr, "lanewing: cannot use %s for frames: %s\n", o.capture.c_str(),
+                     ec ? ec.message().c_str() : "not a folder");
+        return 2;
+    }
+    try {
+        engine::Graphics::Get().AddOutput(std::make_unique<engine::CaptureOutput>(o.capture, o.every, e.log()));
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "lanewing: %s\n", ex.what());
+        return 1;
+    }
+    return std::nullopt;
+}
+
+Stop StartScene(engine::Engine& e, const app::Options& o, const std::string& scene) {
+    try {
+        if (!o.script.empty()) engine::InputService::Get().LoadScript(o.script);
+        if (!o.record.empty()) engine::InputService::Get().StartRecording();
+        e.LoadSceneNow(scene);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "lanewing: %s\n", ex.what());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+bool WriteReport(engine::Engine& e, const app::Options& o, const std::string& scene, const app::SceneLog& scenes,
+                 const engine::WindowOutput* window) {
+    nlohmann::json r;
+    r["scene"] = scene;
+    r["scenes"] = scenes.visits();
+    r["summary"] = game::menus::SessionSummary(scenes.visits());
+    r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
+    r["frames"] = e.clock().frameCount;
+    // Errors the run caught and went on from, by catch site; a sound run has none.
+    r["swallowed"] = e.errorCounts().BySite();
+    app::AddGameReport(e, r);
+    if (window) {
+        const engine::WindowPlacement p = window->windowedPlacement();
+        r["window"] = {{"fullscreen", window->fullscreen()}, {"width", p.width}, {"height", p.height}};
+    }
+    std::ofstream out(o.report);
+    out << r.dump(2) << "\n";
+    if (out) return true;
+    std::fprintf(stderr, "lanewing: cannot write the report to %s\n", o.report.c_str());
+    return false;
+}
+
+int Run(const app::Options& o) {
+    engine::Engine e({.assets = engine::DefaultAssetsDir(), .seed = o.seed, .echoLog = true});
+    e.log().echoFrom = o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
+    const std::filesystem::path folder = OpenDataFolder(e);
     // Without a data folder the window opens at its default place and keeps none.
     const std::filesystem::path placeFile = folder.empty() ? folder : folder / app::texts::kWindowStateFile;
     app::RegisterAllTypes(e);
@@ -133,44 +215,10 @@ int Run(const app::Options& o) {
     e.clock().targetFrameRate = kDefaultFrameRate;
 
     engine::WindowOutput* window = nullptr;
-    if (!o.headless && (o.window || HasDisplay())) {
-        std::string why;
-        const engine::WindowSettings settings =
-            placeFile.empty() ? engine::WindowSettings{} : app::LoadWindowSettings(placeFile, e.log());
-        if (auto w = engine::WindowOutput::Open(e.log(), settings, why)) {
-            window = &engine::Graphics::Get().AddOutput(std::move(w));
-            engine::Application::Get().opensBrowser = true;
-        } else if (o.window) {
-            std::fprintf(stderr, "lanewing: cannot open a window: %s\n", why.c_str());
-            return 1;
-        } else {
-            std::fprintf(stderr, "lanewing: no window (%s), running headless\n", why.c_str());
-        }
-    }
-    if (!o.capture.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(o.capture, ec);
-        if (ec || !std::filesystem::is_directory(o.capture)) {
-            std::fprintf(stderr, "lanewing: cannot use %s for frames: %s\n", o.capture.c_str(),
-                         ec ? ec.message().c_str() : "not a folder");
-            return 2;
-        }
-        try {
-            engine::Graphics::Get().AddOutput(std::make_unique<engine::CaptureOutput>(o.capture, o.every, e.log()));
-        } catch (const std::exception& ex) {
-            std::fprintf(stderr, "lanewing: %s\n", ex.what());
-            return 1;
-        }
-    }
+    if (const Stop stop = OpenWindow(e, o, placeFile, window)) return *stop;
+    if (const Stop stop = AddCapture(e, o)) return *stop;
+    if (const Stop stop = StartScene(e, o, scene)) return *stop;
 
-    try {
-        if (!o.script.empty()) engine::InputService::Get().LoadScript(o.script);
-        if (!o.record.empty()) engine::InputService::Get().StartRecording();
-        e.LoadSceneNow(scene);
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "lanewing: %s\n", ex.what());
-        return 2;
-    }
     app::SceneLog scenes;
     scenes.AfterFrame(e);
     if (window) {
@@ -184,27 +232,7 @@ int Run(const app::Options& o) {
 
     for (const auto& [site, count] : e.errorCounts().BySite())
         e.log().Write("Went on past " + std::to_string(count) + " error(s) at " + site, engine::LogLevel::Warning);
-    if (!o.report.empty()) {
-        nlohmann::json r;
-        r["scene"] = scene;
-        r["scenes"] = scenes.visits();
-        r["summary"] = game::menus::SessionSummary(scenes.visits());
-        r["seconds"] = std::round(e.clock().time * 1000.0) / 1000.0;
-        r["frames"] = e.clock().frameCount;
-        // Errors the run caught and went on from, by catch site; a sound run has none.
-        r["swallowed"] = e.errorCounts().BySite();
-        app::AddGameReport(e, r);
-        if (window) {
-            const engine::WindowPlacement p = window->windowedPlacement();
-            r["window"] = {{"fullscreen", window->fullscreen()}, {"width", p.width}, {"height", p.height}};
-        }
-        std::ofstream out(o.report);
-        out << r.dump(2) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "lanewing: cannot write the report to %s\n", o.report.c_str());
-            return 1;
-        }
-    }
+    if (!o.report.empty() && !WriteReport(e, o, scene, scenes, window)) return 1;
     return 0;
 }
 
@@ -214,13 +242,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);
-    if (!options) {
-        std::fprintf(stderr, "lanewing: %s\n%s", error.c_str(), app::Usage());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(app::Usage(), stdout);
-        return 0;
-    }
+    if (!options) return engine::AnswerBadCommandLine("lanewing", error, app::Usage());
+    if (options->help) return engine::AnswerHelp(app::Usage());
     return Run(*options);
 }

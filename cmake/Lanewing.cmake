@@ -1,6 +1,7 @@
 # Shared helpers: every folder is one static library, every test folder one test binary.
 
-set(LANEWING_WARNINGS -Wall -Wextra -Werror)
+set(LANEWING_WARNINGS -Wall -Wextra -Werror -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+  -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 reports false -Wrestrict and -Wstringop-overflow inside libstdc++ at -O3 (GCC bugs
 # 105329, 106199).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

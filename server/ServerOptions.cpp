@@ -1,40 +1,48 @@
 #include "server/ServerOptions.h"
 
 #include <charconv>
-#include <stdexcept>
 #include <string>
 
+#include "engine/settings/CommandLine.h"
 #include "server/Texts.h"
 
 namespace server {
 
-ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::filesystem::path defaultCatalogue,
-                                   std::filesystem::path defaultItems) {
+std::optional<ServerOptions> ServerOptions::Parse(std::span<const std::string_view> args,
+                                                 std::filesystem::path defaultCatalogue,
+                                                 std::filesystem::path defaultItems, std::string& error) {
+    static constexpr engine::FlagSpec kFlags[] = {
+        {PortOption, true}, {WorkersOption, true},   {BindOption, true},   {DbOption, true},
+        {ItemsOption, true}, {CatalogueOption, true}, {ConfigOption, true},
+    };
+    const auto line = engine::CommandLine::Read(args, kFlags, error);
+    if (!line) return std::nullopt;
     ServerOptions options;
+    options.help = line->help;
     options.catalogue = std::move(defaultCatalogue);
     options.items = std::move(defaultItems);
     options.bind = BindHost;
-    const auto fail = [] { throw std::invalid_argument(std::string(Usage)); };
-    const auto whole = [&](std::string_view value, int least, int most) {
+    const auto whole = [&](std::string_view name, std::string_view value, int least, int most, int& out) {
         int n = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc() || end != value.data() + value.size() || n < least || n > most) fail();
-        return n;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == HelpOption || args[i] == ShortHelpOption) {
-            options.help = true;
-            return options;
+        if (ec != std::errc() || end != value.data() + value.size() || n < least || n > most) {
+            error = std::string(name) + std::string(NeedsWholeNumberError) + std::to_string(least) + " to " +
+                    std::to_string(most);
+            return false;
         }
-        if (i + 1 >= args.size()) fail();
-        const auto name = args[i];
-        const auto value = args[++i];
+        out = n;
+        return true;
+    };
+    for (const auto& [name, value] : line->flags) {
         if (name == PortOption) {
-            options.port = whole(value, 0, 65535);
+            if (!whole(name, value, 0, 65535, options.port)) return std::nullopt;
         } else if (name == WorkersOption) {
-            options.workers = whole(value, 1, 512);
+            if (!whole(name, value, 1, 512, options.workers)) return std::nullopt;
         } else if (name == BindOption) {
-            if (value.empty()) fail();
+            if (value.empty()) {
+                error = std::string(BindOption) + std::string(NeedsAddressError);
+                return std::nullopt;
+            }
             options.bind = value;
         } else if (name == DbOption) {
             options.db = value;
@@ -44,11 +52,13 @@ ServerOptions ServerOptions::Parse(std::span<const std::string_view> args, std::
             options.items = value;
         } else if (name == ConfigOption) {
             options.config = value;
-        } else {
-            fail();
         }
     }
-    if (options.port < 0 || options.db.empty()) fail();
+    if (options.help) return options;
+    if (options.port < 0 || options.db.empty()) {
+        error = PortAndDbNeededError;
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -18,9 +18,10 @@ struct ServerOptions {
     std::optional<std::filesystem::path> config;
     bool help = false;  // asked for the usage; nothing else is read
 
-    // Throws std::invalid_argument with the usage text on anything it does not understand.
-    static ServerOptions Parse(std::span<const std::string_view> args, std::filesystem::path defaultCatalogue,
-                               std::filesystem::path defaultItems);
+    // Nothing, with `error` told, on a command line it does not understand.
+    static std::optional<ServerOptions> Parse(std::span<const std::string_view> args,
+                                              std::filesystem::path defaultCatalogue,
+                                              std::filesystem::path defaultItems, std::string& error);
 };
 
 }  // namespace server

@@ -40,6 +40,10 @@ inline constexpr std::string_view Usage =
     "The log (time stamp, level, what happened) goes to standard error. SIGTERM or SIGINT stops\n"
     "it: no new connection, idle ones closed at once, the requests in flight answered.\n";
 inline constexpr std::string_view BindHost = "127.0.0.1";
+// A command line's mistakes, after the flag they name.
+inline constexpr std::string_view NeedsWholeNumberError = " needs a whole number from ";
+inline constexpr std::string_view NeedsAddressError = " needs an address";
+inline constexpr std::string_view PortAndDbNeededError = "--port and --db are needed";
 
 inline constexpr std::string_view TextContentType = http::PlainText;
 inline constexpr std::string_view JsonContentType = "application/json";

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/settings/CommandLine.h"
 #include "engine/settings/InstallPaths.h"
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
@@ -36,22 +37,16 @@ int Workers(int asked) {
 
 int main(int argc, char** argv) {
     server::OperatorLog log(std::cerr);
-    server::ServerOptions options;
-    try {
-        const std::vector<std::string_view> args(argv + 1, argv + argc);
-        // An installed server reads the installed catalogues; one in a build tree, the source's.
-        const auto catalogue = engine::InstalledData("server/catalogue.json");
-        const auto items = engine::InstalledData("assets/catalogue.json");
-        options = server::ServerOptions::Parse(args, catalogue.value_or(LANEWING_SERVER_CATALOGUE),
-                                               items.value_or(LANEWING_SERVER_ITEMS));
-    } catch (const std::invalid_argument& e) {
-        std::cerr << e.what();
-        return 2;
-    }
-    if (options.help) {
-        std::cout << server::Usage;
-        return 0;
-    }
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // An installed server reads the installed catalogues; one in a build tree, the source's.
+    const auto catalogue = engine::InstalledData("server/catalogue.json");
+    const auto items = engine::InstalledData("assets/catalogue.json");
+    std::string error;
+    const auto parsed = server::ServerOptions::Parse(args, catalogue.value_or(LANEWING_SERVER_CATALOGUE),
+                                                     items.value_or(LANEWING_SERVER_ITEMS), error);
+    if (!parsed) return engine::AnswerBadCommandLine("lanewing-server", error, server::Usage);
+    if (parsed->help) return engine::AnswerHelp(server::Usage);
+    const server::ServerOptions& options = *parsed;
     try {
         const auto settings =
             options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();

@@ -70,7 +70,7 @@ std::vector<int> AllowedCpus() {
     sched_getaffinity(0, sizeof set, &set);
     std::vector<int> cpus;
     for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &set)) cpus.push_back(c);
+        if (CPU_ISSET(std::size_t(c), &set)) cpus.push_back(c);
     return cpus;
 }
 
@@ -83,7 +83,7 @@ const std::vector<int>& AllowedCpusOfMachine() {
 void PinTo(const std::vector<int>& cpus) {
     cpu_set_t set;
     CPU_ZERO(&set);
-    for (int c : cpus) CPU_SET(c, &set);
+    for (int c : cpus) CPU_SET(std::size_t(c), &set);
     sched_setaffinity(0, sizeof set, &set);
 }
 
@@ -190,7 +190,7 @@ public:
             if (fields.size() > 1 && fields[1] == backend::GrantedCode) expected.gold -= catalogue.offers.at(1).price;
             return;
         }
-        const std::int64_t points = random_() % 30000;
+        const auto points = static_cast<std::int64_t>(random_() % 30000);
         const auto request = client_->Session(RequestKind::SettlementReportRequest,
                                               {std::string(backend::SettlementValueA),
                                                std::string(backend::SettlementValueB), "0", std::to_string(points)});
@@ -306,7 +306,7 @@ Phase Play(std::vector<std::unique_ptr<Player>>& players, std::chrono::milliseco
             while (Clock::now() < end) {
                 players[i]->Step(latencies[i], catalogue, upgradeCost);
                 if (pace.count() > 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(random() % (2 * pace.count() * 1000)));
+                    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * pace.count() * 1000))));
             }
         });
     }

@@ -760,7 +760,7 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
                 for (std::uint32_t k = 0; k < F; ++k) {
                     const std::uint32_t j = cell[k];
                     out[kept] = {&ms[i], &targets[j]};
-                    kept += (k < count) & q.Intersects(boxes[j]);
+                    kept += static_cast<std::size_t>((k < count) & q.Intersects(boxes[j]));
                 }
                 for (std::uint32_t k = F; k < count; ++k) {
                     const std::uint32_t j = cell[k];

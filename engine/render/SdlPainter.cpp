@@ -189,7 +189,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Corners& at, const Corne
     if (!s) return;
     const Page& p = pages_[std::size_t(s->page)];
     Corners mapped;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         mapped[i] = {(float(s->x) + uv[i].x * float(s->w)) / float(p.width),
                      (float(s->y) + uv[i].y * float(s->h)) / float(p.height)};
     Quad(p.texture, at, mapped, tint);
@@ -218,7 +218,7 @@ void SdlPainter::Quad(SDL_Texture* texture, const Corners& at, const Corners& uv
     batchTexture_ = texture;
     SDL_Color c = ToSdl(tint);
     int base = int(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({{at[i].x, at[i].y}, c, {uv[i].x, uv[i].y}});
+    for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({{at[i].x, at[i].y}, c, {uv[i].x, uv[i].y}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 

@@ -11,7 +11,7 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::size_t CountCharacters(std::string_view s) {
     std::size_t n = 0;
-    for (unsigned char c : s) n += !IsContinuation(c);
+    for (const char c : s) n += !IsContinuation(static_cast<unsigned char>(c));
     return n;
 }
 

@@ -52,7 +52,7 @@ void TujianControl::ChangeTYPE(int type) {
     const std::array<engine::ObjectRef<engine::GameObject>*, 5> panels{&Planes_Type, &Hudun_Type, &Fuwuqi_Type,
                                                                        &Liaoji_Type, &Other_Type};
     for (auto* panel : panels) (*panel)->transform().SetLocalScale(hiddenScale);
-    if (type >= 1 && type <= 5) (*panels[type - 1])->transform().SetLocalScale(shownScale);
+    if (type >= 1 && type <= 5) (*panels[static_cast<std::size_t>(type - 1)])->transform().SetLocalScale(shownScale);
 }
 
 std::vector<engine::ObjectRef<engine::GameObject>>* TujianControl::Previews(int type) {
@@ -98,7 +98,7 @@ void TujianControl::RealTJChange() {
     constexpr std::array<std::string_view, 5> labels{CodexPlaneLog, CodexShieldLog, CodexSecondaryLog, CodexWingmanLog,
                                                      CodexOtherLog};
     for (int type = 1; type <= 5; ++type) {
-        engine::Debug::Log(std::string(labels[type - 1]) + std::to_string(IndexNew));
+        engine::Debug::Log(std::string(labels[static_cast<std::size_t>(type - 1)]) + std::to_string(IndexNew));
         if (engine::GameObject* preview = Preview(type, IndexNew)) preview->SetActive(false);
     }
 }

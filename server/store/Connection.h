@@ -26,7 +26,7 @@ struct Row {
 // serialisation failure, a deadlock, a row another made first, a busy file) and may run again
 // from its start.
 struct StoreError : std::runtime_error {
-    StoreError(const std::string& what, bool retry) : std::runtime_error(what), retry(retry) {}
+    StoreError(const std::string& what, bool mayRetry) : std::runtime_error(what), retry(mayRetry) {}
     bool retry;
 };
 

@@ -39,7 +39,7 @@ std::string Description(const std::string& address) {
 // A pause before the next attempt that grows with the attempts and differs between the racers.
 void Backoff(int attempt) {
     thread_local std::minstd_rand random{std::random_device{}()};
-    const int most = 2 << std::min(attempt, 6);
+    const unsigned most = 2u << std::min(attempt, 6);
     std::this_thread::sleep_for(std::chrono::microseconds(200 * (1 + static_cast<int>(random() % most))));
 }
 

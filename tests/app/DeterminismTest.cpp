@@ -37,7 +37,7 @@ constexpr float kSeconds = 30;
 class Hash {
 public:
     void Bytes(std::string_view s) {
-        for (unsigned char c : s) h_ = (h_ ^ c) * 1099511628211ull;
+        for (const char c : s) h_ = (h_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
     void Word(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) Bytes(std::string_view(reinterpret_cast<const char*>(&v) + i, 1));

@@ -158,12 +158,12 @@ TEST_P(BackendServiceTest, NewIdentityStartsANewSession) {
 }
 
 TEST_P(BackendServiceTest, OnlyIdsTheAccountServiceIssuedGetASession) {
-    for (const std::string& id : std::vector<std::string>{"object-1", "planetest", std::string(32, '0')}) {
-        client.SetAccount(id, "Pilot");
+    for (const std::string& account : std::vector<std::string>{"object-1", "planetest", std::string(32, '0')}) {
+        client.SetAccount(account, "Pilot");
         const auto decoded = client.Login();
-        ASSERT_TRUE(decoded) << id;
-        EXPECT_EQ(decoded->size(), 2u) << id;
-        EXPECT_EQ(client.sessionValue, backend::SessionDefault) << id;
+        ASSERT_TRUE(decoded) << account;
+        EXPECT_EQ(decoded->size(), 2u) << account;
+        EXPECT_EQ(client.sessionValue, backend::SessionDefault) << account;
     }
     const auto issued = IssuedId("phone-9");
     EXPECT_EQ(issued.size(), 32u);

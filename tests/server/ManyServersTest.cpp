@@ -89,7 +89,7 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
             for (int round = 0; round < kRounds; ++round) {
                 // A battle's settlement, its reply lost and the same request sent to two other
                 // servers at once: booked once.
-                const std::int64_t points = random() % 60000;
+                const auto points = static_cast<std::int64_t>(random() % 60000);
                 const auto settle = client.Session(RequestKind::SettlementReportRequest,
                                                    {std::string(backend::SettlementValueA),
                                                     std::string(backend::SettlementValueB), "0", std::to_string(points)});

@@ -73,8 +73,8 @@ int FileMode(const std::filesystem::path& file) {
 
 void PrintTo(StoreKind kind, std::ostream* out) { *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL"); }
 
-std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info) {
-    return info.param == StoreKind::Sqlite ? "SQLite" : "PostgreSQL";
+std::string StoreName(const ::testing::TestParamInfo<StoreKind>& test) {
+    return test.param == StoreKind::Sqlite ? "SQLite" : "PostgreSQL";
 }
 
 }  // namespace server::testing

@@ -49,7 +49,7 @@ int FileMode(const std::filesystem::path& file);
 
 void PrintTo(StoreKind kind, std::ostream* out);
 // The test's name suffix for a store kind.
-std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info);
+std::string StoreName(const ::testing::TestParamInfo<StoreKind>& test);
 
 }  // namespace server::testing
 

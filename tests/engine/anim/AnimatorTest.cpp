@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"PausedGameHoldsTriggers", {"pause 0", "set open", "tick 5", "state Idle", "on open", "pause 1",
                                            "tick 1", "state Open"}},
         Script{"UnknownTriggerIsIgnored", {"set nothing", "tick 1", "state Idle", "off nothing"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Anim, DisablingRestartsAtTheDefaultStateWithoutTriggers) {
     Animator& a = Make("door");
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Timing{"Speed1", 1, {"A@5", "B@15", "huishou@25"}},
                       Timing{"SpeedHalf", 0.5f, {"A@10", "B@30", "huishou@50"}},
                       Timing{"Speed200", 200, {"A@1", "B@1", "huishou@1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Anim, StateSpeedScalesTimeLikeTheAnimatorSpeed) {
     Animator& a = Make("fx");
@@ -416,6 +416,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "/states/0/behaviours/0: unknown state behaviour type 'Nope'"},
         BadData{"BehaviourField", R"({"states": [{"name": "A", "behaviours": [{"type": "Resetter", "clear": []}]}]})",
                 "/states/0/behaviours/0/clear: unknown field"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -91,9 +91,9 @@ TEST_F(HttpAgainstLoopback, ManyCallsAreInFlightAtOnce) {
     for (int i = 0; i < 40; ++i) calls.push_back(client.Start(server.Url("/n/" + std::to_string(i))));
     EXPECT_EQ(client.inFlight(), calls.size());
     PollUntilDone(client, calls);
-    for (int i = 0; i < TestServer::kTogether; ++i) EXPECT_EQ(calls[i]->result().body, "together");
+    for (int i = 0; i < TestServer::kTogether; ++i) EXPECT_EQ(calls[std::size_t(i)]->result().body, "together");
     for (int i = 0; i < 40; ++i) {
-        EXPECT_EQ(calls[TestServer::kTogether + i]->result().body, "reply " + std::to_string(i));
+        EXPECT_EQ(calls[std::size_t(TestServer::kTogether + i)]->result().body, "reply " + std::to_string(i));
     }
     EXPECT_EQ(client.inFlight(), 0u);
 }

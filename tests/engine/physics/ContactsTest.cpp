@@ -71,101 +71,101 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, Sequences,
     ::testing::Values(
         SequenceCase{"MovingBody",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {5, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {5, 0});
                          auto& rb = s.b->AddComponent<Rigidbody2D>();
                          rb.bodyType = RigidbodyType2D::Kinematic;
                          rb.velocity = {-25, 0};  // 0.5 per step: overlaps at 0.5, 0 and -0.5
                      },
                      nullptr,
                      {"", "", "", "", "", "", "", "", kEnter, kStay, kStay, kExit, ""}},
-        SequenceCase{"MovingBodyGrownIntoOverlap", [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 0}); },
+        SequenceCase{"MovingBodyGrownIntoOverlap", [](PhysicsTest& physics, Scene& s) { DriftingBeside(physics, s, {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<CircleCollider2D>()->radius = 1.2f; }),
                      {"", kEnter, kStay}},
-        SequenceCase{"MovingBodyOffsetIntoOverlap", [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 0}); },
+        SequenceCase{"MovingBodyOffsetIntoOverlap", [](PhysicsTest& physics, Scene& s) { DriftingBeside(physics, s, {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Collider2D>()->offset = {-1.2f, 0}; }),
                      {"", kEnter, kStay}},
         SequenceCase{"MovingBodyTurnsItsOffsetIntoOverlapAndOut",
-                     [](PhysicsTest& t, Scene& s) { DriftingBeside(t, s, {0, 1.5f}); },
+                     [](PhysicsTest& physics, Scene& s) { DriftingBeside(physics, s, {0, 1.5f}); },
                      // A quarter turn per step carries the offset circle over A and past it.
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<Rigidbody2D>()->angularVelocity = 4500; }),
                      {"", kEnter, kExit}},
         SequenceCase{"ListenerAddedBetweenStepsHearsTheNext",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.Object("B", {0, 0});
-                         t.Circle(*s.b, 0.25f);
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.Object("B", {0, 0});
+                         physics.Circle(*s.b, 0.25f);
                      },
-                     At(1, [](PhysicsTest& t, Scene& s) { t.Record(*s.b); }), {"A+B", kStay, kStay}},
-        SequenceCase{"MovedByCode", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {5, 0}); },
+                     At(1, [](PhysicsTest& physics, Scene& s) { physics.Record(*s.b); }), {"A+B", kStay, kStay}},
+        SequenceCase{"MovedByCode", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {5, 0}); },
                      [](PhysicsTest&, Scene& s, int i) {
                          if (i == 1) s.b->transform().SetPosition({0.6f, 0, 0});
                          if (i == 3) s.b->transform().SetPosition({0.8f, 0, 0});
                      },
                      {"", kEnter, kStay, kExit, ""}},
-        SequenceCase{"TeleportedWithinTheOverlapStays", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"TeleportedWithinTheOverlapStays", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->transform().SetPosition({0.5f, 0.5f, 0}); }),
                      {kEnter, kStay, kStay}},
         SequenceCase{"ActivatedIntoOverlap",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {0, 0});
                          s.b->SetActive(false);
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->SetActive(true); }), {"", kEnter, kStay}},
-        SequenceCase{"Deactivated", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"Deactivated", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->SetActive(false); }), {kEnter, "A-B", ""}},
         SequenceCase{"ParentDeactivated",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.parent = &t.Object("P", {0, 0});
-                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.parent = &physics.Object("P", {0, 0});
+                         s.b = &physics.Object("B", {0, 0}, &s.parent->transform());
+                         physics.Circle(*s.b, 0.25f);
+                         physics.Record(*s.b);
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.parent->SetActive(false); }), {kEnter, "A-B", ""}},
-        SequenceCase{"DeactivatedThenReactivated", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"DeactivatedThenReactivated", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      [](PhysicsTest&, Scene& s, int i) { s.b->SetActive(i != 1); }, {kEnter, "A-B", kEnter, kStay}},
-        SequenceCase{"ReusedInPlaceBeforeTheStep", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"ReusedInPlaceBeforeTheStep", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      At(1,
                         [](PhysicsTest&, Scene& s) {
                             s.b->SetActive(false);
                             s.b->SetActive(true);
                         }),
                      {kEnter, kExit + " " + kEnter, kStay}},
-        SequenceCase{"ColliderDisabled", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"ColliderDisabled", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      [](PhysicsTest&, Scene& s, int i) {
                          if (i == 1) s.b->GetComponent<Collider2D>()->SetEnabled(false);
                          if (i == 3) s.b->GetComponent<Collider2D>()->SetEnabled(true);
                      },
                      {kEnter, kExit, "", kEnter}},
-        SequenceCase{"ObjectDestroyed", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"ObjectDestroyed", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { Destroy(*s.b); }), {kEnter, "A-B", ""}},
-        SequenceCase{"ColliderDestroyed", [](PhysicsTest& t, Scene& s) { s.b = &t.CircleAt("B", {0, 0}); },
+        SequenceCase{"ColliderDestroyed", [](PhysicsTest& physics, Scene& s) { s.b = &physics.CircleAt("B", {0, 0}); },
                      At(1, [](PhysicsTest&, Scene& s) { Destroy(s.b->GetComponent<Collider2D>()); }),
                      {kEnter, kExit, ""}},
         SequenceCase{"DestroyedAfterTheStepExitsAsItGoes",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {0, 0});
                          s.b->AddComponent<SelfDestroyer>();
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->GetComponent<SelfDestroyer>()->armed = true; }),
                      {kEnter, kStay + " A-B", ""}},
         SequenceCase{"TriggerTurnedSolid",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.Object("B", {0, 0});
-                         t.Circle(*s.b, 0.25f, false);
-                         t.Record(*s.b);
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.Object("B", {0, 0});
+                         physics.Circle(*s.b, 0.25f, false);
+                         physics.Record(*s.b);
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.a->GetComponent<Collider2D>()->isTrigger = false; }),
                      {kEnter, kExit + " A*B B*A", ""}},
         SequenceCase{"BothStaticBodiesNeverMeet",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {0, 0});
                          s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                          s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                      },
                      nullptr, {"", ""}},
         SequenceCase{"StaticBodyMadeKinematicMeetsTheOtherStaticOne",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {0, 0});
                          s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                          s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                      },
@@ -174,19 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                      }),
                      {"", kEnter, kStay}},
         SequenceCase{"StaticBodyMeetsColliderWithoutBody",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.CircleAt("B", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.CircleAt("B", {0, 0});
                          s.b->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
                      },
                      nullptr, {kEnter, kStay}},
         SequenceCase{"ChildOfStaticBodyIsStatic",
-                     [](PhysicsTest& t, Scene& s) {
+                     [](PhysicsTest& physics, Scene& s) {
                          s.a->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
-                         s.parent = &t.Object("P", {0, 0});
+                         s.parent = &physics.Object("P", {0, 0});
                          s.parent->AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Static;
-                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
+                         s.b = &physics.Object("B", {0, 0}, &s.parent->transform());
+                         physics.Circle(*s.b, 0.25f);
+                         physics.Record(*s.b);
                      },
                      // Leaving the static parent makes it a collider without a body.
                      At(2, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(nullptr); }), {"", "", kEnter}},
@@ -194,28 +194,28 @@ INSTANTIATE_TEST_SUITE_P(
                      SharingABody,
                      nullptr, {"", ""}},
         SequenceCase{"BodyAddedLaterJoinsItsChildren",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.b = &t.Object("B", {0, 0}, &s.a->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.b = &physics.Object("B", {0, 0}, &s.a->transform());
+                         physics.Circle(*s.b, 0.25f);
+                         physics.Record(*s.b);
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.a->AddComponent<Rigidbody2D>().gravityScale = 0; }),
                      {kEnter, kExit, ""}},
         SequenceCase{"ColliderWithoutBodyMovedUnderABodyJoinsIt",
-                     [](PhysicsTest& t, Scene& s) {
+                     [](PhysicsTest& physics, Scene& s) {
                          s.a->AddComponent<Rigidbody2D>().gravityScale = 0;
-                         s.b = &t.CircleAt("B", {0, 0});
+                         s.b = &physics.CircleAt("B", {0, 0});
                      },
                      At(1, [](PhysicsTest&, Scene& s) { s.b->transform().SetParent(&s.a->transform()); }),
                      {kEnter, kExit, ""}},
         // B leaves P for the root, P gets a body while B is away, and B comes back into it.
         SequenceCase{"ColliderReturningUnderAParentThatGotABodyJoinsIt",
-                     [](PhysicsTest& t, Scene& s) {
-                         s.parent = &t.Object("P", {0, 0});
+                     [](PhysicsTest& physics, Scene& s) {
+                         s.parent = &physics.Object("P", {0, 0});
                          s.a->transform().SetParent(&s.parent->transform());
-                         s.b = &t.Object("B", {0, 0}, &s.parent->transform());
-                         t.Circle(*s.b, 0.25f);
-                         t.Record(*s.b);
+                         s.b = &physics.Object("B", {0, 0}, &s.parent->transform());
+                         physics.Circle(*s.b, 0.25f);
+                         physics.Record(*s.b);
                      },
                      [](PhysicsTest&, Scene& s, int i) {
                          if (i == 1) s.b->transform().SetParent(nullptr);
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                          if (i == 1 || i == 3) s.a->GetComponent<Rigidbody2D>()->SetEnabled(i == 3);
                      },
                      {"", kEnter, kStay, kExit, ""}}),
-    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SequenceCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, TwoCollidersOnOneObjectNeverMeet) {
     GameObject& a = BoxAt("A", {0, 0});
@@ -265,8 +265,8 @@ TEST_P(SelfDeactivation, DoesNotCancelTheOtherSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, SelfDeactivation, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return std::string(test.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
                          });
 
 TEST_F(PhysicsTest, ExitsThenStaysInTheOrderContactsBeganThenEntersByColliderIds) {

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCircleCase{"ParentTurnsBox", {{}, 0, {1, 1, 1}, 90}, {2, 0.2f}, {}, {{0, 0.95f}}, 0.1f, true},
         BoxCircleCase{"ParentScalesBox", {{}, 0, {1, 1, 1}, 0, {2, 2, 1}}, {1, 1}, {}, {{1.2f, 0}}, 0.25f, true},
         BoxCircleCase{"ParentScalesCircle", {}, {1, 1}, {}, {{1.2f, 0}, 0, {1, 1, 1}, 0, {3, 1, 1}}, 0.25f, true}),
-    [](const ::testing::TestParamInfo<BoxCircleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BoxCircleCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, TurnedBoxesMeetOnlyWhereTheyReallyOverlap) {
     struct Case {

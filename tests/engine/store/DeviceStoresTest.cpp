@@ -61,8 +61,8 @@ TEST(DeviceStores, CountEachFailureOfTheDevicesStorage) {
         for (int i = 0; i < 2; ++i) {
             try {
                 stores.secure().GetString("k", "");
-            } catch (const engine::StoreError& e) {
-                out += e.problem() == engine::StoreProblem::ReadOnly ? "R" : "?";
+            } catch (const engine::StoreError& error) {
+                out += error.problem() == engine::StoreProblem::ReadOnly ? "R" : "?";
             }
         }
         return out + std::to_string(stores.problemCount());

@@ -188,8 +188,8 @@ const char* NameOf(StoreProblem p) {
 TYPED_TEST(BothStores, AWriteOnAFullDeviceSaysSoAndKeepsThePreviousValue) {
     { this->Open()->SetString("k", "old"); }
     const std::string seen = tests::InChild([&] {
-        LogLines log;
-        auto p = TypeParam::Open(this->file(), log.sink());
+        LogLines childLog;
+        auto p = TypeParam::Open(this->file(), childLog.sink());
         p->SetString("k", "old");
         tests::FillDevice(this->dir.path());
         std::string out;
@@ -202,8 +202,8 @@ TYPED_TEST(BothStores, AWriteOnAFullDeviceSaysSoAndKeepsThePreviousValue) {
                 out += std::string(NameOf(e.problem())) + " ";
             }
         }
-        return out + p->GetString("k", "-") + " " + std::to_string(log.lines.size()) + " " +
-               (log.lines.empty() ? "" : log.lines[0].substr(0, 19));
+        return out + p->GetString("k", "-") + " " + std::to_string(childLog.lines.size()) + " " +
+               (childLog.lines.empty() ? "" : childLog.lines[0].substr(0, 19));
     });
     EXPECT_EQ(seen, "full full old 2 store: cannot write");
     EXPECT_EQ(this->Open()->GetString("k", "-"), "old");

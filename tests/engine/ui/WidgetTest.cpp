@@ -164,8 +164,8 @@ TEST_F(Widgets, TextBetweenPixelsIsDrawnTexelForTexel) {
                 return true;
             };
             // The picture's top-left corner lands within a pixel of where the layout puts it.
-            const float left = 270 + sx - 441 / 2.0f + (441 - glyphs->width) / 2.0f;
-            const float top = 480 - sy - 67 / 2.0f + (67 - glyphs->height) / 2.0f;
+            const float left = 270 + sx - 441 / 2.0f + float(441 - glyphs->width) / 2.0f;
+            const float top = 480 - sy - 67 / 2.0f + float(67 - glyphs->height) / 2.0f;
             int found = 0;
             for (int oy = int(std::floor(top)) - 1; oy <= int(std::floor(top)) + 1; ++oy)
                 for (int ox = int(std::floor(left)) - 1; ox <= int(std::floor(left)) + 1; ++ox) found += matchesAt(ox, oy);

@@ -87,7 +87,7 @@ class IdentityReplies : public StartScreen, public ::testing::WithParamInterface
 TEST_P(IdentityReplies, AreReadByTheirDecodedLength) {
     const IdentityCase& c = GetParam();
     const std::string body = c.decoded ? server::SealIdentityReply(testing::kConfig, *c.decoded) : "%%% not base64";
-    const auto& fake = Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
+    const auto& fakeBackend = Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
     Consent();
     StoreAccount("0123456789abcdef0123456789abcdef");
     Open(false);
@@ -97,7 +97,7 @@ TEST_P(IdentityReplies, AreReadByTheirDecodedLength) {
     if (c.session) {
         EXPECT_EQ(values().StoredSession(), body) << "the body itself is stored";
         EXPECT_EQ(sessionKey(), *c.decoded);
-        EXPECT_EQ(LogLinesWith(std::string(RequestLogPrefix) + fake.base() + std::string(OperationPath)), 2)
+        EXPECT_EQ(LogLinesWith(std::string(RequestLogPrefix) + fakeBackend.base() + std::string(OperationPath)), 2)
             << "the version check follows, then the announcements";
         EXPECT_TRUE(loginButtonShown());
     } else {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IdentityReplies,
                                            IdentityCase{"Eight", "K3yK3y12", "", true},
                                            IdentityCase{"Three", "abc", "", false},
                                            IdentityCase{"Null", std::nullopt, IdentityFailedText, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartScreen, AnIdTheBackendNeverIssuedGetsTheCodeMessage) {
     RealBackend();
@@ -152,7 +152,7 @@ TEST_P(ServiceErrors, ForgetTheAccountOnlyOn80002) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceErrors, ::testing::Values(ServiceErrorCase{80002, true}, ServiceErrorCase{80001, false}),
-                         [](const auto& info) { return std::to_string(info.param.code); });
+                         [](const auto& test) { return std::to_string(test.param.code); });
 
 TEST_F(StartScreen, TheBaseAddressIsWrittenAtEveryStart) {
     RealBackend();

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"Higher", "2", "", UpdateRequiredText, false, false},
                       VersionCase{"NotANumber", "one", "", "", false, false},
                       VersionCase{"Unreadable", "1", "/nowhere", ServerProblemText, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SignedIn, AFreshDeviceSignsInThroughTheServiceAndReachesHome) {
     RealBackend();
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadoutReplies,
                                            LoadoutCase{"ShortKey", "a#1&b#2&c#3&d#4&short", true, testing::kSessionKey},
                                            LoadoutCase{"LongKey", "a#1&b#2&c#3&d#4&N3xtKey89&5", true, testing::kSessionKey},
                                            LoadoutCase{"ErrorPage", "", false, testing::kSessionKey}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
     RealBackend();

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReply{"BalanceNotANumber", "lttj5#2&hjzj#3&sdmy5#4&xhdd5#6&N3xtKey8&lots&200&x&y&1&z", 2, 3},
                       BadReply{"Undecodable", "not a sealed reply", 5, 5, false},
                       BadReply{"Empty", "", 5, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The backend's loadout names a plane this client's codex does not hold: no ship could ever come,
 // so the error popup shows and its button takes the player out of the battle.

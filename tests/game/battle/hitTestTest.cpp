@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"HuDun", battle::HuDunShotTag, &hitTest::HUDUN, 110, 2, "110"},
         SourceCase{"Fuwuqi", battle::FuwuqiShotTag, &hitTest::FUWUQI, 165, 3, "8250.001"},
         SourceCase{"Liaoji", battle::LiaojiShotTag, &hitTest::LIAOJI, 220, 4, "11000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Dummy, APiercingShotCountsOnEveryStepOfItsContactButNotOnEntering) {
     gm->PlaneLevel = 60;  // F 1

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadCase{"ReloadEndless", "endless", &reload::Reload, "endless", "EndlessMarker"},
                       ReloadCase{"Reload2FromNormal", "reload_normal", &reload::Reload2, "endless", "EndlessMarker"},
                       ReloadCase{"Reload2FromEndless", "endless", &reload::Reload2, "endless", "EndlessMarker"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Reload2 opens the endless battle without the stamina check of the navigator's entry, so no
 // scene or template a player meets carries the buttons: only the damage test scene does.

@@ -91,7 +91,7 @@ TEST_F(FirePoints, HuimiesBulletsStartInsideTheScreenWhereverItStands) {
                                   {bosses::YhhjBulletKeyB, Muzzle(boss, 4)}};
     for (std::size_t m = 0; m <= 4; ++m) points.push_back({bosses::YhhjBulletKey, Muzzle(boss, m)});
     // Attack8's columns.
-    for (std::size_t m : {2, 3}) points.push_back({bosses::YhhjBulletKey, Muzzle(boss, m), {0, -0.2f}, {0, 0.2f}});
+    for (std::size_t m : {2u, 3u}) points.push_back({bosses::YhhjBulletKey, Muzzle(boss, m), {0, -0.2f}, {0, 0.2f}});
     ExpectInside(boss, Zigzag(-0.75f, 0.8f), points);
 }
 
@@ -173,7 +173,7 @@ TEST_F(FirePoints, DamowangsBulletsStartInsideTheScreenWhereverItStands) {
 TEST_F(FirePoints, AhlwControlsBulletsStartInsideTheScreenWhereverItStands) {
     ahlwControl& boss = FromTemplate<ahlwControl>("ahlwControl");
     std::vector<FirePoint> points = NineModePoints(boss);
-    for (std::size_t m : {7, 8}) points.push_back({bosses::JudgementBulletKey, Muzzle(boss, m)});
+    for (std::size_t m : {7u, 8u}) points.push_back({bosses::JudgementBulletKey, Muzzle(boss, m)});
     ExpectInside(boss, kNineModes, points);
 }
 

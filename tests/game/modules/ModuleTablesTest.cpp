@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Search{"FirstFoundLeftOfMinus2", {{-2.5f, 0, 0}, {0, -4.5f, 0}}, -1},
                       Search{"AboveFive", {{0, 5.5f, 0}}, -1},
                       Search{"EqualDistancesTheFirstFound", {{1, 0, 0}, {-1, 0, 0}}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // yg5's shot aims once, 1 s after it appears: at the nearest enemy right of x = -2, else the
 // first found, else (-4, 15); an aim point left of x = -2 leaves it flying straight up.
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Yg5Aims,
                          ::testing::Values(YgAim{"NoEnemy", {}, -1}, YgAim{"OnlyLeftOfMinus2", {{-2.5f, 2, 0}}, -1},
                                            YgAim{"FirstFoundAtMinus2", {{-2, 2, 0}}, 0},
                                            YgAim{"NearestRightOfMinus2", {{-2.5f, -2, 0}, {1, 2, 0}, {2, 4, 0}}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CurveFlights : Weapon {
     CurveFlights() : Weapon("ymlzp5", "ymlzp5Pool") {}
@@ -350,6 +350,6 @@ INSTANTIATE_TEST_SUITE_P(Table, SpiralTicks,
                          ::testing::Values(SpiralRow{"AsDrawn", Unit(0, 0.5f), 3.01f, {{5, 200}, {8, 250}}},
                                            SpiralRow{"Negated", Unit(0.5001f, 1), -2.99f,
                                                      {{0, 301}, {5, 800}, {8, 850}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -265,8 +265,8 @@ struct HxpBare : Weapon {
 
 TEST_F(HxpBare, AMissingShotKeyCostsOneLinePerShotAndTheCountdownGoesOn) {
     auto& w = *this;
-    auto& pool = w.e().CreateGameObject("pool").AddComponent<hxp5Pool>();
-    pool.pools = {Pool{.tag = "other", .prefab = w.e().assets().GetTemplate("hxp_hit"), .size = 1}};
+    auto& hitPool = w.e().CreateGameObject("pool").AddComponent<hxp5Pool>();
+    hitPool.pools = {Pool{.tag = "other", .prefab = w.e().assets().GetTemplate("hxp_hit"), .size = 1}};
     w.Step();
     w.module = nullptr;
     engine::GameObject& part = w.Make("part_hxp5", {0, -3, 0});

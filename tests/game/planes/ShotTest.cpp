@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mover{"zyhjb3", 13, true}, Mover{"zyhjb4", 15, true}, Mover{"StraightBullet", 5, false},
                       Mover{"PiercingBullet", 18, true}, Mover{"PiercingBulletFast", 21, true},
                       Mover{"StraightBulletMedium", 10, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Shots, SomeMoversMakeTheirBoxATriggerWhenTheyStart) {
     for (const char* name : {"cyyl5B1", "cyyl5B2", "yunmengB1", "huolongB1", "mojianB1"}) {

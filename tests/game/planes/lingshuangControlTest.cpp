@@ -45,9 +45,9 @@ TEST_P(LingshuangLevels, OneShotFromThePlaneOrAtFullPowerTwoFromTheWingGunsEachF
         ASSERT_EQ(h.size(), 1u) << step;
         const auto& shots = h.at(std::string(l.key));
         ASSERT_EQ(shots.size(), std::size_t(l.shots)) << step;
-        for (int i = 0; i < l.shots; ++i) {
+        for (std::size_t i = 0; i < shots.size(); ++i) {
             // Where it leaves: its behaviour takes its first step in the next frame.
-            const engine::Vector3 from = l.shots == 1 ? plane->transform().position() : Child({0, i}).position();
+            const engine::Vector3 from = l.shots == 1 ? plane->transform().position() : Child({0, int(i)}).position();
             EXPECT_NEAR(shots[i]->transform().position().x, from.x, 1e-5);
             EXPECT_NEAR(shots[i]->transform().position().y, from.y, 1e-5);
             EXPECT_EQ(shots[i]->transform().rotation(), 0);

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QlhfLevels,
                                            Level{3, planes::QlhfShotKey3, 10, {12, 10.5f, 12, 10.5f, 9}},
                                            Level{4, planes::QlhfShotKey4, 8, {13.5f, 10.5f, 12, 10.5f, 9}},
                                            Level{5, planes::QlhfShotKey5, 6, {16.5f, 13.5f, 15, 12, 10.5f}}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(Qlhf, ATurnedPlaneAndFirePointsStillFireStraightUpTheScreen) {
     plane->transform().SetRotation(30);

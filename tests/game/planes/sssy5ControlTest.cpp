@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Beats,
                                            Level{2, kStream2, kMovers2, 7, Range(0, 5) + Range(8, 13), 91},
                                            Level{3, kStream3, kMovers3, 6, Range(0, 15), 76},
                                            Level{4, kStream3, kMovers3, 6, Range(0, 15), 61}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(Sssy, FullPowerFiresThePiercingStreamAndTheFanAtOnceThenOnTheirPeriods) {
     Battle(5, true);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {8, "wxlyB1"},
                  {9, "wxlyB1"}}}},
               {}}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+    [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 struct Kind {
     const char* cls;
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Sparks,
                                            Kind{"PiercingSparkBullet", 11, 0.8f, 0.4f},
                                            Kind{"PiercingSparkBulletFast", 12, 0.9f, 0.4f},
                                            Kind{"PiercingSparkBulletFastest", 14, 0.8f, 0.4f}),
-                         [](const auto& info) { return std::string(info.param.cls); });
+                         [](const auto& test) { return std::string(test.param.cls); });
 
 TEST_F(Wxly, ASparkFadesAndGoesBackAndAMissingSparkLeavesTheShotAsItIs) {
     gm->LEVEL = 3;

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, YyhlLevels,
                                            Level{3, planes::YyhlShotKey3, 8, {0}},
                                            Level{4, planes::YyhlShotKey4, 7, {0}},
                                            Level{5, planes::YyhlShotKey5, 5, {6, -6, 0}}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(Yyhl, ALevelReachedBetweenVolleysFiresItsOwnKeyAndTheOldCountdownWaits) {
     Battle(2, true);

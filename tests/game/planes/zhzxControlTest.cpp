@@ -56,7 +56,7 @@ TEST_P(ZhzxFans, AFanTurnsEachFirePointsShotByItsMultipleOfTheStep) {
     EXPECT_EQ(steps, 5);
     ASSERT_EQ(fan.size(), f.rays.size());
     const std::vector<float> angles = Angles(fan);
-    for (auto [point, multiple] : f.rays) EXPECT_NEAR(angles[std::size_t(point)], multiple * f.step, 1e-4) << point;
+    for (auto [point, multiple] : f.rays) EXPECT_NEAR(angles[std::size_t(point)], float(multiple) * f.step, 1e-4) << point;
     for (const FiredShot& s : fan) {
         const bool centre = PointOf(s) == 0;
         if (f.level < 5) {

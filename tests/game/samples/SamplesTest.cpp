@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"RotationOffset", false, {0, 0, 30}, 30},
         // Facing the point one unit out along the wall's normal, which points down.
         TurnCase{"LooksAlongTheNormal", false, {}, 180}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The beacon's Hit state clears Blink when it is entered and when it is left.
 struct Beacon : SampleScene {

@@ -20,7 +20,7 @@ struct Codex : testing::ScreensWorld {
         gm = &FirstFrame();
         codex = e().Find("Codex")->GetComponent<TujianControl>();
     }
-    bool Active(int i) { return codex->Planes[i - 1]->activeSelf(); }
+    bool Active(int i) { return codex->Planes[std::size_t(i - 1)]->activeSelf(); }
 };
 
 TEST_F(Codex, AnEntryChangeShowsItsPreview50msLaterFiringAtLevelFour) {
