@@ -8,6 +8,7 @@
 #include "engine/core/Require.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
 #include "game/screens/ControlAll_HomeShow.h"
@@ -17,6 +18,8 @@
 namespace game::menus {
 
 namespace {
+
+namespace offer_field = backend::offer_field;
 constexpr std::size_t kOfferParts = 4;
 }  // namespace
 
@@ -87,19 +90,19 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
         const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
         // Counted before the key is taken: a refusal or a short reply must not replace the
         // session value with something no later request can use.
-        const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
+        const std::size_t needed = TYPE_NAME == ListOp ? entries_ + offer_field::FirstEntry : offer_field::Result + 1;
         if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        StoreNextKey(fields[0]);
+        StoreNextKey(fields[offer_field::NextKey]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
-                const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
+                const std::vector<std::string> parts = backend::SplitFields(fields[offer_field::FirstEntry + i], '#');
                 if (parts.size() < kOfferParts) throw backend::BackendError(std::string(backend::TooFewFieldsError));
                 engine::Require<OfferEntry>(Entry(i), "offer entry").SetEntry(parts[0], parts[1], parts[2], parts[3]);
             }
             if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
         } else if (TYPE_NAME == ClaimOp) {
-            NoteClaim(fields[1]);
-            ClaimResult(fields[1]);
+            NoteClaim(fields[offer_field::Result]);
+            ClaimResult(fields[offer_field::Result]);
         }
     } catch (const std::exception&) {
         engine::Debug::LogWarning(OfferReplyErrorLog);

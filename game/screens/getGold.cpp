@@ -17,6 +17,7 @@
 #include "engine/store/DeviceStores.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/ValueForms.h"
@@ -29,8 +30,8 @@ namespace {
 
 constexpr float kConvertDelay = 0.5f;
 constexpr std::int64_t kBonusPoints = 133;
-constexpr std::size_t kSettlementFields = 5;
-constexpr std::size_t kNextKeyField = 4;
+// Only the next key is read of the settlement's profile reply.
+constexpr std::size_t kSettlementFields = backend::profile_field::NextKey + 1;
 constexpr int kErrorRepeats = 4;
 constexpr int kAmountLogs = 3;
 
@@ -97,7 +98,7 @@ bool getGold::Booked(const backend::BackendReply& reply) const {
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
         const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
         if (fields.size() < kSettlementFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        StoreNextKey(fields[kNextKeyField]);
+        StoreNextKey(fields[backend::profile_field::NextKey]);
         return true;
     } catch (const std::exception&) {
         for (int i = 0; i < kErrorRepeats; ++i) engine::Debug::LogWarning(SettlementErrorLog);
