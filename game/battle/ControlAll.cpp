@@ -89,9 +89,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-        if (fields.size() < kProfileFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kProfileFields);
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
         for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));

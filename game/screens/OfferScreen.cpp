@@ -86,12 +86,10 @@ void OfferScreen::NoteClaim(std::string_view result) {
 void OfferScreen::OfferReply(const backend::BackendReply& reply) {
     try {
         Values().DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
         // Counted before the key is taken: a refusal or a short reply must not replace the
         // session value with something no later request can use.
         const std::size_t needed = TYPE_NAME == ListOp ? entries_ + offer_field::FirstEntry : offer_field::Result + 1;
-        if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', needed);
         StoreNextKey(fields[offer_field::NextKey]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/menus/MenuBackend.h"
@@ -27,9 +26,7 @@ void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backe
 
 ProfileFields OpenProfileReply(const backend::BackendReply& reply, std::size_t minFields) {
     Values().DeleteLoadoutCache();
-    if (!reply.decoded) throw backend::BackendError("reply does not decode");
-    std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-    if (fields.size() < minFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+    std::vector<std::string> fields = backend::DecodedFields(reply, '&', minFields);
     backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
     return ProfileFields{std::move(fields), std::move(slots)};
 }

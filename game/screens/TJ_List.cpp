@@ -144,9 +144,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
     try {
         Values().DeleteLoadoutCache();
         if (act == QueryAction) Wait(true, NoReplyText);  // unless the reply reads
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
-        if (fields.size() < kCardFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '#', kCardFields);
         Level_Show->text = fields[card::Level];
         if (act == QueryAction) Wait(false, {});
         if (act == UpgradeAction) NoteUpgradeReply(fields);

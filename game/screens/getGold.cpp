@@ -15,7 +15,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DeviceStores.h"
-#include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
@@ -95,9 +94,7 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
 bool getGold::Booked(const backend::BackendReply& reply) const {
     try {
         Values().DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-        if (fields.size() < kSettlementFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kSettlementFields);
         StoreNextKey(fields[backend::profile_field::NextKey]);
         return true;
     } catch (const std::exception&) {
