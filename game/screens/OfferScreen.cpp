@@ -43,18 +43,16 @@ void OfferScreen::Claim(std::string_view index) {
 
 void OfferScreen::GetLevel() {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
-                                           backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
-                                           backend::SealPlainValue(config, in.session, DuixingIndex)};
-        StartCoroutine(SendRequest(backend::MakeSessionRequest(kind_, config, in, own),
-                                   {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
-                                    .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
+                                               backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
+                                               backend::SealPlainValue(config, in.session, DuixingIndex)};
+            return backend::MakeSessionRequest(kind_, config, in, own);
+        },
+        {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
+         .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }});
 }
 
 void OfferScreen::ShowMessage(std::string_view text) {

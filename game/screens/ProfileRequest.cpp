@@ -13,15 +13,10 @@ namespace game::menus {
 
 void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backend::BackendReply&)> onReply) {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
-        owner.StartCoroutine(SendRequest(std::move(request), {.onReply = std::move(onReply),
-                                                               .onNetworkError = [](std::string_view) { ShowNetworkError(); },
-                                                               .onForcedExit = [] { ShowForcedExit(); }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(owner, backend::MakeProfileRequest,
+                 {.onReply = std::move(onReply),
+                  .onNetworkError = [](std::string_view) { ShowNetworkError(); },
+                  .onForcedExit = [] { ShowForcedExit(); }});
 }
 
 ProfileFields OpenProfileReply(const backend::BackendReply& reply, std::size_t minFields) {

@@ -118,26 +118,22 @@ void TJ_List::NoteUpgradeReply(const std::vector<std::string>& fields) {
 
 void TJ_List::Send(std::string_view act) {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        actionParam = backend::SealPlainValue(config, in.session, act);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
-                                           backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
-                                           backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
-        backend::BackendRequest request = backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
-        StartCoroutine(SendRequest(
-            std::move(request),
-            {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
-             .onNetworkError =
-                 [this, sent = std::string(act)](std::string_view) {
-                     if (sent == QueryAction) Wait(true, NoReplyText);
-                 },
-             .onForcedExit = [] { ShowForcedExit(); },
-             .replyAfterForcedExit = true}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this, act](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            actionParam = backend::SealPlainValue(config, in.session, act);
+            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
+                                               backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
+                                               backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
+            return backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
+        },
+        {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
+         .onNetworkError =
+             [this, sent = std::string(act)](std::string_view) {
+                 if (sent == QueryAction) Wait(true, NoReplyText);
+             },
+         .onForcedExit = [] { ShowForcedExit(); },
+         .replyAfterForcedExit = true});
 }
 
 void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::string& act) {

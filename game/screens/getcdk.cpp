@@ -37,20 +37,18 @@ void getcdk::ClickCDK() {
 
 void getcdk::SendGiftCode() {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
-        const std::vector<std::string> own{sealed, sealed};
-        StartCoroutine(SendRequest(backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own),
-                                   {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
-                                    .onNetworkError = [this](std::string_view) {
-                                        Say(RequestFailedText);
-                                        input->text = std::string(backend::EmptyText);
-                                    }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
+            const std::vector<std::string> own{sealed, sealed};
+            return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
+        },
+        {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
+         .onNetworkError = [this](std::string_view) {
+             Say(RequestFailedText);
+             input->text = std::string(backend::EmptyText);
+         }});
 }
 
 void getcdk::GiftReply(const backend::BackendReply& reply) {
