@@ -8,15 +8,15 @@
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/crypto/Base64.h"
-#include "game/account/Texts.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/StringCipher.h"
+#include "game/backend/Texts.h"
 #include "server/KeptText.h"
 #include "server/Texts.h"
 
 namespace server {
 
-namespace account = game::account;
+namespace backend = game::backend;
 using http::HttpReply;
 using store::Transaction;
 
@@ -44,12 +44,12 @@ AccountScreenService::AccountScreenService(game::backend::CipherConfig config, s
 
 std::optional<HttpReply> AccountScreenService::Handle(std::string_view target) {
     const auto path = target.substr(0, target.find('?'));
-    if (path == account::AccountVersionPath)
+    if (path == backend::AccountVersionPath)
         return Text(game::backend::StringCipher(config_).EncryptDefault(version_));
-    if (path == PathOf(account::AccountLoginPath)) return Login(target);
-    if (path == PathOf(account::SaveDownloadPath)) return Download(target);
-    if (path == PathOf(account::SaveUploadPath)) return Upload(target);
-    if (path == PathOf(account::EnterPath)) return Enter(target);
+    if (path == PathOf(backend::AccountLoginPath)) return Login(target);
+    if (path == PathOf(backend::SaveDownloadPath)) return Download(target);
+    if (path == PathOf(backend::SaveUploadPath)) return Upload(target);
+    if (path == PathOf(backend::EnterPath)) return Enter(target);
     return std::nullopt;
 }
 
@@ -71,13 +71,13 @@ bool AccountScreenService::Registered(const std::optional<std::string>& name) co
 }
 
 HttpReply AccountScreenService::Login(std::string_view target) {
-    const auto name = Value(target, account::AccountLoginPath, account::AccountPasswordPiece);
-    const auto password = Value(target, account::AccountPasswordPiece, account::IdentityTail);
-    if (!name || !password || !Value(target, account::IdentityTail, {})) return Text(account::BadLoginReply);
+    const auto name = Value(target, backend::AccountLoginPath, backend::AccountPasswordPiece);
+    const auto password = Value(target, backend::AccountPasswordPiece, backend::IdentityTail);
+    if (!name || !password || !Value(target, backend::IdentityTail, {})) return Text(backend::BadLoginReply);
     auto user = store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); }, store::Access::Read);
     if (!user) {
         // The first login registers the name, unless another server did so in the meantime.
-        if (!IsKeptText(*name, 64)) return Text(account::BadLoginReply);
+        if (!IsKeptText(*name, 64)) return Text(backend::BadLoginReply);
         engine::crypto::Bytes salt(kSaltBytes);
         if (!engine::crypto::FillRandom(salt)) throw std::runtime_error("no random bytes");
         const store::ScreenUser made{*name, engine::crypto::Base64Encode(salt),
@@ -87,18 +87,18 @@ HttpReply AccountScreenService::Login(std::string_view target) {
             if (!user) tx.CreateScreenUser(made);
             return !user;
         });
-        if (registered) return Text(account::AccountOkReply);
+        if (registered) return Text(backend::AccountOkReply);
     }
     const auto salt = engine::crypto::Base64Decode(user->salt);
     const auto stored = engine::crypto::Base64Decode(user->hash);
     if (!salt || !stored || stored->size() != kHashBytes) throw std::runtime_error("a broken password row");
     const auto typed = Hash(*password, *salt);
-    return Text(memeql_sec(typed.data(), stored->data(), kHashBytes) ? account::AccountOkReply
-                                                                       : account::WrongPasswordReply);
+    return Text(memeql_sec(typed.data(), stored->data(), kHashBytes) ? backend::AccountOkReply
+                                                                       : backend::WrongPasswordReply);
 }
 
 HttpReply AccountScreenService::Download(std::string_view target) {
-    const auto name = Value(target, account::SaveDownloadPath, account::RandomPiece);
+    const auto name = Value(target, backend::SaveDownloadPath, backend::RandomPiece);
     const auto user = name ? store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); },
                                              store::Access::Read)
                            : std::nullopt;
@@ -108,22 +108,22 @@ HttpReply AccountScreenService::Download(std::string_view target) {
 }
 
 HttpReply AccountScreenService::Upload(std::string_view target) {
-    const auto save = Value(target, account::SaveUploadPath, account::SaveUploadNamePiece);
-    const auto name = Value(target, account::SaveUploadNamePiece, account::RandomPiece);
-    if (!save || !name || !game::backend::ParseLoadoutCache(*save)) return Text(account::BadLoginReply);
+    const auto save = Value(target, backend::SaveUploadPath, backend::SaveUploadNamePiece);
+    const auto name = Value(target, backend::SaveUploadNamePiece, backend::RandomPiece);
+    if (!save || !name || !game::backend::ParseLoadoutCache(*save)) return Text(backend::BadLoginReply);
     const bool known = store_.Transact([&](Transaction& tx) {
         const auto user = tx.FindScreenUser(*name);
         // The upload carries no password: it may give a name its first save, never replace one.
         if (user && user->save.empty()) tx.SetScreenSave(*name, *save);
         return user.has_value();
     });
-    if (!known) return Text(account::AccountUnknownReply);
-    return Text(account::AccountOkReply);
+    if (!known) return Text(backend::AccountUnknownReply);
+    return Text(backend::AccountOkReply);
 }
 
 HttpReply AccountScreenService::Enter(std::string_view target) {
-    return Text(Registered(Value(target, account::EnterPath, account::EnterFlagPiece)) ? account::AccountOkReply
-                                                                                       : account::AccountUnknownReply);
+    return Text(Registered(Value(target, backend::EnterPath, backend::EnterFlagPiece)) ? backend::AccountOkReply
+                                                                                       : backend::AccountUnknownReply);
 }
 
 }  // namespace server

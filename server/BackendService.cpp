@@ -12,7 +12,7 @@
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/net/PercentEncoding.h"
-#include "game/account/Texts.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestKind.h"
 #include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
@@ -130,12 +130,19 @@ std::string_view KindName(std::string_view target) {
           backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
         if (path == PathOf(piece)) return PathOf(piece).substr(1);
     }
-    for (const std::string_view piece : {game::account::AccountVersionPath, game::account::AccountLoginPath,
-                                         game::account::SaveDownloadPath, game::account::SaveUploadPath,
-                                         game::account::EnterPath}) {
+    for (const std::string_view piece : {backend::AccountVersionPath, backend::AccountLoginPath,
+                                         backend::SaveDownloadPath, backend::SaveUploadPath,
+                                         backend::EnterPath}) {
         if (path == PathOf(piece)) return "screen";
     }
     return "other";
+}
+
+// The session check: the account whose key sealed a request, when it is one the request names.
+std::optional<Account> SessionAccount(Transaction& tx, std::string_view key, std::span<const std::string> ids) {
+    auto found = tx.FindBySessionKey(key);
+    if (!found || std::find(ids.begin(), ids.end(), found->objectId) == ids.end()) return std::nullopt;
+    return found;
 }
 
 // 128 random bits.
@@ -263,10 +270,11 @@ HttpReply BackendService::Operation(std::span<const std::string> v) {
     // The version is no secret: answered whatever the session key, so a device whose key this
     // backend no longer knows (its database was reset) can still reach the login.
     if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
-    const auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[1]));
+    std::vector<std::string> ids;
+    if (auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[1]))) ids.push_back(*std::move(objectId));
     const auto account =
-        store_.Transact([&](Transaction& tx) { return tx.FindBySessionKey(*key); }, store::Access::Read);
-    if (!account || objectId != account->objectId) {
+        store_.Transact([&](Transaction& tx) { return SessionAccount(tx, *key, ids); }, store::Access::Read);
+    if (!account) {
         Count("unknown session", "operation");
         return FixedReply(backend::ForcedExitReply);
     }
@@ -433,14 +441,16 @@ HttpReply BackendService::Equipment(std::string_view target, std::span<const std
                 result = "1";
             }
         }
-        const std::string fields[] = {part.name,
-                                      std::to_string(part.level),
-                                      std::string(part.equipped ? backend::OnValue : backend::OffValue),
-                                      next,
-                                      result,
-                                      std::to_string(a.gold),
-                                      std::to_string(a.zuanshi),
-                                      std::to_string(a.jinghe)};
+        namespace f = backend::equipment_field;
+        std::array<std::string, f::Count> fields;
+        fields[f::Name] = part.name;
+        fields[f::Level] = std::to_string(part.level);
+        fields[f::Equipped] = part.equipped ? backend::OnValue : backend::OffValue;
+        fields[f::NextKey] = next;
+        fields[f::Result] = result;
+        fields[f::Gold] = std::to_string(a.gold);
+        fields[f::Zuanshi] = std::to_string(a.zuanshi);
+        fields[f::Jinghe] = std::to_string(a.jinghe);
         return Join(fields, '#');
     });
 }
@@ -490,8 +500,8 @@ HttpReply BackendService::InSession(std::string_view target, const Caller& calle
     const auto kindName = KindName(target);
     const auto address = record ? AddressHash(target) : std::string();
     return store_.Transact([&](Transaction& tx) {
-        const auto found = tx.FindBySessionKey(caller.key);
-        if (!found || std::find(caller.ids.begin(), caller.ids.end(), found->objectId) == caller.ids.end()) {
+        const auto found = SessionAccount(tx, caller.key, caller.ids);
+        if (!found) {
             Count("unknown session", kindName);
             return SessionReply(caller.key, backend::ForcedExitReply);
         }
@@ -556,17 +566,25 @@ std::string BackendService::NewSessionKey(Transaction& tx) const {
 }
 
 std::string BackendService::ProfileText(Transaction& tx, const Account& a, std::string_view nextKey) const {
+    namespace f = backend::profile_field;
     const auto equipped = tx.EquippedParts(a.objectId);
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
+    std::array<std::string, f::Count> fields;
+    for (std::size_t i = 0; i < f::SlotCount; ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
                                      [&](const OwnedPart& p) { return p.category == SlotCategories[i]; });
-        fields.push_back(it == equipped.end() ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
-                                              : it->name + '#' + std::to_string(it->level));
+        fields[f::FirstSlot + i] = it == equipped.end()
+                                       ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
+                                       : it->name + '#' + std::to_string(it->level);
     }
-    fields.emplace_back(nextKey);
-    for (auto n : {a.gold, a.zuanshi, a.jinghe, a.shengjin, a.buff, a.points, a.tili}) fields.push_back(std::to_string(n));
-    fields.push_back(a.text);
+    fields[f::NextKey] = nextKey;
+    fields[f::Gold] = std::to_string(a.gold);
+    fields[f::Zuanshi] = std::to_string(a.zuanshi);
+    fields[f::Jinghe] = std::to_string(a.jinghe);
+    fields[f::Shengjin] = std::to_string(a.shengjin);
+    fields[f::Buff] = std::to_string(a.buff);
+    fields[f::Points] = std::to_string(a.points);
+    fields[f::Stamina] = std::to_string(a.tili);
+    fields[f::Text] = a.text;
     return Join(fields, '&');
 }
 

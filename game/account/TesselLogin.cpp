@@ -10,6 +10,7 @@
 #include "game/backend/AccountValues.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr float kReArmDelay = 3;
 constexpr std::size_t kSessionKeyLength = 8;
 constexpr std::size_t kIdentityCodeLength = 2;
-constexpr std::size_t kLoadoutFields = 5;
+constexpr std::size_t kLoadoutFields = backend::profile_field::NextKey + 1;
 
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
 
@@ -189,7 +190,7 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         const auto fields = backend::SplitFields(*decoded, '&');
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
-        menus::StoreNextKey(fields[4]);
+        menus::StoreNextKey(fields[backend::profile_field::NextKey]);
         menus::ScaneLoadSc::Find().goHome();
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());

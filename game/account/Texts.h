@@ -70,24 +70,6 @@ inline constexpr std::string_view AccountScreenNetworkLog = "account screen: net
 inline constexpr std::string_view AccountScreenEnterLog = "account screen: entering the home scene";
 inline constexpr std::string_view AccountScreenSaveLogPrefix = "account screen: save ";
 
-// The account screen's own protocol: paths and pieces after its base address.
-inline constexpr std::string_view AccountVersionPath = "/screen/version";
-inline constexpr std::string_view AccountLoginPath = "/screen/login?name=";
-inline constexpr std::string_view AccountPasswordPiece = "&password=";
-inline constexpr std::string_view SaveDownloadPath = "/screen/save?name=";
-inline constexpr std::string_view RandomPiece = "&r=";
-inline constexpr std::string_view SaveUploadPath = "/screen/upload?save=";
-inline constexpr std::string_view SaveUploadNamePiece = "&name=";
-inline constexpr std::string_view SaveUploadTailPiece = "&t=";
-inline constexpr std::string_view EnterPath = "/screen/enter?name=";
-inline constexpr std::string_view EnterFlagPiece = "&flag=";
-// Replies of the login and the save upload, compared as they come.
-inline constexpr std::string_view AccountOkReply = "ok";
-inline constexpr std::string_view AccountUnknownReply = "unknown";
-inline constexpr std::string_view WrongPasswordReply = "wrong-password";
-inline constexpr std::string_view AccountLockedReply = "locked";
-inline constexpr std::string_view BadLoginReply = "bad-request";
-
 // The account screen's plain-store keys and values.
 inline constexpr std::string_view AccountScreenVersionKey = "ScreenVersion";
 inline constexpr std::string_view AccountScreenNameKey = "ScreenName";

@@ -1,5 +1,8 @@
 #include "game/backend/Fields.h"
 
+#include "game/backend/BackendError.h"
+#include "game/backend/Texts.h"
+
 namespace game::backend {
 
 std::vector<std::string> SplitFields(std::string_view text, char separator) {
@@ -14,6 +17,13 @@ std::vector<std::string> SplitFields(std::string_view text, char separator) {
         fields.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::vector<std::string> DecodedFields(const BackendReply& reply, char separator, std::size_t minFields) {
+    if (!reply.decoded) throw BackendError("reply does not decode");
+    std::vector<std::string> fields = SplitFields(*reply.decoded, separator);
+    if (fields.size() < minFields) throw BackendError(std::string(TooFewFieldsError));
+    return fields;
 }
 
 }  // namespace game::backend

@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendError.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace game::backend {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> SlotCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
+constexpr std::array<std::string_view, profile_field::SlotCount> SlotCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
                                                          WingmanCategory};
 
 std::optional<std::string> StringMember(const nlohmann::json& object, const char* name) {
@@ -21,10 +22,10 @@ std::optional<std::string> StringMember(const nlohmann::json& object, const char
 }  // namespace
 
 LoadoutSlots LoadoutFromReplyFields(std::span<const std::string> fields) {
-    if (fields.size() < SlotCategories.size()) throw BackendError(std::string(TooFewFieldsError));
+    if (fields.size() < profile_field::FirstSlot + SlotCategories.size()) throw BackendError(std::string(TooFewFieldsError));
     LoadoutSlots slots;
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
-        const std::string_view field = fields[i];
+        const std::string_view field = fields[profile_field::FirstSlot + i];
         const auto mark = field.find('#');
         if (mark == std::string_view::npos) throw BackendError(std::string(NoLevelMarkError));
         slots[i] = MakeLoadoutRecord(field.substr(0, mark), SlotCategories[i], field.substr(mark + 1), OnValue);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace game::backend {
@@ -33,13 +34,13 @@ const std::array<RequestKindInfo, 11> Table{{
     {K::VersionCheckRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
     {K::AnnouncementRequest, C::Fixed, false, std::nullopt, OperationPieces, 4},
     {K::UnlockGateRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
-    {K::ProfileRequest, C::Session, true, NextKeyField{'&', 4}, ProfilePieces, 3},
-    {K::LoadoutDownloadRequest, C::Session, false, NextKeyField{'&', 4}, ProfilePieces, 3},
-    {K::SettlementReportRequest, C::Session, false, NextKeyField{'&', 4}, SettlementPieces, 7},
-    {K::AchievementRequest, C::Session, false, NextKeyField{'&', 0}, AchievementPieces, 7},
-    {K::ShopRequest, C::Session, false, NextKeyField{'&', 0}, ShopPieces, 7},
+    {K::ProfileRequest, C::Session, true, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
+    {K::LoadoutDownloadRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
+    {K::SettlementReportRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, SettlementPieces, 7},
+    {K::AchievementRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, AchievementPieces, 7},
+    {K::ShopRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, ShopPieces, 7},
     {K::GiftCodeRequest, C::Session, false, std::nullopt, GiftPieces, 5},
-    {K::EquipmentRequest, C::Session, true, NextKeyField{'#', 3}, EquipmentPieces, 7},
+    {K::EquipmentRequest, C::Session, true, NextKeyField{'#', equipment_field::NextKey}, EquipmentPieces, 7},
 }};
 
 }  // namespace

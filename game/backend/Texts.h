@@ -132,6 +132,24 @@ inline constexpr std::string_view AccountObjectIdMember = "objectId";
 inline constexpr std::string_view AccountErrorCodeMember = "code";
 inline constexpr std::string_view AccountErrorMessageMember = "message";
 
+// The account screen's own protocol: paths and pieces after its base address.
+inline constexpr std::string_view AccountVersionPath = "/screen/version";
+inline constexpr std::string_view AccountLoginPath = "/screen/login?name=";
+inline constexpr std::string_view AccountPasswordPiece = "&password=";
+inline constexpr std::string_view SaveDownloadPath = "/screen/save?name=";
+inline constexpr std::string_view RandomPiece = "&r=";
+inline constexpr std::string_view SaveUploadPath = "/screen/upload?save=";
+inline constexpr std::string_view SaveUploadNamePiece = "&name=";
+inline constexpr std::string_view SaveUploadTailPiece = "&t=";
+inline constexpr std::string_view EnterPath = "/screen/enter?name=";
+inline constexpr std::string_view EnterFlagPiece = "&flag=";
+// Replies of the login and the save upload, compared as they come.
+inline constexpr std::string_view AccountOkReply = "ok";
+inline constexpr std::string_view AccountUnknownReply = "unknown";
+inline constexpr std::string_view WrongPasswordReply = "wrong-password";
+inline constexpr std::string_view AccountLockedReply = "locked";
+inline constexpr std::string_view BadLoginReply = "bad-request";
+
 // Settings (engine::Settings keys) shared by the client and the backend.
 inline constexpr std::string_view ServerBaseSetting = "serverBase";
 inline constexpr std::string_view DefaultKeySetting = "cipherKey";

@@ -22,6 +22,7 @@
 #include "game/backend/BackendError.h"
 #include "game/backend/CipherConfig.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
@@ -42,9 +43,9 @@ using menus::Values;
 
 namespace {
 
-constexpr std::size_t kProfileFields = 11;
-constexpr std::size_t kNextKeyField = 4;
-constexpr std::size_t kBuffField = 9;
+namespace profile_field = backend::profile_field;
+// The battle reads the profile up to the points.
+constexpr std::size_t kProfileFields = profile_field::Points + 1;
 constexpr int kFrameRateCap = 300;
 constexpr float kStep = 0.02f;
 constexpr float kGlideStep = 0.06f;
@@ -88,17 +89,15 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-        if (fields.size() < kProfileFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kProfileFields);
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
         for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
-        RequireWhole(fields[5]);
-        RequireWhole(fields[6]);
-        const int buff = RequireWhole(fields[kBuffField]);
+        RequireWhole(fields[profile_field::Gold]);
+        RequireWhole(fields[profile_field::Zuanshi]);
+        const int buff = RequireWhole(fields[profile_field::Buff]);
         values.WriteLoadoutCache(slots);
-        menus::StoreNextKey(fields[kNextKeyField]);
+        menus::StoreNextKey(fields[profile_field::NextKey]);
         switch (buff) {
             case 1: battle->AllDep += 0.08f; break;
             case 2: battle->EnemyDep -= 0.2f; break;

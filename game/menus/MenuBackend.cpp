@@ -43,6 +43,15 @@ engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandl
     return backend::RequestRoutine(Http(), Cipher(), std::move(request), std::move(handlers));
 }
 
+void StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers) {
+    try {
+        const backend::CipherConfig config = Cipher();
+        owner.StartCoroutine(SendRequest(build(config, Values().Inputs(config)), std::move(handlers)));
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
+    }
+}
+
 void StoreNextKey(std::string_view key) {
     try {
         Values().StoreNextSessionKey(Cipher(), key);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Require.h"
 #include "engine/core/Routine.h"
@@ -13,6 +15,7 @@
 #include "game/backend/BackendRequest.h"
 #include "game/backend/CipherConfig.h"
 #include "game/backend/ReplyHandlers.h"
+#include "game/backend/RequestInputs.h"
 
 // What every screen that talks to the backend shares: the engine's HTTP client, the configured
 // cipher texts, the stored account values, and the popups that replies open.
@@ -25,6 +28,11 @@ backend::AccountValues Values();
 
 // The shared request routine over the engine's client with the configured cipher.
 engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers);
+
+// A menu's send: builds its request from the configured cipher and the stored inputs and starts
+// the shared routine on `owner`. A request that cannot be built is not sent (one log line).
+using BuildRequest = std::function<backend::BackendRequest(const backend::CipherConfig&, const backend::RequestInputs&)>;
+void StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers);
 
 // Stores a reply's next session key. A key that is not 8 bytes, which no request could be
 // sealed with, keeps the stored one and writes one line (NextKeyKeptLog): the reply goes on.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "game/backend/ReplyFields.h"
 #include "game/battle/Texts.h"
 #include "game/menus/MenuBackend.h"
 #include "game/screens/ProfileRequest.h"
@@ -15,8 +16,9 @@
 namespace game::menus {
 
 namespace {
-constexpr std::size_t kWarehouseFields = 11;
-constexpr std::size_t kNextKeyField = 4;
+namespace profile_field = backend::profile_field;
+// The warehouse shows the balances up to the points.
+constexpr std::size_t kWarehouseFields = profile_field::Points + 1;
 constexpr int kFrameRateCap = 300;
 }  // namespace
 
@@ -35,14 +37,14 @@ void ControlAll_CangkuShow::RequestProfile() {
 void ControlAll_CangkuShow::WarehouseProfileReply(const backend::BackendReply& reply) {
     try {
         const std::vector<std::string> fields = OpenProfileReply(reply, kWarehouseFields).fields;
-        Gold_Show->text = fields[5];
-        Zuanshi_Show->text = fields[6];
-        jinghe_Show->text = fields[7];
-        shengjin_Show->text = fields[8];
-        svip_show = RequireWhole(fields[8]);
-        save_show = RequireWhole(fields[9]);
-        points_show = RequireWhole(fields[10]);
-        StoreNextKey(fields[kNextKeyField]);
+        Gold_Show->text = fields[profile_field::Gold];
+        Zuanshi_Show->text = fields[profile_field::Zuanshi];
+        jinghe_Show->text = fields[profile_field::Jinghe];
+        shengjin_Show->text = fields[profile_field::Shengjin];
+        svip_show = RequireWhole(fields[profile_field::Shengjin]);
+        save_show = RequireWhole(fields[profile_field::Buff]);
+        points_show = RequireWhole(fields[profile_field::Points]);
+        StoreNextKey(fields[profile_field::NextKey]);
         ShowTotems(save_show, {battle::TotemBadgeName});
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string(ReplyErrorLogPrefix) + e.what());

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "game/backend/ReplyFields.h"
 #include "game/battle/ControlAll.h"
 #include "game/battle/Texts.h"
 #include "game/menus/LoadoutTemplates.h"
@@ -20,10 +21,8 @@ namespace game::menus {
 
 namespace {
 
-constexpr std::size_t kHomeFields = 13;
-constexpr std::size_t kNextKeyField = 4;
-constexpr std::size_t kStaminaField = 11;
-constexpr std::size_t kTextField = 12;
+namespace profile_field = backend::profile_field;
+
 constexpr float kPreviewDelay = 0.1f;
 constexpr int kFrameRateCap = 300;
 
@@ -54,11 +53,11 @@ void ControlAll_HomeShow::RequestProfile() {
 
 void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
     try {
-        const auto [fields, slots] = OpenProfileReply(reply, kHomeFields);
-        ShowStaminaBar(fields[kStaminaField]);
-        ComponentOn<engine::Text>(HomeTextName).text = fields[kTextField];
-        Tili->text = fields[kStaminaField];
-        if (TiliShow) TiliShow->text = fields[kStaminaField];
+        const auto [fields, slots] = OpenProfileReply(reply, profile_field::Count);
+        ShowStaminaBar(fields[profile_field::Stamina]);
+        ComponentOn<engine::Text>(HomeTextName).text = fields[profile_field::Text];
+        Tili->text = fields[profile_field::Stamina];
+        if (TiliShow) TiliShow->text = fields[profile_field::Stamina];
 
         const std::array<engine::ObjectRef<engine::Text>*, 4> labels{&plane_name, &hudun_name, &fuwuqi_name,
                                                                      &liaoji_name};
@@ -76,16 +75,16 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
         const std::array<engine::ObjectRef<engine::Text>*, 4> shown{&Gold_Show, &Zuanshi_Show, &jinghe_Show,
                                                                     &shengjin_Show};
         for (std::size_t i = 0; i < currencies.size(); ++i) {
-            *currencies[i] = RequireWhole(fields[5 + i]);
-            (*shown[i])->text = fields[5 + i];
+            *currencies[i] = RequireWhole(fields[profile_field::Gold + i]);
+            (*shown[i])->text = fields[profile_field::Gold + i];
         }
-        svip_show = RequireWhole(fields[8]);
-        save_show = RequireWhole(fields[9]);
-        points_show = RequireWhole(fields[10]);
+        svip_show = RequireWhole(fields[profile_field::Shengjin]);
+        save_show = RequireWhole(fields[profile_field::Buff]);
+        points_show = RequireWhole(fields[profile_field::Points]);
 
         backend::AccountValues values = Values();
         values.WriteLoadoutCache(slots);
-        StoreNextKey(fields[kNextKeyField]);
+        StoreNextKey(fields[profile_field::NextKey]);
         // The key is stored before the badges: a scene without one must not keep a key the
         // backend has already replaced.
         ShowTotems(save_show, {battle::TotemBadgeName, HomeTotemBadgeName});

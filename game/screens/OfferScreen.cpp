@@ -8,6 +8,7 @@
 #include "engine/core/Require.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
 #include "game/screens/ControlAll_HomeShow.h"
@@ -17,6 +18,8 @@
 namespace game::menus {
 
 namespace {
+
+namespace offer_field = backend::offer_field;
 constexpr std::size_t kOfferParts = 4;
 }  // namespace
 
@@ -40,18 +43,16 @@ void OfferScreen::Claim(std::string_view index) {
 
 void OfferScreen::GetLevel() {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
-                                           backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
-                                           backend::SealPlainValue(config, in.session, DuixingIndex)};
-        StartCoroutine(SendRequest(backend::MakeSessionRequest(kind_, config, in, own),
-                                   {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
-                                    .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
+                                               backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
+                                               backend::SealPlainValue(config, in.session, DuixingIndex)};
+            return backend::MakeSessionRequest(kind_, config, in, own);
+        },
+        {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
+         .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }});
 }
 
 void OfferScreen::ShowMessage(std::string_view text) {
@@ -83,23 +84,21 @@ void OfferScreen::NoteClaim(std::string_view result) {
 void OfferScreen::OfferReply(const backend::BackendReply& reply) {
     try {
         Values().DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
         // Counted before the key is taken: a refusal or a short reply must not replace the
         // session value with something no later request can use.
-        const std::size_t needed = TYPE_NAME == ListOp ? entries_ + 1 : 2;
-        if (fields.size() < needed) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        StoreNextKey(fields[0]);
+        const std::size_t needed = TYPE_NAME == ListOp ? entries_ + offer_field::FirstEntry : offer_field::Result + 1;
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', needed);
+        StoreNextKey(fields[offer_field::NextKey]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
-                const std::vector<std::string> parts = backend::SplitFields(fields[i + 1], '#');
+                const std::vector<std::string> parts = backend::SplitFields(fields[offer_field::FirstEntry + i], '#');
                 if (parts.size() < kOfferParts) throw backend::BackendError(std::string(backend::TooFewFieldsError));
                 engine::Require<OfferEntry>(Entry(i), "offer entry").SetEntry(parts[0], parts[1], parts[2], parts[3]);
             }
             if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
         } else if (TYPE_NAME == ClaimOp) {
-            NoteClaim(fields[1]);
-            ClaimResult(fields[1]);
+            NoteClaim(fields[offer_field::Result]);
+            ClaimResult(fields[offer_field::Result]);
         }
     } catch (const std::exception&) {
         engine::Debug::LogWarning(OfferReplyErrorLog);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/menus/MenuBackend.h"
@@ -14,22 +13,15 @@ namespace game::menus {
 
 void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backend::BackendReply&)> onReply) {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
-        owner.StartCoroutine(SendRequest(std::move(request), {.onReply = std::move(onReply),
-                                                               .onNetworkError = [](std::string_view) { ShowNetworkError(); },
-                                                               .onForcedExit = [] { ShowForcedExit(); }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(owner, backend::MakeProfileRequest,
+                 {.onReply = std::move(onReply),
+                  .onNetworkError = [](std::string_view) { ShowNetworkError(); },
+                  .onForcedExit = [] { ShowForcedExit(); }});
 }
 
 ProfileFields OpenProfileReply(const backend::BackendReply& reply, std::size_t minFields) {
     Values().DeleteLoadoutCache();
-    if (!reply.decoded) throw backend::BackendError("reply does not decode");
-    std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-    if (fields.size() < minFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+    std::vector<std::string> fields = backend::DecodedFields(reply, '&', minFields);
     backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
     return ProfileFields{std::move(fields), std::move(slots)};
 }

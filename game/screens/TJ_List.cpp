@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr float kEquipReArm = 5;
 constexpr float kUpgradeReArm = 1;
-constexpr std::size_t kCardFields = 4;
+namespace card = backend::equipment_field;
+// A query or an equip reads the card up to the next key; an upgrade also its result.
+constexpr std::size_t kCardFields = card::NextKey + 1;
 
 // The balances an upgrade reply carries: the label each is shown in and its field.
 struct BalanceField {
@@ -33,7 +36,7 @@ struct BalanceField {
     std::size_t field;
 };
 constexpr BalanceField kBalances[] = {
-    {GoldPrice, BalanceLabelA, 5}, {ZuanshiPrice, BalanceLabelB, 6}, {JinghePrice, BalanceLabelC, 7}};
+    {GoldPrice, BalanceLabelA, card::Gold}, {ZuanshiPrice, BalanceLabelB, card::Zuanshi}, {JinghePrice, BalanceLabelC, card::Jinghe}};
 
 const BalanceField* BalanceOf(std::string_view currency) {
     for (const BalanceField& b : kBalances)
@@ -108,61 +111,55 @@ void TJ_List::NoteUpgrade() {
 void TJ_List::NoteUpgradeReply(const std::vector<std::string>& fields) {
     if (upgrades_.empty() || !upgrades_.back().result.empty()) return;
     UpgradeRecord& r = upgrades_.back();
-    r.result = fields.size() > 4 ? fields[4] : std::string();
+    r.result = fields.size() > card::Result ? fields[card::Result] : std::string();
     if (const BalanceField* balance = BalanceOf(r.currency); balance && fields.size() > balance->field)
         r.after = fields[balance->field];
 }
 
 void TJ_List::Send(std::string_view act) {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        actionParam = backend::SealPlainValue(config, in.session, act);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
-                                           backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
-                                           backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
-        backend::BackendRequest request = backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
-        StartCoroutine(SendRequest(
-            std::move(request),
-            {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
-             .onNetworkError =
-                 [this, sent = std::string(act)](std::string_view) {
-                     if (sent == QueryAction) Wait(true, NoReplyText);
-                 },
-             .onForcedExit = [] { ShowForcedExit(); },
-             .replyAfterForcedExit = true}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this, act](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            actionParam = backend::SealPlainValue(config, in.session, act);
+            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
+                                               backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
+                                               backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
+            return backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
+        },
+        {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
+         .onNetworkError =
+             [this, sent = std::string(act)](std::string_view) {
+                 if (sent == QueryAction) Wait(true, NoReplyText);
+             },
+         .onForcedExit = [] { ShowForcedExit(); },
+         .replyAfterForcedExit = true});
 }
 
 void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::string& act) {
     try {
         Values().DeleteLoadoutCache();
         if (act == QueryAction) Wait(true, NoReplyText);  // unless the reply reads
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
-        if (fields.size() < kCardFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        Level_Show->text = fields[1];
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '#', kCardFields);
+        Level_Show->text = fields[card::Level];
         if (act == QueryAction) Wait(false, {});
         if (act == UpgradeAction) NoteUpgradeReply(fields);
-        if (act != QueryAction) StoreNextKey(fields[3]);
+        if (act != QueryAction) StoreNextKey(fields[card::NextKey]);
         if (act == EquipAction || act == QueryAction) {
-            equipment->transform().SetLocalScale(fields[2] == OnValue ? shownScale : hiddenScale);
-            suoding->transform().SetLocalScale(RequireWhole(fields[1]) <= 0 ? shownScale : hiddenScale);
+            equipment->transform().SetLocalScale(fields[card::Equipped] == OnValue ? shownScale : hiddenScale);
+            suoding->transform().SetLocalScale(RequireWhole(fields[card::Level]) <= 0 ? shownScale : hiddenScale);
             replied_ = true;
         }
-        if (act == EquipAction && fields[2] == OnValue) TakeOffOthers();
+        if (act == EquipAction && fields[card::Equipped] == OnValue) TakeOffOthers();
         if (act != UpgradeAction) return;
-        if (fields.size() < 5) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        engine::Debug::Log(std::string(UpgradeResultLog) + fields[4]);
-        switch (backend::UpgradeResultOf(RequireWhole(fields[4]))) {
+        if (fields.size() <= card::Result) throw backend::BackendError(std::string(backend::TooFewFieldsError));
+        engine::Debug::Log(std::string(UpgradeResultLog) + fields[card::Result]);
+        switch (backend::UpgradeResultOf(RequireWhole(fields[card::Result]))) {
             case backend::UpgradeResult::Upgraded:
                 try {
-                    ComponentOn<engine::Text>(BalanceLabelA).text = fields.at(5);
-                    ComponentOn<engine::Text>(BalanceLabelB).text = fields.at(6);
-                    ComponentOn<engine::Text>(BalanceLabelC).text = fields.at(7);
+                    ComponentOn<engine::Text>(BalanceLabelA).text = fields.at(card::Gold);
+                    ComponentOn<engine::Text>(BalanceLabelB).text = fields.at(card::Zuanshi);
+                    ComponentOn<engine::Text>(BalanceLabelC).text = fields.at(card::Jinghe);
                 } catch (const std::exception&) {
                     // The balances are a courtesy; the message still tells the result.
                     engine::Swallowed();

@@ -15,8 +15,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DeviceStores.h"
-#include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/ValueForms.h"
@@ -29,8 +29,8 @@ namespace {
 
 constexpr float kConvertDelay = 0.5f;
 constexpr std::int64_t kBonusPoints = 133;
-constexpr std::size_t kSettlementFields = 5;
-constexpr std::size_t kNextKeyField = 4;
+// Only the next key is read of the settlement's profile reply.
+constexpr std::size_t kSettlementFields = backend::profile_field::NextKey + 1;
 constexpr int kErrorRepeats = 4;
 constexpr int kAmountLogs = 3;
 
@@ -94,10 +94,8 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
 bool getGold::Booked(const backend::BackendReply& reply) const {
     try {
         Values().DeleteLoadoutCache();
-        if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '&');
-        if (fields.size() < kSettlementFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-        StoreNextKey(fields[kNextKeyField]);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kSettlementFields);
+        StoreNextKey(fields[backend::profile_field::NextKey]);
         return true;
     } catch (const std::exception&) {
         for (int i = 0; i < kErrorRepeats; ++i) engine::Debug::LogWarning(SettlementErrorLog);

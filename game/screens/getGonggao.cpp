@@ -32,15 +32,13 @@ void getGonggao::GetLevel() {
         store.SetString(AnnouncementShownKey, ShownValue);
         return;
     }
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        StartCoroutine(SendRequest(backend::MakeOperationRequest(backend::RequestKind::AnnouncementRequest, config, in,
-                                                                 Caozuo, in.storedId, in.storedName),
-                                   {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            return backend::MakeOperationRequest(backend::RequestKind::AnnouncementRequest, config, in, Caozuo,
+                                                 in.storedId, in.storedName);
+        },
+        {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }});
 }
 
 bool getGonggao::ShowTexts(std::string_view joined) {

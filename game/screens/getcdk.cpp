@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/backend/BackendError.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Fields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
@@ -22,8 +23,8 @@ namespace game::menus {
 namespace {
 constexpr std::size_t kMinCode = 6;
 constexpr std::size_t kMaxCode = 8;
-constexpr std::size_t kResultField = 1;
-constexpr std::size_t kGrantFields = 4;
+constexpr std::size_t kResultField = backend::gift_field::Result;
+constexpr std::size_t kGrantFields = backend::gift_field::Count;
 }  // namespace
 
 void getcdk::ClickCDK() {
@@ -36,20 +37,18 @@ void getcdk::ClickCDK() {
 
 void getcdk::SendGiftCode() {
     Values().DeleteLoadoutCache();
-    try {
-        const backend::CipherConfig config = Cipher();
-        const backend::RequestInputs in = Values().Inputs(config);
-        const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
-        const std::vector<std::string> own{sealed, sealed};
-        StartCoroutine(SendRequest(backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own),
-                                   {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
-                                    .onNetworkError = [this](std::string_view) {
-                                        Say(RequestFailedText);
-                                        input->text = std::string(backend::EmptyText);
-                                    }}));
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
-    }
+    StartRequest(
+        *this,
+        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
+            const std::vector<std::string> own{sealed, sealed};
+            return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
+        },
+        {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
+         .onNetworkError = [this](std::string_view) {
+             Say(RequestFailedText);
+             input->text = std::string(backend::EmptyText);
+         }});
 }
 
 void getcdk::GiftReply(const backend::BackendReply& reply) {
@@ -65,10 +64,10 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
             Say(GiftInvalidText);
         } else if (result == backend::ReplyResult::Granted) {
             if (fields.size() < kGrantFields) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-            answers_.push_back({code, fields[2], {}});
-            engine::Debug::Log(std::string(GiftItemLog) + fields[2]);
-            engine::Debug::Log(std::string(GiftKindLog) + fields[3]);
-            ShowGiftReward(fields[2], fields[3]);
+            answers_.push_back({code, fields[backend::gift_field::Item], {}});
+            engine::Debug::Log(std::string(GiftItemLog) + fields[backend::gift_field::Item]);
+            engine::Debug::Log(std::string(GiftKindLog) + fields[backend::gift_field::Kind]);
+            ShowGiftReward(fields[backend::gift_field::Item], fields[backend::gift_field::Kind]);
             answers_.back().name = ShowName->text;
         } else {
             Say(code);

@@ -12,6 +12,7 @@
 
 #include "game/backend/Fields.h"
 #include "game/backend/ReplyDecoding.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
@@ -59,6 +60,34 @@ TEST_P(BackendServiceTest, FirstIdentityCreatesTheAccountWithTheDefaultProfile) 
     EXPECT_EQ(fields[9], "0");
     EXPECT_EQ(fields[11], "50");
     EXPECT_EQ(fields[12], "Good luck, pilot");
+}
+
+// The screens read the profile by the named positions: each must hold what the server wrote there.
+TEST_P(BackendServiceTest, TheProfileFieldsSitWhereTheScreensReadThem) {
+    namespace f = backend::profile_field;
+    LoggedIn();
+    Account a = Stored();
+    a.gold = 11;
+    a.zuanshi = 12;
+    a.jinghe = 13;
+    a.shengjin = 14;
+    a.buff = 2;
+    a.points = 16;
+    a.text = "hello";
+    store->Transact([&](store::Transaction& tx) { tx.SaveAccount(a); });
+    const auto fields = Profile();
+    ASSERT_EQ(fields.size(), f::Count);
+    EXPECT_EQ(fields[f::FirstSlot], "lttj5#1");
+    EXPECT_EQ(fields[f::FirstSlot + f::SlotCount - 1], "xhdd5#1");
+    EXPECT_EQ(fields[f::NextKey].size(), 8u);
+    EXPECT_EQ(fields[f::Gold], "11");
+    EXPECT_EQ(fields[f::Zuanshi], "12");
+    EXPECT_EQ(fields[f::Jinghe], "13");
+    EXPECT_EQ(fields[f::Shengjin], "14");
+    EXPECT_EQ(fields[f::Buff], "2");
+    EXPECT_EQ(fields[f::Points], "16");
+    EXPECT_EQ(fields[f::Stamina], std::to_string(Stored().tili));
+    EXPECT_EQ(fields[f::Text], "hello");
 }
 
 TEST_P(BackendServiceTest, LoadoutDownloadAnswersLikeTheProfile) {
