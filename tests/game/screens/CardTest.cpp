@@ -110,6 +110,7 @@ TEST_F(Card, TheKeyRotatesOnlyForEquipAndUpgrade) {
         }
         const int sent = backend.Hits("equipment");
         Pump([&] { return backend.Hits("equipment") > sent; });
+        ASSERT_TRUE(Settle());
         Seconds(0.5f);
         EXPECT_EQ(StoredKey(), c.rotates ? kNextKey : kSessionKey);
     }
@@ -128,6 +129,7 @@ TEST_F(Card, AQueryReplyArrivingAfterEquipIsStillTakenForAQuery) {
     card->Equip();
     EXPECT_EQ(card->action, EquipAction);
     ASSERT_TRUE(Pump([&] { return backend.Hits("equipment") >= kParts; }));
+    ASSERT_TRUE(Settle());
     Seconds(0.5f);
     EXPECT_TRUE(card->equipment->transform().localScale().x == 1);
     EXPECT_EQ(StoredKey(), kSessionKey) << "query replies hand over no key, whatever was tapped since";
@@ -264,6 +266,7 @@ TEST_F(Gate, OnlyAnOpenOrClosedAnswerIsCachedAndEveryStartAsksAgain) {
         const int asked = backend.Hits("operation");
         Open();
         ASSERT_TRUE(Pump([&] { return backend.Hits("operation") > asked; }));
+        ASSERT_TRUE(Settle());
         Seconds(0.3f);
         EXPECT_EQ(Locked(), c.locked);
         const auto cached = store().Find("OtherItemsGate");

@@ -49,6 +49,8 @@ struct Offers : testing::ScreensWorld {
     // Sends and waits for the answer: the message changes or the backend logs its line.
     void Await(const std::string& path, int hits) {
         ASSERT_TRUE(Pump([&] { return backend.Hits(path) >= hits; }));
+        // The server has the request; its reply may still be on the way on a loaded machine.
+        ASSERT_TRUE(Settle());
         Step(20);
     }
     void Message(const std::string& text) { e().Find(kMessage)->GetComponent<engine::Text>()->text = text; }
