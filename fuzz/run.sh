@@ -16,6 +16,7 @@ log=${FUZZ_LOG:-$build/fuzz.log}
 read -r -a targets <<< "${FUZZ_TARGETS:-reply_decoding loadout_cache scene_building data_files input_scripts settings account_reply screen_replies}"
 # -fno-sanitize=function: clang 14 cannot compile coroutines with it alongside coverage.
 if ! { cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
          -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" &&
        cmake --build "$build" ${FUZZ_JOBS:+-j "$FUZZ_JOBS"} --target "${targets[@]/#/fuzz_}"; } >>"$log" 2>&1; then
   echo "fuzz: the build failed; see $log" >&2
