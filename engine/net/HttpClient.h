@@ -15,8 +15,11 @@ namespace engine {
 // The URL goes out exactly as given (no re-encoding, no dot-segment removal); http and https
 // only, redirects are not followed, TLS peers are verified. Time limits come from the
 // settings `httpConnectTimeoutMs` and `httpTimeoutMs`; a reply body longer than the setting
-// `httpMaxReplyBytes` ends its call as a network error (status 0). Nothing here logs a URL: the
-// first transfer to an address that gets no reply warns once with its scheme, host and port only.
+// `httpMaxReplyBytes` ends its call as a network error (status 0). At most kMaxHostConnections
+// connections go to one host at once; later calls wait their turn, as a browser's do, since a
+// small server's listen backlog drops the connects past it and each comes again only a second or
+// more later. Nothing here logs a URL: the first transfer to an address that gets no reply warns
+// once with its scheme, host and port only.
 class HttpClient {
 public:
     explicit HttpClient(const Settings& s);
@@ -35,6 +38,7 @@ public:
     static constexpr int kDefaultConnectTimeoutMs = 10000;
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kDefaultMaxReplyBytes = 8 * 1024 * 1024;
+    static constexpr long kMaxHostConnections = 6;
 
 private:
     std::shared_ptr<HttpCall> Begin(std::string url);

@@ -98,6 +98,16 @@ TEST_F(HttpAgainstLoopback, ManyCallsAreInFlightAtOnce) {
     EXPECT_EQ(client.inFlight(), 0u);
 }
 
+// A screen asks for dozens of things at once: one host gets a few connections at a time, so a
+// server with a small listen backlog drops none of their connects, and every call gets its reply.
+TEST_F(HttpAgainstLoopback, OneHostGetsAFewConnectionsAtATimeAndEveryCallItsReply) {
+    std::vector<std::shared_ptr<const HttpCall>> calls;
+    for (int i = 0; i < 30; ++i) calls.push_back(client.Start(server.Url("/held")));
+    PollUntilDone(client, calls);
+    for (const auto& c : calls) EXPECT_EQ(c->result().body, "held");
+    EXPECT_LE(server.mostHeld(), HttpClient::kMaxHostConnections);
+}
+
 // A reply past the size limit ends as a network error, whether its length was declared or it
 // streams without end; one within the limit arrives whole.
 TEST(HttpClient, AReplyPastTheSizeLimitIsANetworkFailure) {

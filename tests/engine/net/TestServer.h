@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -41,6 +42,19 @@ public:
             const bool all = changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrived_ >= kTogether; });
             res.set_content(all ? "together" : "alone", "text/plain");
         });
+        // Holds each request a moment, counting how many it holds at once.
+        server_.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex_);
+                mostHeld_ = std::max(mostHeld_, ++held_);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            {
+                std::lock_guard lock(mutex_);
+                --held_;
+            }
+            res.set_content("held", "text/plain");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         // Bound and listening already: connections wait in the backlog until the thread accepts.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -52,6 +66,10 @@ public:
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
+    int mostHeld() {
+        std::lock_guard lock(mutex_);
+        return mostHeld_;
+    }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     static const std::string& LargeBody() {
@@ -70,6 +88,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int arrived_ = 0;
+    int held_ = 0;
+    int mostHeld_ = 0;
 };
 
 }  // namespace engine::testutil
