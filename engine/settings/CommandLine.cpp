@@ -14,20 +14,20 @@ std::optional<CommandLine> CommandLine::Read(std::span<const std::string_view> a
             line.help = true;
             continue;
         }
-        const auto spec = std::find_if(known.begin(), known.end(), [&](const FlagSpec& f) { return f.name == a; });
-        if (spec == known.end()) {
+        const auto flag = std::find_if(known.begin(), known.end(), [&](const FlagSpec& f) { return f.name == a; });
+        if (flag == known.end()) {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }
-        if (!spec->takesValue) {
-            line.flags.push_back({spec->name, {}});
+        if (!flag->takesValue) {
+            line.flags.push_back({flag->name, {}});
             continue;
         }
         if (i + 1 >= args.size()) {
             error = std::string(a) + " needs a value";
             return std::nullopt;
         }
-        line.flags.push_back({spec->name, args[++i]});
+        line.flags.push_back({flag->name, args[++i]});
     }
     return line;
 }
