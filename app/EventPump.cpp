@@ -74,9 +74,7 @@ void PumpEvents(const engine::WindowOutput& window, Gamepads& pads) {
     while (SDL_PollEvent(&ev)) {
         if (pads.Handle(ev, input)) continue;
         switch (ev.type) {
-            case SDL_QUIT:
-                engine::Application::Quit();
-                break;
+            case SDL_QUIT: engine::Application::Quit(); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int b = ButtonIndex(ev.button.button);
@@ -100,9 +98,7 @@ void PumpEvents(const engine::WindowOutput& window, Gamepads& pads) {
                 input.PushWheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
                 break;
             }
-            case SDL_TEXTINPUT:
-                input.PushText(ev.text.text);
-                break;
+            case SDL_TEXTINPUT: input.PushText(ev.text.text); break;
             case SDL_WINDOWEVENT:
                 // Keys and buttons let go of elsewhere never come back up here.
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseFocus();
@@ -118,8 +114,7 @@ void PumpEvents(const engine::WindowOutput& window, Gamepads& pads) {
                 else if (key == engine::KeyCode::Return && !(ev.key.keysym.mod & KMOD_ALT)) input.PushText("\n");
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     pads.Flush(input);

@@ -15,12 +15,12 @@
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/FailureNotice.h"
 #include "game/menus/MenusTypes.h"
-#include "game/screens/ScreenTypes.h"
 #include "game/modules/ModuleReport.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneReport.h"
 #include "game/planes/PlaneTypes.h"
 #include "game/samples/SampleTypes.h"
+#include "game/screens/ScreenTypes.h"
 
 namespace app {
 

@@ -53,9 +53,9 @@ const char* Usage() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     static constexpr engine::FlagSpec kFlags[] = {
-        {"--verbose"},       {"--headless"},      {"--window"},          {"--scene", true},
-        {"--seconds", true}, {"--seed", true},    {"--every", true},     {"--report", true},
-        {"--script", true},  {"--record", true},  {"--capture", true},
+        {"--verbose"},       {"--headless"},     {"--window"},        {"--scene", true},
+        {"--seconds", true}, {"--seed", true},   {"--every", true},   {"--report", true},
+        {"--script", true},  {"--record", true}, {"--capture", true},
     };
     const std::vector<std::string_view> views(args.begin(), args.end());
     const auto line = engine::CommandLine::Read(views, kFlags, error);

@@ -40,13 +40,14 @@ engine::WindowSettings LoadWindowSettings(const std::filesystem::path& file, eng
         if (!j.is_object()) throw std::runtime_error("not an object");
         const auto full = j.find("fullscreen");
         if (full == j.end() || !full->is_boolean()) throw std::runtime_error("no fullscreen flag");
-        settings.placement = engine::WindowPlacement{Whole(j, "x", -kLargestSide, kLargestSide),
-                                                     Whole(j, "y", -kLargestSide, kLargestSide),
-                                                     Whole(j, "width", 1, kLargestSide), Whole(j, "height", 1, kLargestSide)};
+        settings.placement = engine::WindowPlacement{
+            Whole(j, "x", -kLargestSide, kLargestSide), Whole(j, "y", -kLargestSide, kLargestSide),
+            Whole(j, "width", 1, kLargestSide), Whole(j, "height", 1, kLargestSide)};
         settings.fullscreen = full->get<bool>();
     } catch (const std::exception& e) {
         // The parser's messages name a byte, never the text.
-        log.Write(std::string(texts::kWindowStateUnreadable) + " " + file.string() + ": " + e.what(), engine::LogLevel::Warning);
+        log.Write(std::string(texts::kWindowStateUnreadable) + " " + file.string() + ": " + e.what(),
+                  engine::LogLevel::Warning);
         return engine::WindowSettings{};
     }
     return settings;
@@ -54,7 +55,8 @@ engine::WindowSettings LoadWindowSettings(const std::filesystem::path& file, eng
 
 void SaveWindowSettings(const std::filesystem::path& file, const engine::WindowOutput& window, engine::Log& log) {
     const engine::WindowPlacement p = window.windowedPlacement();
-    const nlohmann::json j = {{"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}, {"fullscreen", window.fullscreen()}};
+    const nlohmann::json j = {
+        {"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}, {"fullscreen", window.fullscreen()}};
     std::filesystem::path fresh = file;
     fresh += ".new";
     std::error_code ec;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +35,8 @@
 #include "engine/store/StoreDirectory.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/UiTypes.h"
-#include "game/screens/ScreenReport.h"
 #include "game/menus/Texts.h"
+#include "game/screens/ScreenReport.h"
 
 namespace {
 

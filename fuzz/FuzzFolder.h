@@ -14,7 +14,8 @@ class FuzzFolder {
 public:
     explicit FuzzFolder(std::string_view label) {
         const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
         std::string pattern = (base / ("lanewing-fuzz-" + std::string(label) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }

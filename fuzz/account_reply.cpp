@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* field : {"nickname", "avatar", "objectId", ""}) {
             try {
                 (void)r.user->Field(field);
-            } catch (const std::out_of_range&) {
-            }
+            } catch (const std::out_of_range&) {}
         }
     }
     const auto name = engine::PercentDecode(body);

@@ -55,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Engine e({.assets = Folder().path(), .seed = 1, .echoLog = false});
     try {
         reader.read();
-    } catch (const engine::DataError&) {
-    }
+    } catch (const engine::DataError&) {}
     return 0;
 }

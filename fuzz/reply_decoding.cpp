@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const auto slots = LoadoutFromReplyFields(fields);
             if (!ParseLoadoutCache(SerializeLoadoutCache(slots))) __builtin_trap();
-        } catch (const BackendError&) {
-        }
+        } catch (const BackendError&) {}
     }
     return 0;
 }

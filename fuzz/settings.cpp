@@ -16,8 +16,19 @@
 namespace {
 
 // Keys the game reads, and one of each kind of name.
-const char* const kKeys[] = {"serverBase", "cipherKey", "cipherIv", "replyKey", "httpConnectTimeoutMs", "httpTimeoutMs",
-                             "httpMaxReplyBytes", "storeDir", "storeKey", "testDamageScale", "accountUserFieldA", "x", ""};
+const char* const kKeys[] = {"serverBase",
+                             "cipherKey",
+                             "cipherIv",
+                             "replyKey",
+                             "httpConnectTimeoutMs",
+                             "httpTimeoutMs",
+                             "httpMaxReplyBytes",
+                             "storeDir",
+                             "storeKey",
+                             "testDamageScale",
+                             "accountUserFieldA",
+                             "x",
+                             ""};
 
 }  // namespace
 
@@ -39,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)s.Int(key, -7);
             (void)engine::Settings::EnvironmentName(key);
         }
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     for (const auto& name : set) ::unsetenv(name.c_str());
     return 0;
 }

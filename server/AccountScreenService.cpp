@@ -44,8 +44,7 @@ AccountScreenService::AccountScreenService(game::backend::CipherConfig config, s
 
 std::optional<HttpReply> AccountScreenService::Handle(std::string_view target) {
     const auto path = target.substr(0, target.find('?'));
-    if (path == backend::AccountVersionPath)
-        return Text(game::backend::StringCipher(config_).EncryptDefault(version_));
+    if (path == backend::AccountVersionPath) return Text(game::backend::StringCipher(config_).EncryptDefault(version_));
     if (path == PathOf(backend::AccountLoginPath)) return Login(target);
     if (path == PathOf(backend::SaveDownloadPath)) return Download(target);
     if (path == PathOf(backend::SaveUploadPath)) return Upload(target);
@@ -66,8 +65,8 @@ std::optional<std::string> AccountScreenService::Value(std::string_view target, 
 }
 
 bool AccountScreenService::Registered(const std::optional<std::string>& name) const {
-    return name && store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name).has_value(); },
-                                   store::Access::Read);
+    return name &&
+           store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name).has_value(); }, store::Access::Read);
 }
 
 HttpReply AccountScreenService::Login(std::string_view target) {
@@ -80,8 +79,8 @@ HttpReply AccountScreenService::Login(std::string_view target) {
         if (!IsKeptText(*name, 64)) return Text(backend::BadLoginReply);
         engine::crypto::Bytes salt(kSaltBytes);
         if (!engine::crypto::FillRandom(salt)) throw std::runtime_error("no random bytes");
-        const store::ScreenUser made{*name, engine::crypto::Base64Encode(salt),
-                                     engine::crypto::Base64Encode(Hash(*password, salt)), {}};
+        const store::ScreenUser made{
+            *name, engine::crypto::Base64Encode(salt), engine::crypto::Base64Encode(Hash(*password, salt)), {}};
         const bool registered = store_.Transact([&](Transaction& tx) {
             user = tx.FindScreenUser(*name);
             if (!user) tx.CreateScreenUser(made);
@@ -94,14 +93,14 @@ HttpReply AccountScreenService::Login(std::string_view target) {
     if (!salt || !stored || stored->size() != kHashBytes) throw std::runtime_error("a broken password row");
     const auto typed = Hash(*password, *salt);
     return Text(memeql_sec(typed.data(), stored->data(), kHashBytes) ? backend::AccountOkReply
-                                                                       : backend::WrongPasswordReply);
+                                                                     : backend::WrongPasswordReply);
 }
 
 HttpReply AccountScreenService::Download(std::string_view target) {
     const auto name = Value(target, backend::SaveDownloadPath, backend::RandomPiece);
-    const auto user = name ? store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); },
-                                             store::Access::Read)
-                           : std::nullopt;
+    const auto user =
+        name ? store_.Transact([&](Transaction& tx) { return tx.FindScreenUser(*name); }, store::Access::Read)
+             : std::nullopt;
     // An empty body is the protocol's "no save".
     if (!user || user->save.empty()) return Text("");
     return Text(game::backend::StringCipher(config_).EncryptDefault(user->save));

@@ -96,7 +96,8 @@ std::string RandomText(std::string_view alphabet, std::size_t length) {
 }
 
 std::int64_t SystemSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // A device as the game names it: visible ASCII, no separator of the query.
@@ -131,8 +132,7 @@ std::string_view KindName(std::string_view target) {
         if (path == PathOf(piece)) return PathOf(piece).substr(1);
     }
     for (const std::string_view piece : {backend::AccountVersionPath, backend::AccountLoginPath,
-                                         backend::SaveDownloadPath, backend::SaveUploadPath,
-                                         backend::EnterPath}) {
+                                         backend::SaveDownloadPath, backend::SaveUploadPath, backend::EnterPath}) {
         if (path == PathOf(piece)) return "screen";
     }
     return "other";
@@ -198,9 +198,7 @@ HttpReply BackendService::Dispatch(std::string_view target) {
         {backend::OperationPath, RequestKind::VersionCheckRequest,
          [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Operation(v); }},
         {backend::ProfilePath, RequestKind::ProfileRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
-             return s.Profile(t, v);
-         }},
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Profile(t, v); }},
         {backend::SettlementPath, RequestKind::SettlementReportRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Settlement(t, v); }},
         {backend::GiftPath, RequestKind::GiftCodeRequest,
@@ -208,7 +206,9 @@ HttpReply BackendService::Dispatch(std::string_view target) {
         {backend::EquipmentPath, RequestKind::EquipmentRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Equipment(t, v); }},
         {backend::ShopPath, RequestKind::ShopRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.ListOrClaim(t, v, true); }},
+         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
+             return s.ListOrClaim(t, v, true);
+         }},
         {backend::AchievementPath, RequestKind::AchievementRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) {
              return s.ListOrClaim(t, v, false);
@@ -247,9 +247,21 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
             return next;
         }
         const auto& d = catalogue_.account;
-        Account created{*objectId, name, next, next, Credit(0, d.gold), Credit(0, d.zuanshi), Credit(0, d.jinghe),
-                        Credit(0, d.shengjin), d.buff, Credit(0, d.points), catalogue_.items.stamina.start, d.text,
-                        clock_(), 0, 0};
+        Account created{*objectId,
+                        name,
+                        next,
+                        next,
+                        Credit(0, d.gold),
+                        Credit(0, d.zuanshi),
+                        Credit(0, d.jinghe),
+                        Credit(0, d.shengjin),
+                        d.buff,
+                        Credit(0, d.points),
+                        catalogue_.items.stamina.start,
+                        d.text,
+                        clock_(),
+                        0,
+                        0};
         tx.CreateAccount(created);
         for (std::size_t i = 0; i < SlotCategories.size(); ++i)
             tx.SavePart(*objectId, OwnedPart{std::string(SlotCategories[i]), catalogue_.items.loadout[i],
@@ -495,8 +507,7 @@ HttpReply BackendService::AccountLogin(std::string_view target) {
                      std::string(JsonContentType)};
 }
 
-HttpReply BackendService::InSession(std::string_view target, const Caller& caller, bool record,
-                                    const Book& book) {
+HttpReply BackendService::InSession(std::string_view target, const Caller& caller, bool record, const Book& book) {
     const auto kindName = KindName(target);
     const auto address = record ? AddressHash(target) : std::string();
     return store_.Transact([&](Transaction& tx) {
@@ -572,9 +583,9 @@ std::string BackendService::ProfileText(Transaction& tx, const Account& a, std::
     for (std::size_t i = 0; i < f::SlotCount; ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
                                      [&](const OwnedPart& p) { return p.category == SlotCategories[i]; });
-        fields[f::FirstSlot + i] = it == equipped.end()
-                                       ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
-                                       : it->name + '#' + std::to_string(it->level);
+        fields[f::FirstSlot + i] =
+            it == equipped.end() ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
+                                 : it->name + '#' + std::to_string(it->level);
     }
     fields[f::NextKey] = nextKey;
     fields[f::Gold] = std::to_string(a.gold);

@@ -63,9 +63,12 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         if (root.contains("gates"))
             for (const auto& [type, answer] : root.at("gates").items()) c.gates[type] = answer.get<std::string>();
         const auto& a = root.at("account");
-        c.account = AccountDefaults{a.at("gold").get<std::int64_t>(),   a.at("zuanshi").get<std::int64_t>(),
-                                    a.at("jinghe").get<std::int64_t>(), a.at("shengjin").get<std::int64_t>(),
-                                    a.at("buff").get<std::int64_t>(),   a.at("points").get<std::int64_t>(),
+        c.account = AccountDefaults{a.at("gold").get<std::int64_t>(),
+                                    a.at("zuanshi").get<std::int64_t>(),
+                                    a.at("jinghe").get<std::int64_t>(),
+                                    a.at("shengjin").get<std::int64_t>(),
+                                    a.at("buff").get<std::int64_t>(),
+                                    a.at("points").get<std::int64_t>(),
                                     FieldText(a.at("text"), origin, "account/text")};
         c.maxPoints = root.at("settlement").at("maxPoints").get<std::int64_t>();
         if (c.maxPoints < 1 || c.maxPoints > std::numeric_limits<std::int32_t>::max())
@@ -84,7 +87,8 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
             c.offers.push_back(CatalogueItem{offer->id, std::string(offer->kindWord()), std::string(offer->category()),
                                              offer->shop->amount, offer->shop->currency});
         if (c.offers.size() != 9) Fail(origin, "offers", "the item catalogue needs 9 items with a shop price");
-        for (const auto& reward : c.items.achievements) c.achievements.push_back(Grant(c.items.At(reward.item), reward.amount));
+        for (const auto& reward : c.items.achievements)
+            c.achievements.push_back(Grant(c.items.At(reward.item), reward.amount));
         if (c.achievements.size() != 6) Fail(origin, "achievements", "the item catalogue needs 6 achievements");
         return c;
     } catch (const nlohmann::json::exception& e) {

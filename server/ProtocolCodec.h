@@ -22,7 +22,6 @@ std::optional<std::string> OpenTripleForm(const CipherConfig& config, std::strin
 // The stored text inside a SealValue sealed with key.
 std::optional<std::string> OpenSealValue(const CipherConfig& config, std::string_view key, std::string_view value);
 // The plain text inside a SealPlainValue sealed with key.
-std::optional<std::string> OpenSealPlainValue(const CipherConfig& config, std::string_view key,
-                                              std::string_view value);
+std::optional<std::string> OpenSealPlainValue(const CipherConfig& config, std::string_view key, std::string_view value);
 
 }  // namespace server

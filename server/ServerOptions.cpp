@@ -9,10 +9,10 @@
 namespace server {
 
 std::optional<ServerOptions> ServerOptions::Parse(std::span<const std::string_view> args,
-                                                 std::filesystem::path defaultCatalogue,
-                                                 std::filesystem::path defaultItems, std::string& error) {
+                                                  std::filesystem::path defaultCatalogue,
+                                                  std::filesystem::path defaultItems, std::string& error) {
     static constexpr engine::FlagSpec kFlags[] = {
-        {PortOption, true}, {WorkersOption, true},   {BindOption, true},   {DbOption, true},
+        {PortOption, true},  {WorkersOption, true},   {BindOption, true},   {DbOption, true},
         {ItemsOption, true}, {CatalogueOption, true}, {ConfigOption, true},
     };
     const auto line = engine::CommandLine::Read(args, kFlags, error);

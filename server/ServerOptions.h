@@ -9,7 +9,7 @@
 namespace server {
 
 struct ServerOptions {
-    int port = -1;  // 0: any free port
+    int port = -1;     // 0: any free port
     std::string bind;  // the address to listen on
     int workers = 0;   // 0: one per core
     std::string db;    // an SQLite file, or a postgresql:// address

@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     if (parsed->help) return engine::AnswerHelp(server::Usage);
     const server::ServerOptions& options = *parsed;
     try {
-        const auto settings =
-            options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();
+        const auto settings = options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();
         const auto cipher = game::backend::CipherConfig::FromSettings(settings);
         server::BackendService::UserFields fields{
             settings.Text(game::backend::AccountUserFieldASetting, server::DefaultUserFieldA),
@@ -80,8 +79,10 @@ int main(int argc, char** argv) {
             drained = front.Run();
         }
         const std::string refused = log.Totals();
-        log.Info(std::string("stop: ") + (stoppedBy ? "SIG" + std::string(sigabbrev_np(stoppedBy)) : std::string("the listener failed")) + "; answered " +
-                 std::to_string(front.served()) + " requests" + (refused.empty() ? "" : "; in all " + refused));
+        log.Info(std::string("stop: ") +
+                 (stoppedBy ? "SIG" + std::string(sigabbrev_np(stoppedBy)) : std::string("the listener failed")) +
+                 "; answered " + std::to_string(front.served()) + " requests" +
+                 (refused.empty() ? "" : "; in all " + refused));
         if (!drained) {
             // A request still in its handler (a store that does not answer) would hold the exit.
             log.Error("stop: the deadline passed with requests unanswered; ending now");

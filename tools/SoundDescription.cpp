@@ -139,8 +139,8 @@ SoundDescription SoundDescription::Parse(const nlohmann::json& j, const std::str
     for (size_t i = 0; i < voices->size(); ++i) {
         r.Push(std::to_string(i));
         const auto& vj = (*voices)[i];
-        r.OnlyKeys(vj, {"wave", "duty", "freq", "sweep", "sweepCurve", "attack", "decay", "sustain", "release",
-                        "gain", "lowpass", "seed", "start", "duration", "notes", "step"});
+        r.OnlyKeys(vj, {"wave", "duty", "freq", "sweep", "sweepCurve", "attack", "decay", "sustain", "release", "gain",
+                        "lowpass", "seed", "start", "duration", "notes", "step"});
         Voice v;
         v.wave = ReadWave(r, r.Text(vj, "wave", "sine"));
         v.duty = r.Number(vj, "duty", 0.5, 0.01, 0.99);
@@ -160,7 +160,8 @@ SoundDescription SoundDescription::Parse(const nlohmann::json& j, const std::str
         v.lowpass = r.Number(vj, "lowpass", 0, 0, 20000);
         v.seed = unsigned(r.Number(vj, "seed", double(i + 1), 1, 4294967295.0));
         if (vj.contains("notes")) {
-            if (vj.contains("start") || vj.contains("duration")) r.Fail("a voice has either \"notes\" or \"start\"/\"duration\"");
+            if (vj.contains("start") || vj.contains("duration"))
+                r.Fail("a voice has either \"notes\" or \"start\"/\"duration\"");
             double step = r.Number(vj, "step", 0.5, 1.0 / 64, 64) * beat;
             sequenceEnd = std::max(sequenceEnd, ReadNotes(r, v, r.Text(vj, "notes", ""), step));
         } else {

@@ -24,14 +24,14 @@ struct Note {
 
 struct Voice {
     Wave wave = Wave::Sine;
-    double duty = 0.5;        // square: the high part of a period
-    double freq = 440;        // Hz of a single sound and of "x" steps; noise: 0 is white
-    double sweep = 0;         // Hz reached at the end of the hold (scaled per note); 0: none
-    bool sweepExp = true;     // exponential or linear sweep
+    double duty = 0.5;     // square: the high part of a period
+    double freq = 440;     // Hz of a single sound and of "x" steps; noise: 0 is white
+    double sweep = 0;      // Hz reached at the end of the hold (scaled per note); 0: none
+    bool sweepExp = true;  // exponential or linear sweep
     double attack = 0.005, decay = 0.05, sustain = 0.8, release = 0.05;
     double gain = 0.5;
-    double lowpass = 0;       // Hz of a one-pole low-pass; 0: none
-    unsigned seed = 1;        // noise
+    double lowpass = 0;  // Hz of a one-pole low-pass; 0: none
+    unsigned seed = 1;   // noise
     std::vector<Note> notes;
 };
 
@@ -55,7 +55,7 @@ struct SoundDescription {
     std::vector<Voice> voices;
 
     static SoundDescription Parse(const nlohmann::json& j, const std::string& file);  // throws DescriptionError
-    static SoundDescription Load(const std::string& path);                              // throws DescriptionError
+    static SoundDescription Load(const std::string& path);                            // throws DescriptionError
 };
 
 // MIDI-style note name to Hz (A4 = 440); throws std::invalid_argument.

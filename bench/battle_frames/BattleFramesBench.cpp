@@ -197,10 +197,11 @@ void Run(Scenario s, const Before& before) {
     for (std::size_t k = 0; k < slow.size() && k < 8; ++k)
         std::printf("%s%.0f us at %.2f s", k ? ", " : " (", ticks[slow[k]], times[slow[k]]);
     std::printf("%s\n", slow.empty() ? "" : slow.size() > 8 ? ", ...)" : ")");
-    std::printf("  allocations: first tick %ld; after it %ld in %zu frames (%.4f a frame, %ld frames "
-                "allocating); second half %ld\n",
-                firstAllocations, allocations, after.size(), double(allocations) / double(after.size()),
-                allocatingFrames, lateAllocations);
+    std::printf(
+        "  allocations: first tick %ld; after it %ld in %zu frames (%.4f a frame, %ld frames "
+        "allocating); second half %ld\n",
+        firstAllocations, allocations, after.size(), double(allocations) / double(after.size()), allocatingFrames,
+        lateAllocations);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ struct Busiest : bench::StageBattle {
             }
         }
     }
-    int bullets() { return bench::ActiveCopies(game::XGBPool::Instance()) + bench::ActiveCopies(game::mqPool::Instance()); }
+    int bullets() {
+        return bench::ActiveCopies(game::XGBPool::Instance()) + bench::ActiveCopies(game::mqPool::Instance());
+    }
     int shots() { return bench::ActiveCopies(game::zhanjiPool::Instance()); }
 };
 

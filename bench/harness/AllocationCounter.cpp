@@ -100,7 +100,8 @@ void PrintSites(long frames) {
     const double n = double(frames ? frames : 1);
     std::array<Site*, kSites> order{};
     for (std::size_t i = 0; i < g_used; ++i) order[i] = &g_sites[i];
-    std::sort(order.begin(), order.begin() + long(g_used), [](const Site* a, const Site* b) { return a->count > b->count; });
+    std::sort(order.begin(), order.begin() + long(g_used),
+              [](const Site* a, const Site* b) { return a->count > b->count; });
     std::fprintf(stderr, "allocation sites over %ld frames\n", frames);
     for (std::size_t i = 0; i < g_used; ++i) {
         std::fprintf(stderr, "---- %ld allocations, %.3f per frame\n", order[i]->count, double(order[i]->count) / n);

@@ -47,8 +47,8 @@ Layout MakeLayout(int n) {
     RandomGenerator rng(7);
     Layout l;
     for (int i = 0; i < kTargets; ++i)
-        l.targets.push_back({rng.Range(-kHalfWidth + kTargetRadius, kHalfWidth - kTargetRadius),
-                             rng.Range(-kTargetBand, kTargetBand)});
+        l.targets.push_back(
+            {rng.Range(-kHalfWidth + kTargetRadius, kHalfWidth - kTargetRadius), rng.Range(-kTargetBand, kTargetBand)});
     for (int i = 0; i < n; ++i)
         l.shots.push_back({rng.Range(-kHalfWidth, kHalfWidth), rng.Range(-kHalfHeight, kHalfHeight)});
     return l;
@@ -279,14 +279,16 @@ double Run(int n) {
         stepsAgree += oursBegins[k] == boxBegins[k];
     }
     double oursMs = Ms(oursTime) / timedSteps, boxMs = Ms(boxTime) / lockSteps;
-    std::printf("N=%d ours %.3f ms box2d %.1f ms ratio %.0fx | begins ours %ld box2d %ld (%d of %zu steps agree) | "
-                "positions identical %d/%d | ours %.1f ns/shot, %zu live contacts, %ld begins/step, "
-                "%.2f allocations/step\n",
-                n, oursMs, boxMs, boxMs / oursMs, oursTotal, boxTotal, stepsAgree, oursBegins.size(), samePositions, n,
-                oursMs * 1e6 / n, ours.engine.GetService<Physics2D>()->contactCount(), beginsPerStep,
-                double(allocs) / timedSteps);
+    std::printf(
+        "N=%d ours %.3f ms box2d %.1f ms ratio %.0fx | begins ours %ld box2d %ld (%d of %zu steps agree) | "
+        "positions identical %d/%d | ours %.1f ns/shot, %zu live contacts, %ld begins/step, "
+        "%.2f allocations/step\n",
+        n, oursMs, boxMs, boxMs / oursMs, oursTotal, boxTotal, stepsAgree, oursBegins.size(), samePositions, n,
+        oursMs * 1e6 / n, ours.engine.GetService<Physics2D>()->contactCount(), beginsPerStep,
+        double(allocs) / timedSteps);
     for (const Before& b : kBefore)
-        if (b.n == n) std::printf("N=%d before: ours %.3f ms, ratio %.0fx (docs/PERFORMANCE.md)\n", n, b.oursMs, b.ratio);
+        if (b.n == n)
+            std::printf("N=%d before: ours %.3f ms, ratio %.0fx (docs/PERFORMANCE.md)\n", n, b.oursMs, b.ratio);
     PrintBeforeRound9(n, false);
     std::fflush(stdout);
     return oursMs * 1e6 / n;

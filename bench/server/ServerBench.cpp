@@ -17,8 +17,8 @@
 // than the rates.
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/types.h>
 #include <signal.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +27,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -92,15 +92,16 @@ class Server {
 public:
     Server(const std::string& db, int cpu, int workerCount, const fs::path& dir, int n) {
         const fs::path settings = dir / "bench.json";
-        std::ofstream(settings) << R"({"cipherKey": ")" << kConfig.DefaultKey << R"(", "cipherIv": ")" << kConfig.DefaultIV
-                                << R"(", "replyKey": ")" << kConfig.FixedReplyKey << R"("})";
+        std::ofstream(settings) << R"({"cipherKey": ")" << kConfig.DefaultKey << R"(", "cipherIv": ")"
+                                << kConfig.DefaultIV << R"(", "replyKey": ")" << kConfig.FixedReplyKey << R"("})";
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
         if (pid_ == 0) {
             PinTo({cpu});
             dup2(out[1], STDOUT_FILENO);
-            const int log = open((dir / ("server-" + std::to_string(n) + ".log")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int log =
+                open((dir / ("server-" + std::to_string(n) + ".log")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(log, STDERR_FILENO);
             close(out[0]);
             const std::string workers = std::to_string(workerCount);
@@ -284,9 +285,9 @@ struct Usage {
 
 struct Phase {
     double rps = 0;
-    double p50 = 0, p99 = 0;  // ms
-    double serversBusy = 0;    // the share of their cores the servers used
-    double databaseCores = 0;  // the cores PostgreSQL kept busy
+    double p50 = 0, p99 = 0;              // ms
+    double serversBusy = 0;               // the share of their cores the servers used
+    double databaseCores = 0;             // the cores PostgreSQL kept busy
     double serverUs = 0, databaseUs = 0;  // processor time a request
 };
 
@@ -306,7 +307,8 @@ Phase Play(std::vector<std::unique_ptr<Player>>& players, std::chrono::milliseco
             while (Clock::now() < end) {
                 players[i]->Step(latencies[i], catalogue, upgradeCost);
                 if (pace.count() > 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * pace.count() * 1000))));
+                    std::this_thread::sleep_for(std::chrono::microseconds(
+                        static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * pace.count() * 1000))));
             }
         });
     }
@@ -345,9 +347,9 @@ struct Row {
 
 // What every setup of one run shares.
 struct Run {
-    std::vector<int> serverCpus;  // the first for the first server, and so on
-    fs::path dir;                 // the servers' settings and logs
-    int accounts = 400, workers = 8;  // enough to keep a server's core busy: they wait on the database
+    std::vector<int> serverCpus;              // the first for the first server, and so on
+    fs::path dir;                             // the servers' settings and logs
+    int accounts = 400, workers = 8;          // enough to keep a server's core busy: they wait on the database
     std::chrono::milliseconds seconds{3000};  // a phase
     const server::Catalogue* catalogue = nullptr;
     pid_t postmaster = 0;  // PostgreSQL's, whose processor time is measured too
@@ -368,7 +370,8 @@ Row Measure(const Run& run, const std::string& name, const std::string& db, int 
     PinTo(playerCpus);
     std::vector<std::unique_ptr<Server>> servers;
     for (int i = 0; i < processes; ++i)
-        servers.push_back(std::make_unique<Server>(db, serverCpus[static_cast<std::size_t>(i)], run.workers, run.dir, i));
+        servers.push_back(
+            std::make_unique<Server>(db, serverCpus[static_cast<std::size_t>(i)], run.workers, run.dir, i));
     std::vector<int> ports;
     for (const auto& s : servers) ports.push_back(s->port());
     std::vector<std::unique_ptr<Player>> players;
@@ -453,7 +456,8 @@ int main(int argc, char** argv) {
     // Servers on the first cores, one each; PostgreSQL on the rest, and the players on every core
     // the setup's servers leave.
     std::vector<int> rest;
-    for (std::size_t i = 0; i < cpus.size(); ++i) (i < 8 && i + 2 < cpus.size() ? run.serverCpus : rest).push_back(cpus[i]);
+    for (std::size_t i = 0; i < cpus.size(); ++i)
+        (i < 8 && i + 2 < cpus.size() ? run.serverCpus : rest).push_back(cpus[i]);
     // Short of cores, servers take the same ones again.
     const std::size_t own = run.serverCpus.size();
     for (std::size_t i = 0; run.serverCpus.size() < 8; ++i)
@@ -471,8 +475,8 @@ int main(int argc, char** argv) {
     std::getline(std::ifstream(state + "/url"), base);
     std::getline(std::ifstream(state + "/cluster"), cluster);
     std::ifstream(cluster + "/data/postmaster.pid") >> run.postmaster;
-    const auto catalogue =
-        server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json", LANEWING_SOURCE_DIR "/assets/catalogue.json");
+    const auto catalogue = server::Catalogue::Load(LANEWING_SOURCE_DIR "/server/catalogue.json",
+                                                   LANEWING_SOURCE_DIR "/assets/catalogue.json");
     run.catalogue = &catalogue;
 
     std::cout << "lanewing-server, " << run.accounts << " accounts at once, " << seconds << " s a phase, "
@@ -498,7 +502,8 @@ int main(int argc, char** argv) {
             const std::string schema = "bench" + std::to_string(n);
             server::store::PostgresConnection(base).Execute("CREATE SCHEMA " + schema);
             const std::string db = base + "&options=-csearch_path%3D" + schema;
-            rows.push_back(Measure(run, "PostgreSQL, " + std::to_string(n) + " server" + (n > 1 ? "s" : ""), db, n, true));
+            rows.push_back(
+                Measure(run, "PostgreSQL, " + std::to_string(n) + " server" + (n > 1 ? "s" : ""), db, n, true));
             print(rows.back());
         }
         rows.push_back(Measure(run, "SQLite, 1 server", (run.dir / "bench.sqlite").string(), 1, false));
@@ -506,8 +511,9 @@ int main(int argc, char** argv) {
         const double scale = rows[2].flat.rps / std::max(1.0, rows[0].flat.rps);
         int off = 0;
         for (const auto& r : rows) off += r.off + r.mismatches;
-        std::cout << "\n4 servers / 1 server, flat out: " << Fixed(scale, 2) << "x (goal 3x); balances or replays off: "
-                  << off << " (goal 0); load average at the end " << LoadAverage() << "\n";
+        std::cout << "\n4 servers / 1 server, flat out: " << Fixed(scale, 2)
+                  << "x (goal 3x); balances or replays off: " << off << " (goal 0); load average at the end "
+                  << LoadAverage() << "\n";
         if (off > 0) status = 1;
     } catch (const std::exception& e) {
         std::cerr << "server_bench: " << e.what() << '\n';

@@ -27,8 +27,8 @@ struct EverySlot : bench::StageBattle {
     game::WeaponModule* burst = nullptr;
 
     EverySlot() : StageBattle("lanewing-weapons-bench", "zyhjPool", "plane_sssy5") {
-        engine::Transform& holder = planeObject->transform().parent() ? *planeObject->transform().parent()
-                                                                       : planeObject->transform();
+        engine::Transform& holder =
+            planeObject->transform().parent() ? *planeObject->transform().parent() : planeObject->transform();
         for (std::string_view pool : {"hqss5Pool", "blsd5Pool"})
             engine::Instantiate(e.assets().GetTemplate(std::string(pool)), {0, 0, 0}, 0);
         fan = Equip("part_hqss5", holder, -0.6f);
@@ -58,7 +58,9 @@ struct EverySlot : bench::StageBattle {
         return bench::ActiveCopies(game::zyhjPool::Instance()) + bench::ActiveCopies(game::hqss5Pool::Instance()) +
                bench::ActiveCopies(game::blsd5Pool::Instance());
     }
-    int bullets() { return bench::ActiveCopies(game::XGBPool::Instance()) + bench::ActiveCopies(game::mqPool::Instance()); }
+    int bullets() {
+        return bench::ActiveCopies(game::XGBPool::Instance()) + bench::ActiveCopies(game::mqPool::Instance());
+    }
 };
 
 void BM_EverySlotFiring(benchmark::State& state) {

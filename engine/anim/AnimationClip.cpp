@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Clip times are sums of float steps; a key this close counts as reached.
 constexpr float kKeySlack = 1e-5f;
-}
+}  // namespace
 
 Vector3 AnimationClip::SampleVector(const Curve& c, float t) {
     const auto& k = c.keys;
@@ -23,8 +23,8 @@ Vector3 AnimationClip::SampleVector(const Curve& c, float t) {
 
 const AnimationClip::Key& AnimationClip::SampleStep(const Curve& c, float t) {
     const auto& k = c.keys;
-    auto next = std::upper_bound(k.begin(), k.end(), t + kKeySlack,
-                                 [](float v, const Key& key) { return v < key.time; });
+    auto next =
+        std::upper_bound(k.begin(), k.end(), t + kKeySlack, [](float v, const Key& key) { return v < key.time; });
     return next == k.begin() ? k.front() : *(next - 1);
 }
 

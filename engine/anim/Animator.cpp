@@ -158,10 +158,8 @@ void Animator::CallBehaviours(bool enter) {
     for (size_t i = 0; i < behaviours_[size_t(s)].size(); ++i) {
         StateMachineBehaviour& b = *behaviours_[size_t(s)][i];
         World::Current().Guard(this, enter ? "OnStateEnter" : "OnStateExit", [&] {
-            if (enter)
-                b.OnStateEnter(*this, info);
-            else
-                b.OnStateExit(*this, info);
+            if (enter) b.OnStateEnter(*this, info);
+            else b.OnStateExit(*this, info);
         });
     }
 }
@@ -213,7 +211,8 @@ double Animator::ExitPointOf(const AnimatorController::Transition& tr, double af
 
 void Animator::SendEvent(const std::string& method) {
     if (++eventsThisFrame_ > kMaxEventsPerFrame) {
-        if (eventsThisFrame_ == kMaxEventsPerFrame + 1) Warn("too many events in one frame; skipped the rest in state", state().name);
+        if (eventsThisFrame_ == kMaxEventsPerFrame + 1)
+            Warn("too many events in one frame; skipped the rest in state", state().name);
         return;
     }
     GameObject& go = gameObject();
@@ -330,10 +329,8 @@ void Animator::ApplyPose() {
     const AnimationClip* clip = live_->ClipOf(s);
     if (!clip || clip->curves.empty()) return;
     double t = time_;
-    if (s.loop && clip->length > 0)
-        t = std::fmod(t, double(clip->length));
-    else
-        t = std::min(t, double(clip->length));
+    if (s.loop && clip->length > 0) t = std::fmod(t, double(clip->length));
+    else t = std::min(t, double(clip->length));
     float ct = float(t);
     for (const auto& curve : clip->curves) {
         GameObject* go = &gameObject();
@@ -343,8 +340,12 @@ void Animator::ApplyPose() {
             go = &target->gameObject();
         }
         switch (curve.property) {
-            case AnimatedProperty::Position: go->transform().SetLocalPosition(AnimationClip::SampleVector(curve, ct)); break;
-            case AnimatedProperty::Rotation: go->transform().SetLocalRotation(AnimationClip::SampleVector(curve, ct).x); break;
+            case AnimatedProperty::Position:
+                go->transform().SetLocalPosition(AnimationClip::SampleVector(curve, ct));
+                break;
+            case AnimatedProperty::Rotation:
+                go->transform().SetLocalRotation(AnimationClip::SampleVector(curve, ct).x);
+                break;
             case AnimatedProperty::Scale: go->transform().SetLocalScale(AnimationClip::SampleVector(curve, ct)); break;
             case AnimatedProperty::Active: {
                 bool on = AnimationClip::SampleStep(curve, ct).flag;

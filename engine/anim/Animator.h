@@ -87,8 +87,8 @@ private:
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     std::vector<char> triggers_;
     int state_ = 0;
-    double time_ = 0;  // clip seconds since the state was entered
-    bool atStart_ = true;      // events at the state's first instant are still due
+    double time_ = 0;            // clip seconds since the state was entered
+    bool atStart_ = true;        // events at the state's first instant are still due
     bool enterPending_ = false;  // the entry callbacks of the first state wait for the first pass
     std::uint64_t switches_ = 0;
     int eventsThisFrame_ = 0;

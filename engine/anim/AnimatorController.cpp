@@ -163,7 +163,8 @@ AnimatorController AnimatorController::Parse(const nlohmann::json& j, std::strin
     auto states = j.find("states");
     {
         LoadContext::Scope s(ctx, "states");
-        if (states == j.end() || !states->is_array() || states->empty()) ctx.Fail("expected a list of at least one state");
+        if (states == j.end() || !states->is_array() || states->empty())
+            ctx.Fail("expected a list of at least one state");
         for (size_t i = 0; i < states->size(); ++i) {
             LoadContext::Scope si(ctx, std::to_string(i));
             const auto& sj = (*states)[i];
@@ -241,10 +242,8 @@ AnimatorController AnimatorController::Parse(const nlohmann::json& j, std::strin
             if (t.from == kAnyState && t.hasExitTime) ctx.Fail("a transition from any state takes a trigger only");
             int index = int(c.transitions.size());
             c.transitions.push_back(t);
-            if (t.from == kAnyState)
-                c.anyStateTransitions.push_back(index);
-            else
-                c.states[size_t(t.from)].transitions.push_back(index);
+            if (t.from == kAnyState) c.anyStateTransitions.push_back(index);
+            else c.states[size_t(t.from)].transitions.push_back(index);
         }
     }
     return c;

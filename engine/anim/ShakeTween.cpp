@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void ShakeTween::Start(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
-                       bool fadeOut, RandomGenerator& random) {
+void ShakeTween::Start(Transform& target, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                       RandomGenerator& random) {
     target_ = &target;
     start_ = target.localPosition();
     duration_ = std::max(0.0f, duration);
@@ -21,8 +21,9 @@ void ShakeTween::Start(Transform& target, float duration, Vector3 strength, int 
         if (i > 0) angle = angle - 180.0f + random.Range(-randomness, randomness);
         float fade = fadeOut ? float(count - i) / float(count) : 1.0f;
         float rad = angle * Mathf::Deg2Rad;
-        points_.push_back(Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y,
-                                  random.Range(-1.0f, 1.0f) * strength.z} * fade);
+        points_.push_back(
+            Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, random.Range(-1.0f, 1.0f) * strength.z} *
+            fade);
     }
     points_.push_back({});
 }

@@ -9,8 +9,8 @@ class Transform;
 
 namespace Tween {
 // Starts a position shake of `duration` game seconds on the current engine; randomness in degrees.
-TweenHandle ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 }  // namespace Tween
 
 }  // namespace engine

@@ -71,10 +71,11 @@ AudioClipRef AudioService::LoadClip(std::string_view name) {
     if (!std::filesystem::exists(path)) path = GeneratedSoundsDir() / file;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw DataError("sound '" + std::string(name) + "': no sounds/" + file + " in the assets and none made by the build in " +
-                        GeneratedSoundsDir().string());
+        throw DataError("sound '" + std::string(name) + "': no sounds/" + file +
+                        " in the assets and none made by the build in " + GeneratedSoundsDir().string());
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto clip = std::make_shared<const AudioClip>(AudioClip::FromWav(std::string(name), std::move(bytes), path.string()));
+    auto clip =
+        std::make_shared<const AudioClip>(AudioClip::FromWav(std::string(name), std::move(bytes), path.string()));
     clips_.emplace(std::string(name), clip);
     return clip;
 }

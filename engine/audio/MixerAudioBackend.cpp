@@ -74,10 +74,8 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    if (paused)
-        Mix_Pause(ch);
-    else
-        Mix_Resume(ch);
+    if (paused) Mix_Pause(ch);
+    else Mix_Resume(ch);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {

@@ -46,14 +46,18 @@ public:
         } else if constexpr (std::is_base_of_v<Component, U>) {
             if (type_->id == TypeIdOf<U>()) return static_cast<T*>(this);
             if constexpr (std::is_final_v<U>) return nullptr;
-            else return type_->Derives(TypeIdOf<U>(), [this] { return dynamic_cast<U*>(this) != nullptr; })
-                       ? static_cast<T*>(this) : nullptr;
+            else
+                return type_->Derives(TypeIdOf<U>(), [this] { return dynamic_cast<U*>(this) != nullptr; })
+                           ? static_cast<T*>(this)
+                           : nullptr;
         } else {
             return dynamic_cast<T*>(this);
         }
     }
     template <class T>
-    const T* As() const { return const_cast<Component*>(this)->As<const T>(); }
+    const T* As() const {
+        return const_cast<Component*>(this)->As<const T>();
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -87,8 +91,14 @@ private:
 
 // Which callbacks a behaviour class overrides; only those are put on the frame's call lists.
 enum CallbackMask : std::uint8_t {
-    kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8,
-    kTriggerEnter = 16, kTriggerStay = 32, kTriggerExit = 64, kCollisionEnter = 128,
+    kStart = 1,
+    kFixedUpdate = 2,
+    kUpdate = 4,
+    kLateUpdate = 8,
+    kTriggerEnter = 16,
+    kTriggerStay = 32,
+    kTriggerExit = 64,
+    kCollisionEnter = 128,
 };
 
 // A component with game logic: the frame callbacks, contacts, calls by name and routines.
@@ -150,8 +160,7 @@ struct FrameEntry;
 // guarded, and leaves `at` after the last. The loop knows the class, so the callback is a direct
 // call (often inlined) instead of a virtual one per behaviour. `at` is the pass's own index: the
 // world moves it when a callback makes a behaviour before it live.
-using FrameCall = void (*)(World& world, const std::vector<FrameEntry>& list, std::size_t& at,
-                           const char* what);
+using FrameCall = void (*)(World& world, const std::vector<FrameEntry>& list, std::size_t& at, const char* what);
 // A behaviour on a frame callback's list.
 struct FrameEntry {
     Behaviour* behaviour;
@@ -200,7 +209,7 @@ struct ComponentClass {
     TypeId id;
     const std::type_info& type;
     bool behaviour;
-    std::uint8_t callbacks;  // CallbackMask
+    std::uint8_t callbacks;                     // CallbackMask
     FrameCall fixedUpdate, update, lateUpdate;  // null where the class keeps Behaviour's
 };
 

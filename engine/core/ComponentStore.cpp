@@ -45,7 +45,7 @@ struct ComponentStore::FreeList {
     char* next = nullptr;  // the newest chunk's blocks not yet handed out
     char* end = nullptr;
     std::size_t chunkBlocks = 4;  // doubles up to a chunk of kChunkBytes
-    std::size_t cut = 0;  // blocks in all chunks
+    std::size_t cut = 0;          // blocks in all chunks
 
     std::align_val_t chunkAlign() const { return std::align_val_t(std::max(align, kLine)); }
     void* Allocate() {

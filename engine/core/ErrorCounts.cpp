@@ -1,7 +1,7 @@
 #include "engine/core/ErrorCounts.h"
 
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <numeric>
 
 #include "engine/core/Log.h"
@@ -67,8 +67,8 @@ void Swallowed(CodeSite where) noexcept {
     if (!world->errorCounts().Note(site)) return;
     const Log& log = world->log();
     if (!log.echo || log.echoFrom > LogLevel::Warning) return;
-    const std::string line = "Went on past an error at " + site.Name() + " (said once, counted after): " +
-                             MessageOfCurrentError();
+    const std::string line =
+        "Went on past an error at " + site.Name() + " (said once, counted after): " + MessageOfCurrentError();
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 

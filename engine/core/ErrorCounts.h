@@ -13,8 +13,7 @@ namespace engine {
 struct CodeSite {
     const char* file = "";
     std::uint_least32_t line = 0;
-    static constexpr CodeSite Here(const char* file = __builtin_FILE(),
-                                   std::uint_least32_t line = __builtin_LINE()) {
+    static constexpr CodeSite Here(const char* file = __builtin_FILE(), std::uint_least32_t line = __builtin_LINE()) {
         return {file, line};
     }
 };

@@ -115,8 +115,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* ch : transform_.children())
-            ch->gameObject().CollectInChildren(out, includeInactive);
+        for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren(out, includeInactive);
     }
 
     std::uint32_t componentsVersion_ = 0;  // beside layer: physics reads both every step
@@ -129,13 +128,17 @@ private:
 };
 
 template <class T>
-T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
 
 // Destroys at the end of the frame; references to it read as null at once.
 void Destroy(GameObject& object, float delay = 0);

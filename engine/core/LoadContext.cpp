@@ -12,8 +12,6 @@ std::string LoadContext::Where() const {
     return w;
 }
 
-void LoadContext::Fail(std::string_view message) const {
-    throw DataError(Where() + ": " + std::string(message));
-}
+void LoadContext::Fail(std::string_view message) const { throw DataError(Where() + ": " + std::string(message)); }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ public:
     // Paths are relative to the template being built (scope), else they start at a scene root.
     virtual GameObject& ResolveObject(std::string_view path, GameObject* scope) = 0;  // throws DataError
     virtual GameObject* CurrentScope() const { return nullptr; }
-    virtual Template ResolveTemplate(std::string_view name) = 0;   // throws DataError
+    virtual Template ResolveTemplate(std::string_view name) = 0;  // throws DataError
     // Runs after every object of the file exists, so references can point forward.
     virtual void Defer(std::function<void()> fn) = 0;
 

@@ -22,11 +22,17 @@ public:
         return *this;
     }
     template <class U>
-    Marked& operator+=(const U& d) { return *this = T(value_ + d); }
+    Marked& operator+=(const U& d) {
+        return *this = T(value_ + d);
+    }
     template <class U>
-    Marked& operator-=(const U& d) { return *this = T(value_ - d); }
+    Marked& operator-=(const U& d) {
+        return *this = T(value_ - d);
+    }
     template <class U>
-    Marked& operator*=(const U& d) { return *this = T(value_ * d); }
+    Marked& operator*=(const U& d) {
+        return *this = T(value_ * d);
+    }
 
     operator const T&() const { return value_; }
     const T& value() const { return value_; }

@@ -46,13 +46,18 @@ public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(T* p) : ptr_(p) {
-        if (p) { slot_ = p->slot(); gen_ = p->generation(); }
+        if (p) {
+            slot_ = p->slot();
+            gen_ = p->generation();
+        }
     }
     ObjectRef(T& p) : ObjectRef(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    ObjectRef(const ObjectRef<U>& o) : ptr_(o.get()) {
-        if (ptr_) { slot_ = o.slotIndex(); gen_ = o.gen(); }
+    requires std::is_convertible_v<U*, T*> ObjectRef(const ObjectRef<U>& o) : ptr_(o.get()) {
+        if (ptr_) {
+            slot_ = o.slotIndex();
+            gen_ = o.gen();
+        }
     }
 
     T* get() const { return ptr_ && detail::IsLive(slot_, gen_) ? ptr_ : nullptr; }
@@ -61,7 +66,9 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     template <class U>
-    bool operator==(const ObjectRef<U>& o) const { return get() == o.get(); }
+    bool operator==(const ObjectRef<U>& o) const {
+        return get() == o.get();
+    }
     bool operator==(const T* p) const { return get() == p; }
     void reset() { ptr_ = nullptr; }
 

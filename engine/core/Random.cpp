@@ -18,22 +18,25 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 void RandomGenerator::Seed(std::uint64_t seed) {
     std::uint64_t a = SplitMix(seed), b = SplitMix(seed);
-    s_[0] = std::uint32_t(a); s_[1] = std::uint32_t(a >> 32);
-    s_[2] = std::uint32_t(b); s_[3] = std::uint32_t(b >> 32);
+    s_[0] = std::uint32_t(a);
+    s_[1] = std::uint32_t(a >> 32);
+    s_[2] = std::uint32_t(b);
+    s_[3] = std::uint32_t(b >> 32);
 }
 
 std::uint32_t RandomGenerator::Next() {
     std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
     std::uint32_t t = s_[1] << 9;
-    s_[2] ^= s_[0]; s_[3] ^= s_[1]; s_[1] ^= s_[2]; s_[0] ^= s_[3];
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
     s_[2] ^= t;
     s_[3] = Rotl(s_[3], 11);
     return result;
 }
 
-float RandomGenerator::value() {
-    return float(Next() >> 8) * (1.0f / 16777215.0f);
-}
+float RandomGenerator::value() { return float(Next() >> 8) * (1.0f / 16777215.0f); }
 
 float RandomGenerator::Range(float lo, float hi) {
     float v = lo + (hi - lo) * value();

@@ -31,7 +31,8 @@ namespace {
 Vector3 ReadVector(const nlohmann::json& j, LoadContext& ctx, int maxParts) {
     float v[3] = {0, 0, 0};
     if (j.is_array()) {
-        if (j.size() < 2 || int(j.size()) > maxParts) ctx.Fail("expected 2 to " + std::to_string(maxParts) + " numbers");
+        if (j.size() < 2 || int(j.size()) > maxParts)
+            ctx.Fail("expected 2 to " + std::to_string(maxParts) + " numbers");
         for (size_t i = 0; i < j.size(); ++i) v[i] = detail::ReadNumber(j[i], ctx);
     } else if (j.is_object()) {
         const char* names[3] = {"x", "y", "z"};

@@ -19,7 +19,9 @@ template <class T>
 class Reflection;
 
 template <class T>
-concept Reflectable = requires(Reflection<T>& r) { T::Reflect(r); };
+concept Reflectable = requires(Reflection<T>& r) {
+    T::Reflect(r);
+};
 
 // Reads one designer value from JSON into a field of type T.
 template <class T, class = void>
@@ -53,7 +55,8 @@ public:
     // Building an object that carries T but no C from data fails, naming the file and the path.
     template <class C>
     Reflection& needs() {
-        needs_.push_back({ShortTypeName(typeid(C)), [](const GameObject& go) { return go.GetComponent<C>() != nullptr; }});
+        needs_.push_back(
+            {ShortTypeName(typeid(C)), [](const GameObject& go) { return go.GetComponent<C>() != nullptr; }});
         return *this;
     }
     // A template that a scene names (a boss its director makes later, say) and that carries T
@@ -75,8 +78,7 @@ public:
             fields_.push_back({f.name, [read = f.read](T& t, const nlohmann::json& j, LoadContext& c) {
                                    read(static_cast<B&>(t), j, c);
                                }});
-        for (auto& m : rb.methods())
-            methods_.push_back({m.name, [call = m.call](T& t) { call(static_cast<B&>(t)); }});
+        for (auto& m : rb.methods()) methods_.push_back({m.name, [call = m.call](T& t) { call(static_cast<B&>(t)); }});
         needs_.insert(needs_.end(), rb.needs().begin(), rb.needs().end());
         dataChecks_.insert(dataChecks_.end(), rb.dataChecks().begin(), rb.dataChecks().end());
         return *this;
@@ -110,9 +112,7 @@ struct FieldCodec<bool> {
 };
 template <>
 struct FieldCodec<int> {
-    static void Read(const nlohmann::json& j, int& v, LoadContext& ctx) {
-        v = detail::ReadInt(j, ctx);
-    }
+    static void Read(const nlohmann::json& j, int& v, LoadContext& ctx) { v = detail::ReadInt(j, ctx); }
 };
 template <>
 struct FieldCodec<float> {
@@ -140,23 +140,27 @@ struct FieldCodec<Color> {
 template <>
 struct FieldCodec<Template> {
     static void Read(const nlohmann::json& j, Template& v, LoadContext& ctx) {
-        if (j.is_null()) { v = {}; return; }
+        if (j.is_null()) {
+            v = {};
+            return;
+        }
         if (!j.is_string()) detail::WrongType(ctx, "a template name", j);
         v = ctx.ResolveTemplate(j.get<std::string>());
     }
 };
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
-        v = E(detail::ReadInt(j, ctx));
-    }
+    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) { v = E(detail::ReadInt(j, ctx)); }
 };
 
 // An object reference names an object by path within the same file.
 template <class T>
 struct FieldCodec<ObjectRef<T>> {
     static void Read(const nlohmann::json& j, ObjectRef<T>& v, LoadContext& ctx) {
-        if (j.is_null()) { v = nullptr; return; }
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
         if (!j.is_string()) detail::WrongType(ctx, "an object path", j);
         std::string path = j.get<std::string>();
         std::string where = ctx.Where();

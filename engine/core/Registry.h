@@ -27,10 +27,10 @@ public:
             Reflection<T> r;
             T::Reflect(r);
             for (const auto& f : r.fields())
-                info->fields.push_back({f.name, [read = f.read](Component& c, const nlohmann::json& j,
-                                                                LoadContext& ctx) {
-                                            read(static_cast<T&>(c), j, ctx);
-                                        }});
+                info->fields.push_back(
+                    {f.name, [read = f.read](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                         read(static_cast<T&>(c), j, ctx);
+                     }});
             for (const auto& m : r.methods())
                 info->methods.push_back({m.name, [call = m.call](Component& c) { call(static_cast<T&>(c)); }});
             info->needs = r.needs();

@@ -89,10 +89,17 @@ const Transform::Placement& Transform::Place() const {
     }
     turnKept_ = !parent_ && loc.scale.x == 1.0f;
     Placement l;
-    l.a = cs * loc.scale.x; l.b = sn * loc.scale.x;
-    l.c = -sn * loc.scale.y; l.d = cs * loc.scale.y;
-    l.tx = loc.position.x; l.ty = loc.position.y; l.z = loc.position.z;
-    l.rot = loc.rotation; l.sx = loc.scale.x; l.sy = loc.scale.y; l.sz = loc.scale.z;
+    l.a = cs * loc.scale.x;
+    l.b = sn * loc.scale.x;
+    l.c = -sn * loc.scale.y;
+    l.d = cs * loc.scale.y;
+    l.tx = loc.position.x;
+    l.ty = loc.position.y;
+    l.z = loc.position.z;
+    l.rot = loc.rotation;
+    l.sx = loc.scale.x;
+    l.sy = loc.scale.y;
+    l.sz = loc.scale.z;
     Placement w = l;
     if (parent_) {
         const Placement& p = parent_->world();
@@ -104,7 +111,9 @@ const Transform::Placement& Transform::Place() const {
         w.ty = p.b * l.tx + p.d * l.ty + p.ty;
         w.z = p.z + l.z * p.sz;
         w.rot = p.rot + l.rot;
-        w.sx = p.sx * l.sx; w.sy = p.sy * l.sy; w.sz = p.sz * l.sz;
+        w.sx = p.sx * l.sx;
+        w.sy = p.sy * l.sy;
+        w.sz = p.sz * l.sz;
     }
     cached = w;
     cached.version = loc.version;
@@ -228,8 +237,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size()))
-        throw std::out_of_range("child " + std::to_string(index) + " of '" + gameObject().name +
-                                "' does not exist");
+        throw std::out_of_range("child " + std::to_string(index) + " of '" + gameObject().name + "' does not exist");
     return *children_[size_t(index)];
 }
 
@@ -257,7 +265,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (c->gameObject().IsAlive() && c->gameObject().name == part) { next = c; break; }
+            if (c->gameObject().IsAlive() && c->gameObject().name == part) {
+                next = c;
+                break;
+            }
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -16,7 +16,7 @@ enum class Space { Self, World };
 // the transform's handle: code that reads where many objects are (physics) walks an array.
 class TransformTable {
 public:
-    struct Placement {  // 48 bytes
+    struct Placement {                                     // 48 bytes
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // columns (a,b) and (c,d)
         float z = 0, rot = 0, sx = 1, sy = 1, sz = 1;
         std::uint32_t version = ~0u;  // the transform's version it was derived at
@@ -46,18 +46,27 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return local_.position; }
-    void SetLocalPosition(Vector3 p) { local_.position = p; MarkDirty(); }
+    void SetLocalPosition(Vector3 p) {
+        local_.position = p;
+        MarkDirty();
+    }
     float localRotation() const { return local_.rotation; }
-    void SetLocalRotation(float degrees) { local_.rotation = degrees; MarkDirty(); }
+    void SetLocalRotation(float degrees) {
+        local_.rotation = degrees;
+        MarkDirty();
+    }
     Vector3 localScale() const { return local_.scale; }
-    void SetLocalScale(Vector3 s) { local_.scale = s; MarkDirty(); }
+    void SetLocalScale(Vector3 s) {
+        local_.scale = s;
+        MarkDirty();
+    }
 
     // A root's world values are its local ones: reading them places nothing.
     Vector3 position() const { return parent_ ? PlacedPosition() : local_.position; }
     void SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
     float rotation() const { return parent_ ? world().rot : local_.rotation; }  // world z angle in degrees
-    float eulerZ() const;         // world z angle normalised to [0, 360)
-    float localEulerZ() const;    // local z angle normalised to [0, 360)
+    float eulerZ() const;                                                       // world z angle normalised to [0, 360)
+    float localEulerZ() const;                                                  // local z angle normalised to [0, 360)
     void SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
     Vector3 lossyScale() const;
     Vector2 up() const {  // local +y turned by the world rotation
@@ -134,7 +143,8 @@ private:
     // A root whose angle is, bit for bit, the one it was last placed at, then at x scale 1: the
     // cached a and b are that angle's cosine and sine, stale or not.
     bool TurnKept(const Placement& cached) const {
-        return !parent_ && turnKept_ && std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
+        return !parent_ && turnKept_ &&
+               std::bit_cast<std::uint32_t>(cached.rot) == std::bit_cast<std::uint32_t>(local_.rotation);
     }
     void TurnOf(const Placement& w, float& cs, float& sn) const;  // the cosine and sine of w's angle
     // The cosine and sine of the world angle; a root that kept its turn reads it without placing.

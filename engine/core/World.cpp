@@ -367,8 +367,7 @@ void World::Compact() {
     thinned_.clear();
     if (!objectsGone_) return;
     objectsGone_ = false;
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const auto& go) { return !go->IsAlive(); }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& go) { return !go->IsAlive(); }),
                    objects_.end());
 }
 

@@ -22,7 +22,7 @@ namespace engine {
 
 // Game time as the frame sees it; the engine's clock writes it, Time reads it.
 struct Clock {
-    double time = 0;            // game time, scaled
+    double time = 0;  // game time, scaled
     double unscaledTime = 0;
     double fixedTime = 0;
     float deltaTime = 0;
@@ -143,9 +143,7 @@ public:
     }
     void LogFailure(const Component* c, std::string_view what, std::string_view message);
 
-    bool IsLive(std::uint32_t slot, std::uint32_t gen) const {
-        return slot < gens_.size() && gens_[slot] == gen;
-    }
+    bool IsLive(std::uint32_t slot, std::uint32_t gen) const { return slot < gens_.size() && gens_[slot] == gen; }
 
     // Calls by name and routines, provided by the engine.
     virtual void ScheduleCall(Behaviour& b, std::string_view method, double delay, double rate) = 0;
@@ -168,8 +166,8 @@ protected:
     // Every object but those under the roots kept, with callbacks, at once.
     void DestroyAllBut(std::span<GameObject* const> kept);
 
-    ComponentStore store_;  // before objects_: it outlives every component
-    TagIndex tags_;  // and the tag lists every object's tag points into
+    ComponentStore store_;       // before objects_: it outlives every component
+    TagIndex tags_;              // and the tag lists every object's tag points into
     TransformTable transforms_;  // and so does this, every transform
     std::vector<ComponentStore::Ptr<GameObject>> objects_;
 
@@ -203,7 +201,7 @@ private:
 
     // One Destroy call; the components it took out of play are wasLive[first, last) of its batch.
     struct PendingDestroy {
-        GameObject* object = nullptr;     // a whole object tree
+        GameObject* object = nullptr;    // a whole object tree
         Component* component = nullptr;  // or one component
         std::size_t first = 0, last = 0;
     };
@@ -242,10 +240,10 @@ private:
     struct CallList {
         static constexpr std::uint64_t kNoneIdle = ~std::uint64_t(0);
         std::vector<FrameEntry> entries;
-        std::size_t* cursor = nullptr;  // the index of the pass walking the list
+        std::size_t* cursor = nullptr;       // the index of the pass walking the list
         std::uint64_t idleFrom = kNoneIdle;  // the add order of the earliest that went idle
     };
-    CallList lists_[3];  // FixedUpdate, Update, LateUpdate
+    CallList lists_[3];                 // FixedUpdate, Update, LateUpdate
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame
     bool objectsGone_ = false;
     DestroyBatch pending_, flushing_;

@@ -2,8 +2,6 @@
 
 namespace engine::crypto {
 
-Bytes ToBytes(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
+Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 }  // namespace engine::crypto

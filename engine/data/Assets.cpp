@@ -1,12 +1,12 @@
 #include "engine/data/Assets.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <optional>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/settings/InstallPaths.h"
@@ -30,8 +30,14 @@ public:
             std::string_view head = path.substr(0, slash);
             for (GameObject* r : roots)
                 if (r->name == head) {
-                    if (slash == std::string_view::npos) { found = r; break; }
-                    if (Transform* t = r->transform().Find(path.substr(slash + 1))) { found = &t->gameObject(); break; }
+                    if (slash == std::string_view::npos) {
+                        found = r;
+                        break;
+                    }
+                    if (Transform* t = r->transform().Find(path.substr(slash + 1))) {
+                        found = &t->gameObject();
+                        break;
+                    }
                 }
         }
         if (!found) throw DataError(file + ": no object at path '" + std::string(path) + "'");
@@ -95,8 +101,8 @@ struct Expansion {
 };
 
 // Compared by length first: every key of every object built is checked against them.
-constexpr std::string_view kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                   "scale", "components", "children", "template", "base", "comment"};
+constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
+                                            "scale", "components", "children", "template", "base",     "comment"};
 
 Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
     Vector3 v;
@@ -227,7 +233,8 @@ void Vanish(BuildContext& ctx) {
 // Builds with callbacks held back; on any error the half-built objects vanish unseen. `ready`
 // runs once everything stands, before anything wakes.
 template <class F, class Ready = void (*)()>
-void BuildAll(BuildContext& ctx, F&& build, Ready&& ready = [] {}) {
+void BuildAll(
+    BuildContext& ctx, F&& build, Ready&& ready = [] {}) {
     ctx.world.BeginBuild();
     try {
         build();
@@ -371,8 +378,7 @@ nlohmann::json Assets::Merge(const nlohmann::json& base, const nlohmann::json& o
     for (auto it = over.begin(); it != over.end(); ++it) {
         const std::string& key = it.key();
         if (key == "base") continue;
-        if ((key == "components" || key == "children") && out.contains(key) && out[key].is_array() &&
-            it->is_array()) {
+        if ((key == "components" || key == "children") && out.contains(key) && out[key].is_array() && it->is_array()) {
             const char* id = key == "components" ? "type" : "name";
             nlohmann::json& list = out[key];
             for (const auto& item : *it) {
@@ -440,7 +446,7 @@ bool Assets::HasScene(std::string_view name) const {
 }
 
 std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
-                                           const std::function<void(std::span<GameObject* const>)>& beforeWake) {
+                                            const std::function<void(std::span<GameObject* const>)>& beforeWake) {
     if (!HasScene(name)) throw DataError(ScenePath(name).string() + ": no such scene");
     std::filesystem::path p = ScenePath(name);
     nlohmann::json doc = Parse(ReadFile(p), p.string());

@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +37,7 @@ public:
     void SetSceneOverlay(std::filesystem::path folder) { sceneOverlay_ = std::move(folder); }
     const std::filesystem::path& root() const { return root_; }
 
-    Template GetTemplate(std::string_view name);                    // throws DataError
+    Template GetTemplate(std::string_view name);                     // throws DataError
     nlohmann::json ReadJson(const std::filesystem::path& relative);  // throws DataError
     bool HasScene(std::string_view name) const;
     std::filesystem::path ScenePath(std::string_view name) const;
@@ -46,9 +46,8 @@ public:
     // the templates its fields name carry are checked too (TypeInfo::dataChecks), so a broken
     // one fails here and not when a copy is made. `beforeWake` runs once the scene stands,
     // before any of its objects wakes (the engine lets the old scene go then).
-    std::vector<GameObject*> BuildScene(
-        World& world, std::string_view name,
-        const std::function<void(std::span<GameObject* const> roots)>& beforeWake = {});
+    std::vector<GameObject*> BuildScene(World& world, std::string_view name,
+                                        const std::function<void(std::span<GameObject* const> roots)>& beforeWake = {});
 
     // Records of the data files, read once.
     DataCache& data() { return data_; }
@@ -69,7 +68,7 @@ private:
     std::filesystem::path root_;
     std::filesystem::path sceneOverlay_;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
-    std::vector<std::string> loading_;  // to report a template that names itself as its base
+    std::vector<std::string> loading_;                // to report a template that names itself as its base
     std::set<std::string, std::less<>> dataChecked_;  // templates whose classes' data was checked
     std::vector<NamedByData> namedByData_;
     DataCache data_{*this};

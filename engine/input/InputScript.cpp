@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/LoadContext.h"
@@ -16,11 +16,12 @@ namespace engine {
 namespace {
 
 constexpr double kDragStep = 0.02;
-constexpr std::string_view kKeyNames[kKeyCodeCount] = {
-    "Escape", "Return", "Backspace", "Tab", "Space", "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
-    "W",      "A",      "S",         "D",   "Alt",   "F11"};
+constexpr std::string_view kKeyNames[kKeyCodeCount] = {"Escape",  "Return",    "Backspace", "Tab",        "Space",
+                                                       "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "W",
+                                                       "A",       "S",         "D",         "Alt",        "F11"};
 // Each event names one of these kinds; the error texts list them.
-constexpr const char* kKinds[] = {"down", "move", "up", "drag", "text", "keyDown", "keyUp", "stick", "focusLost", "wheel"};
+constexpr const char* kKinds[] = {"down",    "move",  "up",    "drag",      "text",
+                                  "keyDown", "keyUp", "stick", "focusLost", "wheel"};
 enum KindIndex { kDown, kMove, kUp, kDrag, kText, kKeyDown, kKeyUp, kStick, kFocusLost, kWheel, kKindCount };
 static_assert(std::size(kKinds) == kKindCount);
 
@@ -76,12 +77,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 ev.t = Number(*it, w / k);
                 if (ev.t < 0) (w / k).Fail("a time must not be negative");
             } else if (k == "button") {
-                if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2) (w / k).Fail("expected 0, 1 or 2");
+                if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2)
+                    (w / k).Fail("expected 0, 1 or 2");
                 ev.button = it->get<int>();
             } else {
                 int found = int(std::find(std::begin(kKinds), std::end(kKinds), k) - std::begin(kKinds));
                 if (found == kKindCount) (w / k).Fail("unknown field");
-                if (kind >= 0) w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
+                if (kind >= 0)
+                    w.Fail("an event is one of down, move, up, drag, text, keyDown, keyUp, stick, focusLost or wheel");
                 kind = found;
             }
         }
@@ -101,7 +104,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
                 continue;
             }
             case kText:
-                if (!value.is_string() || value.get<std::string>().empty()) vw.Fail("expected a text that is not empty");
+                if (!value.is_string() || value.get<std::string>().empty())
+                    vw.Fail("expected a text that is not empty");
                 ev.kind = Kind::Text;
                 ev.text = value.get<std::string>();
                 s.events.push_back(ev);
@@ -109,7 +113,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& file)
             case kStick:
                 ev.kind = Kind::Stick;
                 ev.position = Point(value, vw);
-                if (std::fabs(ev.position.x) > 1 || std::fabs(ev.position.y) > 1) vw.Fail("expected x and y from -1 to 1");
+                if (std::fabs(ev.position.x) > 1 || std::fabs(ev.position.y) > 1)
+                    vw.Fail("expected x and y from -1 to 1");
                 s.events.push_back(ev);
                 continue;
             case kFocusLost:

@@ -33,7 +33,7 @@ struct InputScript {
         Vector2 position{};                       // a pointer's, or a stick's deflection
         std::string text;                         // typed text
         KeyCode key = KeyCode::Escape;
-        float wheel = 0;                          // a wheel turn, in notches
+        float wheel = 0;  // a wheel turn, in notches
     };
     std::vector<Event> events;  // by time; equal times keep their order
 

@@ -31,7 +31,8 @@ Vector2 ScreenToWorld(Vector2 screen) {
 
 Vector2 WorldToScreen(Vector3 world) {
     if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world).xy();
-    return {world.x / kUnitsPerPixel + float(Screen::width) * 0.5f, world.y / kUnitsPerPixel + float(Screen::height) * 0.5f};
+    return {world.x / kUnitsPerPixel + float(Screen::width) * 0.5f,
+            world.y / kUnitsPerPixel + float(Screen::height) * 0.5f};
 }
 
 Vector2 ClampLength(Vector2 v, float most) {
@@ -54,9 +55,13 @@ void InputService::PushTouch(long long fingerId, PointerPhase phase, Vector2 scr
     queue_.push_back({Kind::Touch, fingerId, phase, screenPos, {}});
 }
 
-void InputService::PushText(std::string utf8) { queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)}); }
+void InputService::PushText(std::string utf8) {
+    queue_.push_back({Kind::Text, 0, PointerPhase::Move, {}, std::move(utf8)});
+}
 
-void InputService::PushWheel(float notches) { queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}}); }
+void InputService::PushWheel(float notches) {
+    queue_.push_back({Kind::Wheel, 0, PointerPhase::Move, {notches, 0}, {}});
+}
 
 void InputService::PushKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<long long>(key), down ? PointerPhase::Down : PointerPhase::Up, {}, {}});
@@ -113,8 +118,9 @@ bool InputService::ApplyKey(const Event& e) {
 
 // Everything held goes up in one frame; a press of this frame first keeps its down frame.
 bool InputService::ApplyFocusLost(const Event& e) {
-    const bool pressedNow = keyDown_.any() || std::ranges::any_of(down_, std::identity{}) ||
-                            std::ranges::any_of(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Began; });
+    const bool pressedNow =
+        keyDown_.any() || std::ranges::any_of(down_, std::identity{}) ||
+        std::ranges::any_of(fingers_, [](const Finger& f) { return f.touch.phase == TouchPhase::Began; });
     if (pressedNow) return false;
     keyUp_ = keyHeld_;
     keyHeld_.reset();
@@ -140,7 +146,8 @@ Vector2 InputService::steering() const {
     keys = ClampLength(keys, 1);
     Vector2 stick = ClampLength(stick_, 1);
     const float deflection = stick.magnitude();
-    stick = deflection <= kStickDeadZone ? Vector2{} : stick * ((deflection - kStickDeadZone) / (1 - kStickDeadZone) / deflection);
+    stick = deflection <= kStickDeadZone ? Vector2{}
+                                         : stick * ((deflection - kStickDeadZone) / (1 - kStickDeadZone) / deflection);
     return ClampLength(keys + stick, 1);
 }
 
@@ -282,10 +289,8 @@ bool InputService::Apply(const Event& e) {
                 }
             }
             if (primary) {
-                if (e.phase == PointerPhase::Up)
-                    primaryTouch_.reset();
-                else
-                    primaryTouch_ = e.id;
+                if (e.phase == PointerPhase::Up) primaryTouch_.reset();
+                else primaryTouch_ = e.id;
                 ApplyButton(0, e.phase, e.position, true);
                 Record(e, 0, e.phase);
             }
@@ -348,7 +353,8 @@ void InputService::SendPointerCallbacks() {
         if (GameObject* go = pressed_.get()) send(*go, &Behaviour::OnMouseUp, "OnMouseUp");
         pressed_ = nullptr;
     } else if (held_[0]) {
-        if (GameObject* go = pressed_.get(); go && go->activeInHierarchy()) send(*go, &Behaviour::OnMouseDrag, "OnMouseDrag");
+        if (GameObject* go = pressed_.get(); go && go->activeInHierarchy())
+            send(*go, &Behaviour::OnMouseDrag, "OnMouseDrag");
     }
 }
 

@@ -112,7 +112,7 @@ private:
     bool primaryFromTouch_ = false;
     bool primaryFromSteer_ = false;  // the steering finger holds the primary button
     Vector2 stick_{};
-    Vector2 steerAt_{};  // the steering finger, while it is down
+    Vector2 steerAt_{};     // the steering finger, while it is down
     double steeredAt_ = 0;  // the unscaled time it last moved
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

@@ -11,8 +11,21 @@ namespace engine {
 // has them (the left hand's arrows on any layout). A gamepad's buttons come as the keys they
 // stand for (the d-pad as the arrows, A as Return, B as Escape).
 enum class KeyCode {
-    Escape, Return, Backspace, Tab, Space, UpArrow, DownArrow, LeftArrow, RightArrow,
-    W, A, S, D, Alt, F11
+    Escape,
+    Return,
+    Backspace,
+    Tab,
+    Space,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    W,
+    A,
+    S,
+    D,
+    Alt,
+    F11
 };
 inline constexpr std::size_t kKeyCodeCount = 15;
 

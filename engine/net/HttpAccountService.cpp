@@ -37,16 +37,17 @@ void HttpAccountService::OnBeforeRoutines() {
     std::erase_if(pending_, [this](Pending& p) {
         if (!p.call->done()) return false;
         const HttpResult& r = p.call->result();
-        p.state->Resolve(r.status == 0 ? AccountLoginResult{std::nullopt, AccountServiceError{kNetworkErrorCode, r.error}}
-                                       : Read(r.status, r.body));
+        p.state->Resolve(r.status == 0
+                             ? AccountLoginResult{std::nullopt, AccountServiceError{kNetworkErrorCode, r.error}}
+                             : Read(r.status, r.body));
         return true;
     });
 }
 
 AccountLoginResult HttpAccountService::Read(long status, std::string_view body) const {
     const auto bad = [&] {
-        return AccountLoginResult{std::nullopt, AccountServiceError{kBadReplyCode, "unreadable reply, status " +
-                                                                                       std::to_string(status)}};
+        return AccountLoginResult{
+            std::nullopt, AccountServiceError{kBadReplyCode, "unreadable reply, status " + std::to_string(status)}};
     };
     const auto json = nlohmann::json::parse(body, nullptr, false);
     if (!json.is_object()) return bad();

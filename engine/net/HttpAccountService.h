@@ -21,7 +21,7 @@ public:
         std::string objectIdMember;  // member of the user's object id
         std::string codeMember;      // members of an error reply
         std::string messageMember;
-        std::string namePiece;       // what precedes a chosen account's name
+        std::string namePiece;  // what precedes a chosen account's name
     };
 
     // The client must outlive the service and be polled each frame (the engine's HttpService).

@@ -130,7 +130,8 @@ HttpClient::HttpClient(const Settings& s) : impl_(std::make_unique<Impl>()) {
         throw std::runtime_error("http: libcurl did not start");
     }
     curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
-    impl_->connectTimeoutMs = PositiveOr(s.Int(setting_keys::kHttpConnectTimeoutMs, kDefaultConnectTimeoutMs), kDefaultConnectTimeoutMs);
+    impl_->connectTimeoutMs =
+        PositiveOr(s.Int(setting_keys::kHttpConnectTimeoutMs, kDefaultConnectTimeoutMs), kDefaultConnectTimeoutMs);
     impl_->timeoutMs = PositiveOr(s.Int(setting_keys::kHttpTimeoutMs, kDefaultTimeoutMs), kDefaultTimeoutMs);
     impl_->maxReplyBytes = static_cast<std::size_t>(
         PositiveOr(s.Int(setting_keys::kHttpMaxReplyBytes, kDefaultMaxReplyBytes), kDefaultMaxReplyBytes));

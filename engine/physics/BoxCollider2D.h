@@ -11,9 +11,7 @@ public:
 
     BoxCollider2D() : Collider2D(Shape2D::Kind::Box) { SetDimensions(&size.value().x); }
 
-    static void Reflect(Reflection<BoxCollider2D>& r) {
-        r.base<Collider2D>().field("size", &BoxCollider2D::size);
-    }
+    static void Reflect(Reflection<BoxCollider2D>& r) { r.base<Collider2D>().field("size", &BoxCollider2D::size); }
 };
 
 }  // namespace engine

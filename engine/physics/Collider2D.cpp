@@ -47,7 +47,7 @@ Shape2D Collider2D::worldShape() const {
 }
 
 [[gnu::noinline]] void Collider2D::ReadWorldPlacement(const Transform& t, Vector2& position, float& rotation,
-                                                     Vector2& scale) {
+                                                      Vector2& scale) {
     position = t.position().xy();
     rotation = t.rotation();
     scale = t.lossyScale().xy();

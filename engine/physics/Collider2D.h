@@ -84,7 +84,9 @@ private:
     // Out of line: a caller placing roots keeps no registers for its calls.
     static void ReadWorldPlacement(const Transform& t, Vector2& position, float& rotation, Vector2& scale);
     // Box: full size; circle: radius in x.
-    Vector2 dimensions() const { return kind_ == Shape2D::Kind::Box ? Vector2{dims_[0], dims_[1]} : Vector2{dims_[0], 0}; }
+    Vector2 dimensions() const {
+        return kind_ == Shape2D::Kind::Box ? Vector2{dims_[0], dims_[1]} : Vector2{dims_[0], 0};
+    }
 
     Shape2D::Kind kind_;
     const float* dims_ = nullptr;

@@ -13,8 +13,7 @@ void HashGrid::Build(std::span<const Bounds2D> boxes, Vector2 reach, float cellS
     if (count_ == 0) return;
 
     double sum = 0;
-    for (const Bounds2D& b : boxes)
-        sum += std::max(b.max.x - b.min.x + 2 * reach.x, b.max.y - b.min.y + 2 * reach.y);
+    for (const Bounds2D& b : boxes) sum += std::max(b.max.x - b.min.x + 2 * reach.x, b.max.y - b.min.y + 2 * reach.y);
     float cell = float(sum / count_) * cellScale;
     cell_ = std::isfinite(cell) && cell > 1e-4f ? cell : 1.0f;
     inv_ = 1.0f / cell_;

@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/Room.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Room.h"
 #include "engine/physics/Texts.h"
 
 namespace engine {
@@ -31,9 +31,7 @@ std::uintptr_t ChainOf(const Transform& t) {
 }
 
 // Either part is not zero (of either sign), or NaN: the same as comparing with 0, in fewer steps.
-bool NonZero(Vector2 v) {
-    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0;
-}
+bool NonZero(Vector2 v) { return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y)) << 1) != 0; }
 
 // Stable passes of a byte each, least significant first, over the bytes where some keys differ
 // (set in `differ`): no compare to mispredict, and a byte every key shares needs no pass. Leaves
@@ -188,10 +186,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
     if (!synced_ || t.version() != syncedVersion_) {
         // Moved by other code. A kinematic body at rest will not move itself, so it needs no copy
         // of its placement: it drops it, and position() and rotation() read the transform.
-        if (bodyType == RigidbodyType2D::Kinematic && !NonZero(velocity) && angularVelocity == 0)
-            synced_ = false;
-        else
-            Sync();
+        if (bodyType == RigidbodyType2D::Kinematic && !NonZero(velocity) && angularVelocity == 0) synced_ = false;
+        else Sync();
     }
     Vector2 force = force_;
     force_ = {};
@@ -226,7 +222,6 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
     syncedVersion_ = t.version();
     return !turned;
 }
-
 
 void PhysicsWorld::Step(float dt) {
     // A new high of colliders: room in the step's lists for as many contacts and more, so the
@@ -264,7 +259,8 @@ void PhysicsWorld::EndContacts(std::uint32_t slot) {
     float rot = 0;
     Collider2D::ReadPlacement(t, pos, rot, scale);
     // Moved without turning or resizing: the shape only slides.
-    if (!(p.state.shapeValid & (rot == p.rot) & SameBits(scale, p.scale) & SameBits(off, p.offset) & SameBits(dims, p.dims)))
+    if (!(p.state.shapeValid & (rot == p.rot) & SameBits(scale, p.scale) & SameBits(off, p.offset) &
+          SameBits(dims, p.dims)))
         Resize(p, off, dims, rot, scale);
     Vector2 centre = pos + p.rel;
     p.shape.center = centre;
@@ -360,7 +356,8 @@ void PhysicsWorld::Refresh(float dt) {
             // test the full path makes before it only slides a shape).
             const bool shifted = t.version() != h.seen;
             if (o.componentsVersion() == h.listenedVersion && (!layered || o.layer == h.group) &&
-                (!shifted || (h.root && !t.parent() && t.localRotation() == h.rot && SameBits(t.localScale().xy(), h.scale)))) {
+                (!shifted ||
+                 (h.root && !t.parent() && t.localRotation() == h.rot && SameBits(t.localScale().xy(), h.scale)))) {
                 listed[slot].pass = pass_;
                 Vector2 v{};
                 if (h.bodyIndex != kNone && moved[h.bodyIndex] != step_) {
@@ -466,7 +463,8 @@ void PhysicsWorld::Refresh(float dt) {
     if (layered) {
         group = p.object->layer;
         if (!LayerCollisionMatrix::ValidLayer(group)) {
-            if (!p.state.layerWarned) engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
+            if (!p.state.layerWarned)
+                engine_.log().Write(PhysicsTexts::kLayerOutOfRange + p.object->name, LogLevel::Warning);
             p.state.layerWarned = true;
             Unfile(p);
             return;
@@ -837,7 +835,8 @@ void PhysicsWorld::Report() {
     // is passed over without reading the colliders.
     const std::uint32_t pass = pass_;
     for (std::size_t i = 0; i < exits_.size(); ++i)
-        if (exits_[i].a && exits_[i].b) Send(EventKind::Exit, *exits_[i].a, exits_[i].slotA, *exits_[i].b, exits_[i].slotB);
+        if (exits_[i].a && exits_[i].b)
+            Send(EventKind::Exit, *exits_[i].a, exits_[i].slotA, *exits_[i].b, exits_[i].slotB);
     std::size_t collision = 0;
     // No stay to send unless a side handles one, or a torn-down collider started another round.
     for (std::size_t k = stayHeard || pass_ != pass ? 0 : stays, n = contacts_.size(); k < n; ++k) {
@@ -848,8 +847,7 @@ void PhysicsWorld::Report() {
         if (c.trigger) {
             if (fresh) Send(EventKind::Enter, *c.ca, c.a, *c.cb, c.b);
             else if ((c.handled & kTriggerStay) || pass_ != pass) Send(EventKind::Stay, *c.ca, c.a, *c.cb, c.b);
-        }
-        else if (fresh) Send(EventKind::CollisionEnter, *c.ca, c.a, *c.cb, c.b, point);
+        } else if (fresh) Send(EventKind::CollisionEnter, *c.ca, c.a, *c.cb, c.b, point);
     }
     dispatching_ = false;
 }
@@ -891,21 +889,15 @@ void PhysicsWorld::Relink() {
 }
 
 void PhysicsWorld::SendTo(EventKind kind, Collider2D& self, Collider2D& other, const ContactPoint2D* contact,
-                       bool first) {
+                          bool first) {
     for (std::size_t i = 0; i < self.listeners_.size(); ++i) {
         Behaviour* b = self.listeners_[i];
         if (!b->isActiveAndEnabled()) continue;
         if (!b->Handles(kEventBits[int(kind)])) continue;
         switch (kind) {
-            case EventKind::Enter:
-                engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); });
-                break;
-            case EventKind::Stay:
-                engine_.Guard(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(other); });
-                break;
-            case EventKind::Exit:
-                engine_.Guard(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(other); });
-                break;
+            case EventKind::Enter: engine_.Guard(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(other); }); break;
+            case EventKind::Stay: engine_.Guard(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(other); }); break;
+            case EventKind::Exit: engine_.Guard(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(other); }); break;
             case EventKind::CollisionEnter: {
                 Collision2D col{&other, &self, &other.gameObject(), contact->point,
                                 first ? -contact->normal : contact->normal};
@@ -925,7 +917,7 @@ bool PhysicsWorld::Queryable(Proxy& p, int layerMask) {
 }
 
 RaycastHit2D PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                                std::vector<RaycastHit2D>* all) {
+                                   std::vector<RaycastHit2D>* all) {
     RaycastHit2D best;
     std::uint32_t bestId = 0;
     float len = direction.magnitude();

@@ -87,13 +87,13 @@ private:
     struct Hot {
         Transform* transform = nullptr;
         Vector2 rel{}, ext{};  // the proxy's
-        Vector2 velocity{};  // the body's
-        Vector2 scale{};  // the proxy's turn and scale: a move by other code that keeps them slides
+        Vector2 velocity{};    // the body's
+        Vector2 scale{};       // the proxy's turn and scale: a move by other code that keeps them slides
         float rot = 0;
-        std::uint32_t seen = 0;  // the transform's version its group member was placed at
+        std::uint32_t seen = 0;             // the transform's version its group member was placed at
         std::uint32_t listenedVersion = 0;  // the object's componentsVersion() when last listed
-        std::uint32_t member = 0;  // its index in its group
-        std::uint32_t bodyIndex = kNone;  // its body's in bodies_, or none
+        std::uint32_t member = 0;           // its index in its group
+        std::uint32_t bodyIndex = kNone;    // its body's in bodies_, or none
         std::uint8_t group = kNoGroup;
         Fast fast = kSlow;
         bool root = false;  // a root when it took the fast path: only a root that stayed one slides
@@ -101,8 +101,8 @@ private:
     // Its member record kept up to date in place: filing it in its group is one block's copy.
     struct Proxy : Member {
         Transform* transform = nullptr;
-        Vector2 rel{}, ext{};  // the shape's centre from the object's, and the box's half size
-        Vector2 accel{};  // gravity times the body's scale, on the fast path
+        Vector2 rel{}, ext{};      // the shape's centre from the object's, and the box's half size
+        Vector2 accel{};           // gravity times the body's scale, on the fast path
         std::uint32_t member = 0;  // its index in its group
         std::uint8_t group = kNoGroup;
         Collider2D* collider = nullptr;  // null: a free slot
@@ -126,8 +126,10 @@ private:
         // Live, its body on its own object and nothing to look up again: the first five flags as
         // one word, compared at once.
         bool Usual() const {
-            constexpr std::uint64_t checked = std::bit_cast<std::uint64_t>(Flags{true, true, true, true, true, false, false, false}) * 0xff;
-            constexpr std::uint64_t usual = std::bit_cast<std::uint64_t>(Flags{true, false, false, true, false, false, false, false});
+            constexpr std::uint64_t checked =
+                std::bit_cast<std::uint64_t>(Flags{true, true, true, true, true, false, false, false}) * 0xff;
+            constexpr std::uint64_t usual =
+                std::bit_cast<std::uint64_t>(Flags{true, false, false, true, false, false, false, false});
             return (std::bit_cast<std::uint64_t>(state) & checked) == usual;
         }
     };
@@ -136,10 +138,10 @@ private:
         Collider2D* cb = nullptr;
         std::uint32_t a = 0, b = 0;  // proxies, a with the lower id
         std::uint32_t nextA = kNone, nextB = kNone;
-        std::uint32_t stamp = 0;     // the last step that found the pair overlapping
+        std::uint32_t stamp = 0;  // the last step that found the pair overlapping
         bool trigger = false;
         bool ending = false;
-        bool dead = false;  // ended outside a step; dropped without a callback
+        bool dead = false;         // ended outside a step; dropped without a callback
         std::uint8_t handled = 0;  // both sides' Handled() bits in the step that last found it
     };
     struct Fresh {
@@ -239,7 +241,8 @@ private:
     bool SweepWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
     void AddCandidate(const Member& p, const Member& q) {
-        if (candidateCount_ == candidates_.size()) candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
+        if (candidateCount_ == candidates_.size())
+            candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
         candidates_[candidateCount_++] = {&p, &q};
     }
     void Narrow(const Member& p, const Member& q);
@@ -287,12 +290,12 @@ private:
     };
     std::vector<Listed> listed_;
     std::vector<std::uint32_t> freeProxies_;  // a heap, lowest slot on top
-    std::uint32_t used_ = 0;                 // slots from here on are all free
+    std::uint32_t used_ = 0;                  // slots from here on are all free
     std::vector<std::uint32_t> deferred_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<std::uint32_t> bodySteps_;  // beside bodies_: the step each was last moved in
-    std::vector<bool> bodyFast_;  // beside bodies_: a collider on the fast path copied its fields
-    std::uint32_t destroys_ = 0;  // the world's destroyCount() when the last step began
+    std::vector<bool> bodyFast_;            // beside bodies_: a collider on the fast path copied its fields
+    std::uint32_t destroys_ = 0;            // the world's destroyCount() when the last step began
     std::vector<Contact> contacts_;
     std::vector<Fresh> fresh_, freshSpare_;
     std::vector<Exit> exits_;
@@ -316,7 +319,7 @@ private:
         std::uint32_t u = std::bit_cast<std::uint32_t>(y + 0.0f);
         return (u & 0x80000000u) ? ~u : u | 0x80000000u;
     }
-    std::vector<std::uint64_t> sweep_;  // a group's boxes by their lower edge: key, then index
+    std::vector<std::uint64_t> sweep_;       // a group's boxes by their lower edge: key, then index
     std::vector<std::uint64_t> sweepSpare_;  // the radix passes' other list
     // Fewer boxes than this are sorted by compares: below it the passes' tables cost more.
     static constexpr std::size_t kRadixFrom = 64;

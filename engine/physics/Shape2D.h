@@ -11,7 +11,9 @@ namespace engine {
 
 // Bit for bit: cheaper than a float compare, and -0 differs from 0 (a changed zero's sign only
 // costs a refresh).
-inline bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+inline bool SameBits(Vector2 a, Vector2 b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Where two overlapping shapes touch: a point and the unit normal pointing from the first to the second.
 struct ContactPoint2D {
@@ -46,8 +48,7 @@ struct Shape2D {
     }
     // A collider's shape (box: full size; circle: radius in dims.x) on an object at `position`,
     // turned by the angle whose cosine and sine are given, and scaled.
-    static Shape2D Place(Kind kind, Vector2 offset, Vector2 dims, Vector2 position, float cs, float sn,
-                         Vector2 scale) {
+    static Shape2D Place(Kind kind, Vector2 offset, Vector2 dims, Vector2 position, float cs, float sn, Vector2 scale) {
         Vector2 o{offset.x * scale.x, offset.y * scale.y};
         Vector2 c = position + Vector2{cs * o.x - sn * o.y, sn * o.x + cs * o.y};
         if (kind == Kind::Circle)

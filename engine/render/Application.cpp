@@ -46,15 +46,13 @@ bool Launch(const std::string& url) {
         close(exec[1]);
         char failed = 0;
         ssize_t got;
-        while ((got = read(exec[0], &failed, 1)) < 0 && errno == EINTR) {
-        }
+        while ((got = read(exec[0], &failed, 1)) < 0 && errno == EINTR) {}
         _exit(grandchild > 0 && got == 0 ? 0 : 1);
     }
     close(exec[0]);
     close(exec[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -59,8 +59,9 @@ TTF_Font* FontLibrary::Get(int face, int size, bool bold) {
     }
     if (!f && !reported_[std::size_t(face) * 2 + bold]) {
         reported_[std::size_t(face) * 2 + bold] = true;
-        log_.Write(std::string(texts::kFontFailed) + " " + files_.regular[std::size_t(face)].string() + ": " +
-                   TTF_GetError(), LogLevel::Warning);
+        log_.Write(
+            std::string(texts::kFontFailed) + " " + files_.regular[std::size_t(face)].string() + ": " + TTF_GetError(),
+            LogLevel::Warning);
     }
     return open_[key] = f;
 }

@@ -29,7 +29,7 @@ public:
     static FontFiles Load(const std::filesystem::path& fontsJson, Log& log);  // assets/fonts.json
 
     int faceCount() const { return int(files_.regular.size()); }
-    int FaceFor(char32_t codepoint);       // 0 when no face has it
+    int FaceFor(char32_t codepoint);               // 0 when no face has it
     TTF_Font* Get(int face, int size, bool bold);  // null when the file cannot be opened
 
     static constexpr int kMinSize = 4;

@@ -102,8 +102,7 @@ void Graphics::OnAnimate(float dt) {
 void Graphics::Draw(Painter& painter) {
     Camera* cam = Camera::main();
     painter.Begin(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
-    DrawContext ctx{painter, cam ? cam->view(float(painter.width()), float(painter.height())) : View{},
-                    *this};
+    DrawContext ctx{painter, cam ? cam->view(float(painter.width()), float(painter.height())) : View{}, *this};
     if (cam) {
         items_.clear();
         for (Renderer* r : renderers_)

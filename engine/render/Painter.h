@@ -20,7 +20,9 @@ inline constexpr Corners kWholeImage{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
 // A rectangle of output pixels (origin top-left): [x, x + width) by [y, y + height).
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
-    bool Contains(Vector2 p) const { return p.x >= float(x) && p.x < float(x + width) && p.y >= float(y) && p.y < float(y + height); }
+    bool Contains(Vector2 p) const {
+        return p.x >= float(x) && p.x < float(x + width) && p.y >= float(y) && p.y < float(y + height);
+    }
     PixelRect Intersect(const PixelRect& o) const;
     bool operator==(const PixelRect&) const = default;
 };

@@ -26,17 +26,19 @@ public:
         Color startColor;
         int maxParticles = 1000;
         static void Reflect(Reflection<MainModule>& r) {
-            r.field("duration", &MainModule::duration).field("looping", &MainModule::looping)
-                .field("playOnAwake", &MainModule::playOnAwake).field("startLifetime", &MainModule::startLifetime)
-                .field("startSpeed", &MainModule::startSpeed).field("startSize", &MainModule::startSize)
-                .field("startColor", &MainModule::startColor).field("maxParticles", &MainModule::maxParticles);
+            r.field("duration", &MainModule::duration)
+                .field("looping", &MainModule::looping)
+                .field("playOnAwake", &MainModule::playOnAwake)
+                .field("startLifetime", &MainModule::startLifetime)
+                .field("startSpeed", &MainModule::startSpeed)
+                .field("startSize", &MainModule::startSize)
+                .field("startColor", &MainModule::startColor)
+                .field("maxParticles", &MainModule::maxParticles);
         }
     };
     struct EmissionModule {
         float rateOverTime = 10;  // particles per second
-        static void Reflect(Reflection<EmissionModule>& r) {
-            r.field("rateOverTime", &EmissionModule::rateOverTime);
-        }
+        static void Reflect(Reflection<EmissionModule>& r) { r.field("rateOverTime", &EmissionModule::rateOverTime); }
     };
 
     MainModule main;

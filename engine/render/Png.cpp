@@ -25,7 +25,10 @@ bool WriteImage(png_structp png, png_infop info, std::FILE* f, const Bitmap& ima
         for (int x = 0; x < image.width; ++x) {
             std::uint32_t p = image.At(x, y);
             png_byte* o = &row[std::size_t(x) * 4];
-            o[0] = png_byte(p >> 16); o[1] = png_byte(p >> 8); o[2] = png_byte(p); o[3] = png_byte(p >> 24);
+            o[0] = png_byte(p >> 16);
+            o[1] = png_byte(p >> 8);
+            o[2] = png_byte(p);
+            o[3] = png_byte(p >> 24);
         }
         png_write_row(png, row);
     }

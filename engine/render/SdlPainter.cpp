@@ -118,15 +118,16 @@ const Bitmap& SdlPainter::ImageOf(const Sprite& sprite) {
             if (auto finer = RasteriseSvg(sprite.source, detail, error))
                 it->second = std::make_shared<const Bitmap>(std::move(*finer));
             else
-                log_.Write(std::string(texts::kSpriteFailed) + " '" + sprite.name + "' finer: " + error, LogLevel::Warning);
+                log_.Write(std::string(texts::kSpriteFailed) + " '" + sprite.name + "' finer: " + error,
+                           LogLevel::Warning);
         }
     }
     return *it->second;
 }
 
 SDL_Texture* SdlPainter::Upload(const Bitmap& image) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
         log_.Write(std::string(texts::kTextureFailed) + ": " + SDL_GetError(), LogLevel::Warning);
         return nullptr;
@@ -155,7 +156,11 @@ const SdlPainter::Slot* SdlPainter::SlotOf(const Bitmap& image) {
         return &(slots_[img] = slot);
     }
     auto place = [&](Page& p) {
-        if (p.x + w > p.width) { p.shelfY += p.shelfH; p.x = 0; p.shelfH = 0; }
+        if (p.x + w > p.width) {
+            p.shelfY += p.shelfH;
+            p.x = 0;
+            p.shelfH = 0;
+        }
         if (p.shelfY + h > p.height) return false;
         slot.x = p.x;
         slot.y = p.shelfY;
@@ -196,7 +201,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Corners& at, const Corne
 }
 
 void SdlPainter::DrawImage(const std::shared_ptr<const Bitmap>& image, const Corners& at, const Corners& uv,
-                        Color tint) {
+                           Color tint) {
     if (!image || image->empty()) return;
     Dynamic& d = dynamic_[image.get()];
     if (d.image.lock() != image) {

@@ -17,9 +17,7 @@ struct Sprite {
     float pixelsPerUnit = 100;
     Vector2 pivot{0.5f, 0.5f};  // of the picture, (0, 0) bottom-left
 
-    Vector2 size() const {
-        return {float(image->width) / pixelsPerUnit, float(image->height) / pixelsPerUnit};
-    }
+    Vector2 size() const { return {float(image->width) / pixelsPerUnit, float(image->height) / pixelsPerUnit}; }
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ bool SpriteLibrary::IsValidName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     if (name.find("..") != std::string_view::npos || name.find("//") != std::string_view::npos) return false;
     for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-' || c == '/' || c == '.';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                  c == '/' || c == '.';
         if (!ok) return false;
     }
     return true;

@@ -46,7 +46,9 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     }
     // The texture repeats: the quad shows [f, 1) of the picture, then [0, f), on each axis.
     // Texture v grows upwards here; picture rows grow downwards.
-    struct Span { float a, b, t0, t1; };
+    struct Span {
+        float a, b, t0, t1;
+    };
     Span xs[2] = {{0, 1 - fx, fx, 1}, {1 - fx, 1, 0, fx}};
     Span ys[2] = {{0, 1 - fy, fy, 1}, {1 - fy, 1, 0, fy}};
     for (const Span& sx : xs) {

@@ -38,8 +38,8 @@ std::optional<Bitmap> RasteriseSvg(const std::filesystem::path& file, float scal
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     GError* gerr = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectFree> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(bytes.data()), gsize(bytes.size()), &gerr));
+    std::unique_ptr<RsvgHandle, GObjectFree> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), gsize(bytes.size()), &gerr));
     if (!handle) {
         error = file.string() + ": " + TakeError(gerr);
         return std::nullopt;
@@ -72,7 +72,10 @@ std::optional<Bitmap> RasteriseSvg(const std::filesystem::path& file, float scal
         for (int x = 0; x < pw; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
-            if (a == 0) { out.At(x, y) = 0; continue; }
+            if (a == 0) {
+                out.At(x, y) = 0;
+                continue;
+            }
             auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
             out.At(x, y) = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
         }

@@ -93,8 +93,9 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
     base.size = scaled(base.size);
     for (auto& r : runs) r.style.size = scaled(r.style.size);
     const int maxWidth = int(std::floor(float(request.maxWidth) * scale));
-    auto font = [&](const Token& t) { return fonts.Get(t.face, runs[std::size_t(t.run)].style.size,
-                                                       runs[std::size_t(t.run)].style.bold); };
+    auto font = [&](const Token& t) {
+        return fonts.Get(t.face, runs[std::size_t(t.run)].style.size, runs[std::size_t(t.run)].style.bold);
+    };
 
     // Tokens: words of one run and face, single spaces, single CJK characters, newlines.
     std::vector<Token> tokens;
@@ -117,8 +118,7 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
                                                : s.substr(start, i - start);
             if (word && !tokens.empty() && tokens.back().word && tokens.back().run == r && tokens.back().face == face)
                 tokens.back().text += bytes;
-            else
-                tokens.push_back({bytes, r, face, space, word, 0});
+            else tokens.push_back({bytes, r, face, space, word, 0});
         }
     }
     std::erase_if(tokens, [](const Token& t) { return t.text.empty(); });
@@ -178,7 +178,8 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
             std::string piece;
             int pieceWidth = 0;
             std::size_t e = k;
-            for (; e < line.tokens.size() && line.tokens[e].run == first.run && line.tokens[e].face == first.face; ++e) {
+            for (; e < line.tokens.size() && line.tokens[e].run == first.run && line.tokens[e].face == first.face;
+                 ++e) {
                 piece += line.tokens[e].text;
                 pieceWidth += line.tokens[e].width;
             }
@@ -189,7 +190,9 @@ std::shared_ptr<const Bitmap> RenderText(FontLibrary& fonts, const TextRequest& 
                 if (s) {
                     std::unique_ptr<SDL_Surface, SurfaceFree> argb(
                         SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-                    if (argb) Composite(*out, *argb, x, baseline - TTF_FontAscent(f), runs[std::size_t(first.run)].style.color);
+                    if (argb)
+                        Composite(*out, *argb, x, baseline - TTF_FontAscent(f),
+                                  runs[std::size_t(first.run)].style.color);
                 }
             }
             x += pieceWidth;

@@ -39,7 +39,8 @@ std::unique_ptr<WindowOutput> WindowOutput::Open(Log& log, const WindowSettings&
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     WindowPlacement at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), Screen::width, Screen::height};
     if (settings.placement && OnSomeDisplay(*settings.placement)) at = *settings.placement;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     w->window_ = SDL_CreateWindow(texts::kWindowTitle, at.x, at.y, at.width, at.height, flags);
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -61,10 +62,11 @@ std::unique_ptr<WindowOutput> WindowOutput::Open(Log& log, const WindowSettings&
         // Opened over the display: it goes back to where it was before, or centred.
         SDL_Rect display{0, 0, Screen::width, Screen::height};
         SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w->window_)), &display);
-        w->windowed_ = settings.placement && OnSomeDisplay(*settings.placement)
-                           ? *settings.placement
-                           : WindowPlacement{display.x + (display.w - Screen::width) / 2,
-                                             display.y + (display.h - Screen::height) / 2, Screen::width, Screen::height};
+        w->windowed_ =
+            settings.placement && OnSomeDisplay(*settings.placement)
+                ? *settings.placement
+                : WindowPlacement{display.x + (display.w - Screen::width) / 2,
+                                  display.y + (display.h - Screen::height) / 2, Screen::width, Screen::height};
     }
     w->painter_ = std::make_unique<SdlPainter>(w->renderer_, Screen::width, Screen::height, log);
     SDL_StartTextInput();

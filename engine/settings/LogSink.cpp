@@ -5,9 +5,7 @@
 namespace engine {
 
 LogSink StderrLogSink() {
-    return [](std::string_view line) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    };
+    return [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); };
 }
 
 }  // namespace engine

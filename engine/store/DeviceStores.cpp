@@ -63,7 +63,8 @@ std::filesystem::path DeviceStores::Directory() {
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         Note(ProblemOfErrno(ec.value()));
-        throw StoreError(ProblemOfErrno(ec.value()), "store: cannot make the folder " + dir.string() + ": " + ec.message());
+        throw StoreError(ProblemOfErrno(ec.value()),
+                         "store: cannot make the folder " + dir.string() + ": " + ec.message());
     }
     return dir;
 }
@@ -71,7 +72,8 @@ std::filesystem::path DeviceStores::Directory() {
 Prefs& DeviceStores::plain() {
     if (!plain_) {
         std::string profile = settings().Text("storeProfile", "default");
-        plain_ = Prefs::Open(Directory() / (profile + ".plain.sqlite"), EngineLog(), [this](StoreProblem p) { Note(p); });
+        plain_ =
+            Prefs::Open(Directory() / (profile + ".plain.sqlite"), EngineLog(), [this](StoreProblem p) { Note(p); });
     }
     return *plain_;
 }
@@ -110,8 +112,8 @@ std::string DeviceStores::DeviceId() {
     // Written whole under a temporary name, then renamed: a crash leaves the old file or none.
     const std::filesystem::path temp = file.string() + ".new";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const bool written = fd >= 0 && ::write(fd, id.data(), id.size()) == static_cast<ssize_t>(id.size()) &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        fd >= 0 && ::write(fd, id.data(), id.size()) == static_cast<ssize_t>(id.size()) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     std::error_code ec;
     if (!written || (std::filesystem::rename(temp, file, ec), ec)) {

@@ -19,7 +19,7 @@ public:
     static DeviceStores& Get();  // finds or adds the current engine's
 
     const Settings& settings();
-    void UseSettings(Settings s);                        // before first use; tests and the app
+    void UseSettings(Settings s);                         // before first use; tests and the app
     void UseDirectory(const std::filesystem::path& dir);  // the same, for the store folder only
 
     Prefs& plain();

@@ -42,7 +42,8 @@ private:
 };
 
 int BindText(sqlite3_stmt* s, int index, std::string_view text) {
-    return sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
 }
 
 std::string Stamp() {
@@ -93,7 +94,8 @@ std::unique_ptr<KvStore> KvStore::Open(const fs::path& file, LogSink log, Codec 
     };
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) fail(ProblemOfErrno(ec.value()), "store: cannot create the folder of " + file.string() + ": " + ec.message());
+    if (ec)
+        fail(ProblemOfErrno(ec.value()), "store: cannot create the folder of " + file.string() + ": " + ec.message());
 
     auto store = std::make_unique<KvStore>(Token{}, file, std::move(log), std::move(seal), std::move(unseal), problems);
     int rc = store->Connect();
@@ -219,8 +221,9 @@ std::optional<std::string> KvStore::Unseal(std::string_view key, const Row& row)
     if (!unseal_) return std::string(row.data.begin(), row.data.end());
     const auto plain = unseal_(key, row.kind, row.data);
     if (!plain) {
-        if (log_) log_("store: the value of '" + std::string(key) + "' in " + file_.string() +
-                       " does not unseal; reading it as absent");
+        if (log_)
+            log_("store: the value of '" + std::string(key) + "' in " + file_.string() +
+                 " does not unseal; reading it as absent");
         return std::nullopt;
     }
     return std::string(plain->begin(), plain->end());
@@ -254,8 +257,9 @@ void KvStore::Put(std::string_view key, ValueKind kind, std::string_view value) 
     int rc = BindText(upsert_, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
     // A zero-length blob must still be a blob, not NULL.
-    if (rc == SQLITE_OK) rc = sqlite3_bind_blob64(upsert_, 3, stored.empty() ? "" : static_cast<const void*>(stored.data()),
-                                                  stored.size(), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_blob64(upsert_, 3, stored.empty() ? "" : static_cast<const void*>(stored.data()),
+                                 stored.size(), SQLITE_TRANSIENT);
     if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
     if (rc != SQLITE_DONE) Fail("write", key, rc);
 }

@@ -52,9 +52,7 @@ float SecurePrefs::GetFloat(std::string_view key, float def) const {
     return ParseNumberText<float>(store_->Find(key, ValueKind::Float)).value_or(def);
 }
 
-std::optional<std::string> SecurePrefs::Find(std::string_view key) const {
-    return store_->Find(key, ValueKind::Text);
-}
+std::optional<std::string> SecurePrefs::Find(std::string_view key) const { return store_->Find(key, ValueKind::Text); }
 
 void SecurePrefs::SetString(std::string_view key, std::string_view v) { store_->Put(key, ValueKind::Text, v); }
 void SecurePrefs::SetInt(std::string_view key, int v) { store_->Put(key, ValueKind::Int, NumberText(v)); }

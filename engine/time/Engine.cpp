@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Float step sums stay within this of an exact multiple of the fixed step.
 constexpr double kStepSlack = 1e-6;
-}
+}  // namespace
 
 // By index: a service may add another (first use) while the frame walks the list.
 template <class F>
@@ -36,7 +36,6 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return static_cast<Engine&>(World::Current()); }
-
 
 void Engine::Run(int frames, float realDt) {
     for (int i = 0; i < frames; ++i) Tick(realDt);
@@ -132,9 +131,8 @@ void Engine::ProcessSceneLoad() {
         error = e.what();
         log().Write("Scene load failed: " + error, LogLevel::Error);
         errorCounts().Note("LoadScene(" + name + ")");
-        EachService([&](Service& s) {
-            Guard(nullptr, "OnSceneLoadFailed", [&] { s.OnSceneLoadFailed(name, error); });
-        });
+        EachService(
+            [&](Service& s) { Guard(nullptr, "OnSceneLoadFailed", [&] { s.OnSceneLoadFailed(name, error); }); });
     }
     if (pendingAsync_) {
         auto op = std::move(pendingAsync_);
@@ -153,7 +151,10 @@ void Engine::RunDelayedDestroys() {
     double now = clock().time;
     for (size_t i = 0; i < delayedDestroys_.size();) {
         DelayedDestroy d = delayedDestroys_[i];
-        if (d.due > now + 1e-5) { ++i; continue; }
+        if (d.due > now + 1e-5) {
+            ++i;
+            continue;
+        }
         delayedDestroys_.erase(delayedDestroys_.begin() + long(i));
         if (!IsLive(d.slot, d.gen)) continue;
         if (auto* go = dynamic_cast<GameObject*>(d.object)) Destroy(*go);

@@ -85,7 +85,10 @@ void Routines::ResumeFixed(World& world) {
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
         Entry& e = entries_[i];
         if (e.dead || e.handle.promise().wait.kind != WaitKind::FixedStep) continue;
-        if (!world.IsLive(e.slot, e.gen)) { Kill(e); continue; }
+        if (!world.IsLive(e.slot, e.gen)) {
+            Kill(e);
+            continue;
+        }
         Resume(world, i);
     }
     if (needsCompact_ && running_.empty()) Compact();
@@ -98,7 +101,10 @@ void Routines::ResumeFrame(World& world, double now) {
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
         Entry& e = entries_[i];
         if (e.dead) continue;
-        if (!world.IsLive(e.slot, e.gen)) { Kill(e); continue; }
+        if (!world.IsLive(e.slot, e.gen)) {
+            Kill(e);
+            continue;
+        }
         const WaitSpec& w = e.handle.promise().wait;
         bool due = false;
         switch (w.kind) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -14,7 +14,10 @@ class World;
 // The running routines of all behaviours, resumed by the frame when what they wait for is due.
 class Routines {
 public:
-    Routines() { entries_.reserve(256); ready_.reserve(256); }
+    Routines() {
+        entries_.reserve(256);
+        ready_.reserve(256);
+    }
     ~Routines();
     RoutineId Start(World& world, Behaviour& owner, Routine routine);
     void Stop(const Behaviour& owner, RoutineId id);

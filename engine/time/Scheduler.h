@@ -43,9 +43,7 @@ private:
     };
     // A function object rather than a function, whose address the heap calls through.
     struct Later {
-        bool operator()(const Key& a, const Key& b) const {
-            return a.due > b.due || (a.due == b.due && a.seq > b.seq);
-        }
+        bool operator()(const Key& a, const Key& b) const { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
     };
     void Push(const Key& k);
     void Free(std::uint32_t call) {

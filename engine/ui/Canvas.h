@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Painter.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ public:
     void Prepare() override;
 
     bool isRootCanvas() const;
-    void Layout();  // rectangles onto transforms, input fields onto their texts
+    void Layout();                           // rectangles onto transforms, input fields onto their texts
     std::vector<Graphic*> Graphics() const;  // active, enabled, in drawing order
     std::vector<CanvasItem> Items() const;   // the same, with their clips and tints
     Vector2 ToPixels(Vector3 world) const;

@@ -56,7 +56,8 @@ void InputField::Type(std::string_view typed) {
             ++i;
             continue;
         }
-        if (characterLimit <= 0 || CountCharacters(text) < std::size_t(characterLimit)) text.append(typed.substr(i, len));
+        if (characterLimit <= 0 || CountCharacters(text) < std::size_t(characterLimit))
+            text.append(typed.substr(i, len));
         i += len;
     }
 }

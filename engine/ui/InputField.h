@@ -40,8 +40,10 @@ public:
     void OnDisable() override { focused_ = false; }
 
     static void Reflect(Reflection<InputField>& r) {
-        r.field("text", &InputField::text).field("characterLimit", &InputField::characterLimit)
-            .field("contentType", &InputField::contentType).field("textComponent", &InputField::textComponent);
+        r.field("text", &InputField::text)
+            .field("characterLimit", &InputField::characterLimit)
+            .field("contentType", &InputField::contentType)
+            .field("textComponent", &InputField::textComponent);
     }
 
 private:

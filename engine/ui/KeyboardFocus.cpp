@@ -52,14 +52,16 @@ bool Selectable(GameObject& object) {
 // The element a graphic hit by a tap belongs to.
 GameObject* SelectableOver(const Graphic& hit) {
     for (Transform* t = &hit.transform(); t; t = t->parent())
-        if (t->gameObject().GetComponent<Button>() || t->gameObject().GetComponent<InputField>()) return &t->gameObject();
+        if (t->gameObject().GetComponent<Button>() || t->gameObject().GetComponent<InputField>())
+            return &t->gameObject();
     return nullptr;
 }
 
 // The scroll view an element lies in.
 ScrollRect* ViewOf(const GameObject& object) {
     for (Transform* t = object.transform().parent(); t; t = t->parent())
-        if (auto* view = t->gameObject().GetComponent<ScrollRect>(); view && view->isActiveAndEnabled() && view->content)
+        if (auto* view = t->gameObject().GetComponent<ScrollRect>();
+            view && view->isActiveAndEnabled() && view->content)
             return view;
     return nullptr;
 }
@@ -67,7 +69,8 @@ ScrollRect* ViewOf(const GameObject& object) {
 // The top and bottom of a rectangle of `t` in output pixels (y down).
 std::pair<float, float> VerticalExtent(const Canvas& canvas, const Transform& t, const RectTransform::Rect& r) {
     float top = std::numeric_limits<float>::max(), bottom = -top;
-    for (const Vector2 p : {Vector2{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}) {
+    for (const Vector2 p :
+         {Vector2{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}) {
         const float y = canvas.ToPixels(t.TransformPoint({p.x, p.y, 0})).y;
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
@@ -200,7 +203,8 @@ GameObject* KeyboardFocus::NextInView(ScrollRect& view, const Target& current, V
     // Every element of the view's content, shown or scrolled out of it.
     std::vector<GameObject*> objects;
     for (Button* b : view.content->gameObject().GetComponentsInChildren<Button>()) objects.push_back(&b->gameObject());
-    for (InputField* f : view.content->gameObject().GetComponentsInChildren<InputField>()) objects.push_back(&f->gameObject());
+    for (InputField* f : view.content->gameObject().GetComponentsInChildren<InputField>())
+        objects.push_back(&f->gameObject());
     std::optional<Target> best;
     float bestScore = std::numeric_limits<float>::max();
     for (GameObject* o : objects) {
@@ -223,7 +227,8 @@ GameObject* KeyboardFocus::NextInView(ScrollRect& view, const Target& current, V
         return VerticalExtent(canvas, best->graphic->transform(), best->graphic->rect());
     }();
     const Transform& t = view.transform();
-    const float perUnit = (canvas.ToPixels(t.TransformPoint({0, 1, 0})) - canvas.ToPixels(t.TransformPoint({0, 0, 0}))).magnitude();
+    const float perUnit =
+        (canvas.ToPixels(t.TransformPoint({0, 1, 0})) - canvas.ToPixels(t.TransformPoint({0, 0, 0}))).magnitude();
     if (perUnit > 0) {
         if (bottom > float(clip.y + clip.height)) view.ScrollBy((bottom - float(clip.y + clip.height)) / perUnit);
         if (top < float(clip.y)) view.ScrollBy((top - float(clip.y)) / perUnit);

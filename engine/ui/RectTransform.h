@@ -27,8 +27,10 @@ public:
     void Layout();  // places the transform; parents first
 
     static void Reflect(Reflection<RectTransform>& r) {
-        r.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax)
-            .field("pivot", &RectTransform::pivot).field("anchoredPosition", &RectTransform::anchoredPosition)
+        r.field("anchorMin", &RectTransform::anchorMin)
+            .field("anchorMax", &RectTransform::anchorMax)
+            .field("pivot", &RectTransform::pivot)
+            .field("anchoredPosition", &RectTransform::anchoredPosition)
             .field("sizeDelta", &RectTransform::sizeDelta);
     }
 

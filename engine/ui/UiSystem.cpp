@@ -80,7 +80,8 @@ void UiSystem::OnBeforeRoutines() {
 void UiSystem::Scroll(Vector2 pointer) {
     if (const float notches = Input::mouseScrollDelta().y; notches != 0) {
         Graphic* hit = Raycast(pointer);
-        if (ScrollRect* view = hit ? hit->GetComponentInParent<ScrollRect>() : nullptr; view && view->isActiveAndEnabled())
+        if (ScrollRect* view = hit ? hit->GetComponentInParent<ScrollRect>() : nullptr;
+            view && view->isActiveAndEnabled())
             view->ScrollBy(-notches * view->wheelStep);
     }
     ScrollRect* view = dragged_.get();

@@ -60,9 +60,7 @@ std::string AccountScreen::Seal(std::string_view text) const {
     return backend::StringCipher(backend::DeviceCipher()).EncryptDefault(text);
 }
 
-std::string AccountScreen::Fill() const {
-    return Seal(std::to_string(engine::Random::Range(1.0f, 999999.0f)));
-}
+std::string AccountScreen::Fill() const { return Seal(std::to_string(engine::Random::Range(1.0f, 999999.0f))); }
 
 void AccountScreen::Send(std::string address, std::function<void(const std::string&)> then,
                          std::function<void()> onError) {
@@ -152,13 +150,14 @@ void AccountScreen::GetHttp() {
         return;
     }
     [[maybe_unused]] const std::string unused = Fill();
-    Send(Base() + std::string(AccountLoginPath) + Seal(name_) + std::string(AccountPasswordPiece) + Seal(password_) +
-             std::string(IdentityTail) + Seal(device_),
-         [this](const std::string& reply) { OnLogin(reply); },
-         [this] {
-             ShowPanel();
-             Say(ScreenNetworkText);
-         });
+    Send(
+        Base() + std::string(AccountLoginPath) + Seal(name_) + std::string(AccountPasswordPiece) + Seal(password_) +
+            std::string(IdentityTail) + Seal(device_),
+        [this](const std::string& reply) { OnLogin(reply); },
+        [this] {
+            ShowPanel();
+            Say(ScreenNetworkText);
+        });
     // The typed password is needed no longer.
     password_.clear();
 }

@@ -55,16 +55,16 @@ void BaseHttp::GetLevel() {
         ShowLoginButton();
         return;
     }
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), backend::DeviceCipher(), std::move(*request),
-        {.onReply = [this](const backend::BackendReply& reply) { OnVersion(reply.decoded); },
-         // A stalled or absent server: say so, and let the player try the login again.
-         .onNetworkError =
-             [this](std::string_view) {
-                 Show(NetworkErrorText);
-                 ShowLoginButton();
-             },
-         .onForcedExit = [] { menus::tanchuang::Find().FH(); }}));
+    StartCoroutine(
+        backend::RequestRoutine(backend::EngineHttp(), backend::DeviceCipher(), std::move(*request),
+                                {.onReply = [this](const backend::BackendReply& reply) { OnVersion(reply.decoded); },
+                                 // A stalled or absent server: say so, and let the player try the login again.
+                                 .onNetworkError =
+                                     [this](std::string_view) {
+                                         Show(NetworkErrorText);
+                                         ShowLoginButton();
+                                     },
+                                 .onForcedExit = [] { menus::tanchuang::Find().FH(); }}));
 }
 
 void BaseHttp::OnVersion(const std::optional<std::string>& s) {

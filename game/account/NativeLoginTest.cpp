@@ -11,7 +11,8 @@ void NativeLoginTest::Start() {
     engine::PlatformBridge::Get().Listen(*this, std::string(ShowCallbackMethod),
                                          [this](std::string_view text) { ShowCallback(text); });
     // Besides whatever the button's data lists.
-    LoginBtn->onClick.push_back({engine::ObjectRef<engine::GameObject>(gameObject()), "NativeLoginTest", "CallNativeLogin"});
+    LoginBtn->onClick.push_back(
+        {engine::ObjectRef<engine::GameObject>(gameObject()), "NativeLoginTest", "CallNativeLogin"});
 }
 
 void NativeLoginTest::CallNativeLogin() {

@@ -50,7 +50,6 @@ inline constexpr std::string_view DefaultUserFieldA = "nickname";
 inline constexpr std::string_view DefaultUserFieldB = "avatar";
 inline constexpr int AccountServiceRegion = 0;
 
-
 // The host application's bridge names (shared with the host).
 inline constexpr std::string_view HostActivityClass = "com.lanewing.player.GameActivity";
 inline constexpr std::string_view HostActivityField = "currentActivity";
@@ -63,7 +62,8 @@ inline constexpr std::string_view ServiceLoginOkLog = "login: the account servic
 inline constexpr std::string_view AccountStoredLog = "login: account stored";
 inline constexpr std::string_view ServiceErrorLogPrefix = "login: account service error ";
 inline constexpr std::string_view ServiceRecordLogPrefix = "login: the account service's record is not usable: ";
-inline constexpr std::string_view ForgetAccountLog = "login: the account service no longer knows this account; forgotten";
+inline constexpr std::string_view ForgetAccountLog =
+    "login: the account service no longer knows this account; forgotten";
 inline constexpr std::string_view PrivacyPageLog = "privacy: opening the policy page";
 inline constexpr std::string_view AccountScreenLoginLog = "account screen: logging in";
 inline constexpr std::string_view AccountScreenNetworkLog = "account screen: network error";

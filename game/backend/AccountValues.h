@@ -21,11 +21,11 @@ class AccountValues {
 public:
     explicit AccountValues(engine::SecurePrefs& store) : store_(store) {}
 
-    std::string AccountId() const;     // stored form; NotLoggedIn when absent
-    std::string AccountName() const;   // stored form; AccountNameDefault
-    std::string AccountExtra() const;  // stored form; AccountExtraDefault
-    std::string StoredSession() const;  // EncryptDefault(SessionKey); SessionDefault
-    std::string StoredBase() const;     // EncryptDefault(address); EmptyText
+    std::string AccountId() const;         // stored form; NotLoggedIn when absent
+    std::string AccountName() const;       // stored form; AccountNameDefault
+    std::string AccountExtra() const;      // stored form; AccountExtraDefault
+    std::string StoredSession() const;     // EncryptDefault(SessionKey); SessionDefault
+    std::string StoredBase() const;        // EncryptDefault(address); EmptyText
     std::string LoadoutCacheText() const;  // NoLoadout
 
     // Everything a request builder needs, read once: the decrypted base, the stored id and

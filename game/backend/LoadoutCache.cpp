@@ -10,8 +10,8 @@ namespace game::backend {
 
 namespace {
 
-constexpr std::array<std::string_view, profile_field::SlotCount> SlotCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
-                                                         WingmanCategory};
+constexpr std::array<std::string_view, profile_field::SlotCount> SlotCategories{PlaneCategory, ShieldCategory,
+                                                                                SecondaryCategory, WingmanCategory};
 
 std::optional<std::string> StringMember(const nlohmann::json& object, const char* name) {
     const auto it = object.find(name);
@@ -22,7 +22,8 @@ std::optional<std::string> StringMember(const nlohmann::json& object, const char
 }  // namespace
 
 LoadoutSlots LoadoutFromReplyFields(std::span<const std::string> fields) {
-    if (fields.size() < profile_field::FirstSlot + SlotCategories.size()) throw BackendError(std::string(TooFewFieldsError));
+    if (fields.size() < profile_field::FirstSlot + SlotCategories.size())
+        throw BackendError(std::string(TooFewFieldsError));
     LoadoutSlots slots;
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
         const std::string_view field = fields[profile_field::FirstSlot + i];

@@ -8,12 +8,9 @@ namespace game::backend {
 std::optional<std::string> DecodeReply(const CipherConfig& config, const BackendRequest& request,
                                        std::string_view body) {
     switch (Describe(request.Kind()).chain) {
-        case ReplyChain::Identity:
-            return OpenIdentityReply(config, body);
-        case ReplyChain::Session:
-            return OpenSessionReply(config, request.SessionKey(), body);
-        case ReplyChain::Fixed:
-            return OpenFixedReply(config, body);
+        case ReplyChain::Identity: return OpenIdentityReply(config, body);
+        case ReplyChain::Session: return OpenSessionReply(config, request.SessionKey(), body);
+        case ReplyChain::Fixed: return OpenFixedReply(config, body);
     }
     return std::nullopt;
 }

@@ -16,13 +16,13 @@ Code CodeOf(std::span<const std::pair<std::string_view, Code>> table, std::strin
 
 // The result code of a shop, achievement or gift reply.
 enum class ReplyResult {
-    Granted,         // bought, claimed or redeemed
-    ShortOfFunds,    // not enough currency
+    Granted,       // bought, claimed or redeemed
+    ShortOfFunds,  // not enough currency
     AlreadyClaimed,
-    NotReached,      // the achievement is still locked
+    NotReached,  // the achievement is still locked
     AlreadyOwned,
-    InvalidCode,     // no such gift code
-    Unknown,         // any other text
+    InvalidCode,  // no such gift code
+    Unknown,      // any other text
 };
 
 ReplyResult ReplyResultOf(std::string_view code);

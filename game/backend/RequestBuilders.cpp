@@ -14,8 +14,7 @@ BackendRequest MakeIdentityRequest(const RequestInputs& in) {
 BackendRequest MakeOperationRequest(RequestKind kind, const CipherConfig& config, const RequestInputs& in,
                                     std::string_view operation, std::string_view idText, std::string_view nameText) {
     const std::vector<std::string> values{SealPlainValue(config, in.session, operation),
-                                          SealPlainValue(config, in.session, idText),
-                                          SessionValue(config, in.session),
+                                          SealPlainValue(config, in.session, idText), SessionValue(config, in.session),
                                           SealPlainValue(config, in.session, nameText)};
     return BackendRequest(kind, in.base, values, in.session.SessionKey);
 }

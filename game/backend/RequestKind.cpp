@@ -14,17 +14,17 @@ constexpr std::array<std::string_view, 3> IdentityPieces{IdentityPath, ProfileNa
 constexpr std::array<std::string_view, 4> OperationPieces{OperationPath, OperationIdPiece, OperationSessionPiece,
                                                           OperationNamePiece};
 constexpr std::array<std::string_view, 3> ProfilePieces{ProfilePath, ProfileNamePiece, ProfileSessionPiece};
-constexpr std::array<std::string_view, 7> SettlementPieces{SettlementPath,  NamePiece,        SessionPiece,
-                                                           FirstValuePiece, SecondValuePiece, ThirdValuePiece,
-                                                           PointsPiece};
-constexpr std::array<std::string_view, 8> AchievementPieces{AchievementPath,  NamePiece,       SessionPiece, FirstValuePiece,
-                                                            SecondValuePiece, ThirdValuePiece, RepeatPiece,  EndPiece};
+constexpr std::array<std::string_view, 7> SettlementPieces{
+    SettlementPath, NamePiece, SessionPiece, FirstValuePiece, SecondValuePiece, ThirdValuePiece, PointsPiece};
+constexpr std::array<std::string_view, 8> AchievementPieces{AchievementPath, NamePiece,        SessionPiece,
+                                                            FirstValuePiece, SecondValuePiece, ThirdValuePiece,
+                                                            RepeatPiece,     EndPiece};
 constexpr std::array<std::string_view, 8> ShopPieces{ShopPath,         NamePiece,       SessionPiece, FirstValuePiece,
                                                      SecondValuePiece, ThirdValuePiece, RepeatPiece,  EndPiece};
 constexpr std::array<std::string_view, 6> GiftPieces{GiftPath,        NamePiece,       SessionPiece,
                                                      FirstValuePiece, GiftRepeatPiece, EndPiece};
-constexpr std::array<std::string_view, 7> EquipmentPieces{EquipmentPath,    NamePiece,       SessionPiece, FirstValuePiece,
-                                                          SecondValuePiece, ThirdValuePiece, TierPiece};
+constexpr std::array<std::string_view, 7> EquipmentPieces{
+    EquipmentPath, NamePiece, SessionPiece, FirstValuePiece, SecondValuePiece, ThirdValuePiece, TierPiece};
 
 using K = RequestKind;
 using C = ReplyChain;
@@ -71,9 +71,8 @@ std::optional<std::vector<std::string>> SplitAddress(RequestKind kind, std::stri
         }
         const auto piece = pieces[i];
         // A trailing piece ends the address; any other piece is the next separator.
-        const auto at = last ? (tail.ends_with(piece) && tail.size() - piece.size() >= pos
-                                    ? tail.size() - piece.size()
-                                    : std::string_view::npos)
+        const auto at = last ? (tail.ends_with(piece) && tail.size() - piece.size() >= pos ? tail.size() - piece.size()
+                                                                                           : std::string_view::npos)
                              : tail.find(piece, pos);
         if (at == std::string_view::npos) return std::nullopt;
         values.emplace_back(tail.substr(pos, at - pos));

@@ -27,9 +27,7 @@ std::string StringCipher::Encrypt(std::string_view plain, std::string_view key) 
     return crypto::Base64Encode(*result.bytes);
 }
 
-std::optional<std::string> StringCipher::DecryptDefault(std::string_view base64) const {
-    return Decrypt(base64, key_);
-}
+std::optional<std::string> StringCipher::DecryptDefault(std::string_view base64) const { return Decrypt(base64, key_); }
 
 std::optional<std::string> StringCipher::Decrypt(std::string_view base64, std::string_view key) const {
     auto cipher = crypto::Base64Decode(base64);

@@ -15,10 +15,8 @@ namespace game {
 void ADDControl::Start() {
     pool_ = buffPool::Instance();
     float r = engine::Random::Range(0.0f, 1.0f);
-    if (r > 0.5f)
-        transform().Translate({-0.3f, 0, 0});
-    else
-        transform().Translate({0.2f, 0, 0});
+    if (r > 0.5f) transform().Translate({-0.3f, 0, 0});
+    else transform().Translate({0.2f, 0, 0});
     gameObject().Require<engine::CircleCollider2D>().isTrigger = true;
     gameObject().Require<engine::Rigidbody2D>().gravityScale = 0;
 }
@@ -27,14 +25,10 @@ void ADDControl::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
     if (o.CompareTag(battle::PlayerTag)) {
         const engine::GameObject& self = gameObject();
-        if (self.CompareTag(battle::LevelUpTag) || self.CompareTag(battle::MaxPickupTag))
-            add();
-        else if (self.CompareTag(battle::HuifuPickupTag))
-            smhf();
-        else if (self.CompareTag(battle::HudunPickupTag))
-            lzhd();
-        else if (self.CompareTag(battle::TuchuPickupTag))
-            TakeTuchu();
+        if (self.CompareTag(battle::LevelUpTag) || self.CompareTag(battle::MaxPickupTag)) add();
+        else if (self.CompareTag(battle::HuifuPickupTag)) smhf();
+        else if (self.CompareTag(battle::HudunPickupTag)) lzhd();
+        else if (self.CompareTag(battle::TuchuPickupTag)) TakeTuchu();
     } else if (o.CompareTag(battle::BoundaryTag)) {
         die();
     }

@@ -23,8 +23,11 @@ public:
     void die();
 
     static void Reflect(engine::Reflection<ADDControl>& r) {
-        r.method("add", &ADDControl::add).method("smhf", &ADDControl::smhf).method("lzhd", &ADDControl::lzhd)
-            .method("TakeTuchu", &ADDControl::TakeTuchu).method("initAll", &ADDControl::initAll)
+        r.method("add", &ADDControl::add)
+            .method("smhf", &ADDControl::smhf)
+            .method("lzhd", &ADDControl::lzhd)
+            .method("TakeTuchu", &ADDControl::TakeTuchu)
+            .method("initAll", &ADDControl::initAll)
             .method("die", &ADDControl::die)
             .needs<engine::CircleCollider2D>()
             .needs<engine::Rigidbody2D>();

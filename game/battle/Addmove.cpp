@@ -67,10 +67,8 @@ void Addmove::Pull() {
 void Addmove::initAll() {
     heading = engine::Random::Range(0.0f, 1.0f) > 0.5f ? 45.0f : -45.0f;
     float x = transform().position().x;
-    if (x < kHeadingSplit)
-        heading = 45;
-    else if (x > kHeadingSplit)
-        heading = -45;
+    if (x < kHeadingSplit) heading = 45;
+    else if (x > kHeadingSplit) heading = -45;
     transform().Rotate(heading);
     transform().GetChild(0).Rotate(-heading);
     if (auto* c = GetComponent<engine::CircleCollider2D>()) c->isTrigger = true;
@@ -99,10 +97,8 @@ void Addmove::OnTriggerEnter2D(engine::Collider2D& other) {
     }};
     for (const Bounce& b : kBounces) {
         if (!o.CompareTag(b.wall)) continue;
-        if (heading == b.from1)
-            Turn(b.to1);
-        else if (heading == b.from2)
-            Turn(b.to2);
+        if (heading == b.from1) Turn(b.to1);
+        else if (heading == b.from2) Turn(b.to2);
         return;
     }
 }

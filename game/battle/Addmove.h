@@ -18,7 +18,8 @@ public:
     void initAll();
 
     static void Reflect(engine::Reflection<Addmove>& r) {
-        r.field("drifting", &Addmove::drifting).field("heading", &Addmove::heading)
+        r.field("drifting", &Addmove::drifting)
+            .field("heading", &Addmove::heading)
             .method("initAll", &Addmove::initAll);
     }
 

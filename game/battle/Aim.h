@@ -24,9 +24,7 @@ inline constexpr float kAimUpAngle = -90;
 inline float AngleOf(engine::Vector3 a, engine::Vector3 b) { return AngleOf(a, b, kAimUpAngle); }
 
 // The z rotation whose up direction points from a toward b (AngleOf(a, b) + 90).
-inline float HeadingTo(engine::Vector3 a, engine::Vector3 b) {
-    return AngleOf(a, b) + 90;
-}
+inline float HeadingTo(engine::Vector3 a, engine::Vector3 b) { return AngleOf(a, b) + 90; }
 
 // A heading difference wrapped into (-180, 180].
 inline float WrapAngle(float degrees) {

@@ -24,10 +24,14 @@ public:
     void Drive();
 
     static void Reflect(engine::Reflection<BattleTestbed>& r) {
-        r.field("hitBox", &BattleTestbed::hitBox).field("wait", &BattleTestbed::wait)
-            .field("hp", &BattleTestbed::hp).field("period", &BattleTestbed::period)
-            .field("hit", &BattleTestbed::hit).field("gems", &BattleTestbed::gems)
-            .method("Begin", &BattleTestbed::Begin).method("Drive", &BattleTestbed::Drive);
+        r.field("hitBox", &BattleTestbed::hitBox)
+            .field("wait", &BattleTestbed::wait)
+            .field("hp", &BattleTestbed::hp)
+            .field("period", &BattleTestbed::period)
+            .field("hit", &BattleTestbed::hit)
+            .field("gems", &BattleTestbed::gems)
+            .method("Begin", &BattleTestbed::Begin)
+            .method("Drive", &BattleTestbed::Drive);
     }
 
 private:

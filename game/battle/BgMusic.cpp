@@ -29,14 +29,10 @@ void BgMusic::PlayRandomTrack() {
         return;
     }
     float r = engine::Random::Range(0.0f, 1.0f);
-    if (r > 0.75f)
-        PlayTrack(Mu1, true);
-    else if (r > 0.5f)
-        PlayTrack(Mu2, true);
-    else if (r > 0.25f)
-        PlayTrack(Mu3, false);
-    else
-        PlayTrack(Mu4, false);
+    if (r > 0.75f) PlayTrack(Mu1, true);
+    else if (r > 0.5f) PlayTrack(Mu2, true);
+    else if (r > 0.25f) PlayTrack(Mu3, false);
+    else PlayTrack(Mu4, false);
 }
 
 void BgMusic::PlayMainTrack() {

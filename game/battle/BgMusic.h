@@ -26,12 +26,18 @@ public:
     void PlayMainTrack();
 
     static void Reflect(engine::Reflection<BgMusic>& r) {
-        r.field("Mu0", &BgMusic::Mu0).field("Mu1", &BgMusic::Mu1).field("Mu2", &BgMusic::Mu2)
-            .field("Mu3", &BgMusic::Mu3).field("Mu4", &BgMusic::Mu4).field("player", &BgMusic::player)
-            .field("Show", &BgMusic::Show).field("musicOn", &BgMusic::musicOn)
+        r.field("Mu0", &BgMusic::Mu0)
+            .field("Mu1", &BgMusic::Mu1)
+            .field("Mu2", &BgMusic::Mu2)
+            .field("Mu3", &BgMusic::Mu3)
+            .field("Mu4", &BgMusic::Mu4)
+            .field("player", &BgMusic::player)
+            .field("Show", &BgMusic::Show)
+            .field("musicOn", &BgMusic::musicOn)
             .method("LoadMusicSetting", &BgMusic::LoadMusicSetting)
             .method("ApplyMusicSetting", &BgMusic::ApplyMusicSetting)
-            .method("PlayRandomTrack", &BgMusic::PlayRandomTrack).method("PlayMainTrack", &BgMusic::PlayMainTrack);
+            .method("PlayRandomTrack", &BgMusic::PlayRandomTrack)
+            .method("PlayMainTrack", &BgMusic::PlayMainTrack);
     }
 
 private:

@@ -14,16 +14,11 @@ void ReturnToBuffPool(engine::GameObject& object) {
 
 void PlayPickupSound(const engine::GameObject& object) {
     GameManager& gm = GameManager::GetInstance();
-    if (object.CompareTag(battle::MaxPickupTag))
-        gm.PlayMaxSound();
-    else if (object.CompareTag(battle::LevelUpTag))
-        gm.PlayDefbuffSound();
-    else if (object.CompareTag(battle::HuifuPickupTag))
-        gm.PlayHuifuSound();
-    else if (object.CompareTag(battle::HudunPickupTag))
-        gm.PlayHudunSound();
-    else if (object.CompareTag(battle::TuchuPickupTag))
-        gm.PlayTuchuSound();
+    if (object.CompareTag(battle::MaxPickupTag)) gm.PlayMaxSound();
+    else if (object.CompareTag(battle::LevelUpTag)) gm.PlayDefbuffSound();
+    else if (object.CompareTag(battle::HuifuPickupTag)) gm.PlayHuifuSound();
+    else if (object.CompareTag(battle::HudunPickupTag)) gm.PlayHudunSound();
+    else if (object.CompareTag(battle::TuchuPickupTag)) gm.PlayTuchuSound();
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     static void Reflect(engine::Reflection<Bullet>& r) {
-        r.field("speed", &Bullet::speed).field("hit", &Bullet::hit).field("flash", &Bullet::flash)
+        r.field("speed", &Bullet::speed)
+            .field("hit", &Bullet::hit)
+            .field("flash", &Bullet::flash)
             .field("Detached", &Bullet::Detached)
             .needs<engine::Rigidbody2D>();
     }

@@ -22,8 +22,8 @@
 #include "game/backend/BackendError.h"
 #include "game/backend/CipherConfig.h"
 #include "game/backend/Fields.h"
-#include "game/backend/ReplyFields.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/Texts.h"
@@ -216,7 +216,8 @@ void ControlAll::FixedUpdate() {
 }
 
 void ControlAll::SetOverlayAlpha(float alpha) {
-    engine::Require<engine::SpriteRenderer>(transform().GetChild(0).gameObject(), "overlay (child 0)").color = {1, 1, 1, alpha};
+    engine::Require<engine::SpriteRenderer>(transform().GetChild(0).gameObject(), "overlay (child 0)").color = {1, 1, 1,
+                                                                                                                alpha};
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 enum class DamageSource : int { None = 0, Plane = 1, ShieldPart = 2, SecondaryWeapon = 3, Wingman = 4, Flat = 5 };
 
 inline constexpr std::array<DamageSource, 5> kDamageSources{DamageSource::Plane, DamageSource::ShieldPart,
-                                                             DamageSource::SecondaryWeapon, DamageSource::Wingman,
-                                                             DamageSource::Flat};
+                                                            DamageSource::SecondaryWeapon, DamageSource::Wingman,
+                                                            DamageSource::Flat};
 
 constexpr int NumberOf(DamageSource source) { return static_cast<int>(source); }
 

@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/store/DeviceStores.h"
 #include "engine/time/Time.h"
-#include "game/battle/Widgets.h"
 #include "game/battle/Texts.h"
+#include "game/battle/Widgets.h"
 #include "game/menus/ScaneLoadSc.h"
 
 namespace game {
@@ -120,7 +120,8 @@ void GameManager::addhp() {
 void GameManager::ZanTing() { engine::Time::SetTimeScale(0); }
 
 void GameManager::goJiesuan() {
-    engine::Require<menus::ScaneLoadSc>(engine::World::Current().FindWithTag(battle::NavigatorTag), "navigator").goJiesuan();
+    engine::Require<menus::ScaneLoadSc>(engine::World::Current().FindWithTag(battle::NavigatorTag), "navigator")
+        .goJiesuan();
 }
 
 float GameManager::LevelFactor(DamageSource source) const {
@@ -182,9 +183,8 @@ void GameManager::DamagePlayer(int hit) {
     engine::World& world = engine::World::Current();
     // Each step on its own, so that a failed store write cannot keep the player from leaving.
     world.Guard(this, "DamagePlayer", [] { engine::Time::SetTimeScale(1); });
-    world.Guard(this, "DamagePlayer", [&] {
-        engine::DeviceStores::Get().secure().SetString(battle::LastScoreKey, std::to_string(points));
-    });
+    world.Guard(this, "DamagePlayer",
+                [&] { engine::DeviceStores::Get().secure().SetString(battle::LastScoreKey, std::to_string(points)); });
     world.Guard(this, "DamagePlayer", [&] {
         if (HPscaleTop) HPscaleTop->transform().SetLocalScale({0, 1, 1});
     });

@@ -73,10 +73,8 @@ void GameManager::SpawnGem(std::string_view key, Vector3 at, GemLaunch launch) {
     if (!gem) return;
     if (suijing* old = gem->GetComponent<suijing>()) engine::Destroy(*old);
     suijing& fresh = gem->AddComponent<suijing>();
-    if (launch.rising)
-        fresh.gogogo();
-    else
-        fresh.Burst(launch.force);
+    if (launch.rising) fresh.gogogo();
+    else fresh.Burst(launch.force);
 }
 
 namespace {
@@ -91,9 +89,7 @@ void GameManager::SpawnSmallGem(Vector3 p) { SpawnGem(battle::SmallGemKey, Scatt
 void GameManager::SpawnMediumGem(Vector3 p) { SpawnGem(battle::MediumGemKey, Scatter(p, 0.4f, 0, 0.3f), {1.3f}); }
 void GameManager::SpawnLargeGem(Vector3 p) { SpawnGem(battle::LargeGemKey, Scatter(p, 0.4f, -0.1f, 0.3f), {1.4f}); }
 void GameManager::SpawnSmallGemBoss(Vector3 p) { SpawnGem(battle::SmallGemKey, Scatter(p, 0.3f, 0, 0.4f), {2}); }
-void GameManager::SpawnMediumGemBoss(Vector3 p) {
-    SpawnGem(battle::MediumGemKey, Scatter(p, 0.2f, 0, 0.4f), {1.6f});
-}
+void GameManager::SpawnMediumGemBoss(Vector3 p) { SpawnGem(battle::MediumGemKey, Scatter(p, 0.2f, 0, 0.4f), {1.6f}); }
 void GameManager::SpawnLargeGemBoss(Vector3 p) { SpawnGem(battle::LargeGemKey, Scatter(p, 0.2f, 0, 0.4f), {1.5f}); }
 void GameManager::SpawnSmallGemRising(Vector3 p) { SpawnGem(battle::SmallGemKey, p, {0, true}); }
 

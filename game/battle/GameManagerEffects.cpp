@@ -28,13 +28,9 @@ buffPool& GameManager::Fx() const {
     return *FxPool;
 }
 
-MusicCenter& GameManager::Sounds() const {
-    return engine::Require<MusicCenter>(*Camera, "camera");
-}
+MusicCenter& GameManager::Sounds() const { return engine::Require<MusicCenter>(*Camera, "camera"); }
 
-BgMusic& GameManager::Music() const {
-    return engine::Require<BgMusic>(*Camera, "camera");
-}
+BgMusic& GameManager::Music() const { return engine::Require<BgMusic>(*Camera, "camera"); }
 
 void GameManager::GiveShield() {
     GameObject* player = engine::World::Current().FindWithTag(battle::PlayerTag);

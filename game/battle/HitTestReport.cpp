@@ -11,7 +11,8 @@ nlohmann::json HitTestReport(engine::Engine& engine) {
     return {
         {"TIME", t},
         {"running", dummy->OKKK},
-        {"totals", {{"PLANE", dummy->PLANE}, {"HUDUN", dummy->HUDUN}, {"FUWUQI", dummy->FUWUQI}, {"LIAOJI", dummy->LIAOJI}}},
+        {"totals",
+         {{"PLANE", dummy->PLANE}, {"HUDUN", dummy->HUDUN}, {"FUWUQI", dummy->FUWUQI}, {"LIAOJI", dummy->LIAOJI}}},
         {"rates",
          {{"PLANE", hitTest::Rate(dummy->PLANE, t)},
           {"HUDUN", hitTest::Rate(dummy->HUDUN, t)},

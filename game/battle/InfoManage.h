@@ -21,9 +21,12 @@ public:
     void Start() override;
 
     static void Reflect(engine::Reflection<InfoManage>& r) {
-        r.field("LaserLen", &InfoManage::LaserLen).field("LaserLen11", &InfoManage::LaserLen11)
-            .field("LaserLen12", &InfoManage::LaserLen12).field("LaserLen21", &InfoManage::LaserLen21)
-            .field("LaserLen22", &InfoManage::LaserLen22).field("caijue", &InfoManage::caijue);
+        r.field("LaserLen", &InfoManage::LaserLen)
+            .field("LaserLen11", &InfoManage::LaserLen11)
+            .field("LaserLen12", &InfoManage::LaserLen12)
+            .field("LaserLen21", &InfoManage::LaserLen21)
+            .field("LaserLen22", &InfoManage::LaserLen22)
+            .field("caijue", &InfoManage::caijue);
     }
 };
 

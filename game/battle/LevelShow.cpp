@@ -23,7 +23,8 @@ void LevelShow::LevelChange() {
     int level = GameManager::GetInstance().LEVEL;
     if (level < 1 || level > 5) return;
     std::array pips{&level1, &level2, &level3, &level4, &level5};
-    for (std::size_t i = 0; i < pips.size(); ++i) (*pips[i])->transform().SetLocalScale(int(i) < level ? kShown : kHidden);
+    for (std::size_t i = 0; i < pips.size(); ++i)
+        (*pips[i])->transform().SetLocalScale(int(i) < level ? kShown : kHidden);
     allBase->transform().SetLocalScale(level == 5 ? kHidden : kFrame);
     allMax->transform().SetLocalScale(level == 5 ? kFrame : kHidden);
 }

@@ -18,10 +18,14 @@ public:
     void LevelChange();
 
     static void Reflect(engine::Reflection<LevelShow>& r) {
-        r.field("level1", &LevelShow::level1).field("level2", &LevelShow::level2)
-            .field("level3", &LevelShow::level3).field("level4", &LevelShow::level4)
-            .field("level5", &LevelShow::level5).field("allBase", &LevelShow::allBase)
-            .field("allMax", &LevelShow::allMax).method("LevelChange", &LevelShow::LevelChange);
+        r.field("level1", &LevelShow::level1)
+            .field("level2", &LevelShow::level2)
+            .field("level3", &LevelShow::level3)
+            .field("level4", &LevelShow::level4)
+            .field("level5", &LevelShow::level5)
+            .field("allBase", &LevelShow::allBase)
+            .field("allMax", &LevelShow::allMax)
+            .method("LevelChange", &LevelShow::LevelChange);
     }
 };
 

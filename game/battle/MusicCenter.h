@@ -37,15 +37,24 @@ public:
     void suijingokk() { gemSoundReady = true; }
 
     static void Reflect(engine::Reflection<MusicCenter>& r) {
-        r.field("press", &MusicCenter::press).field("max", &MusicCenter::max).field("hudun", &MusicCenter::hudun)
-            .field("huifu", &MusicCenter::huifu).field("tuchu", &MusicCenter::tuchu)
-            .field("defbuff", &MusicCenter::defbuff).field("enemydie", &MusicCenter::enemydie)
-            .field("touch", &MusicCenter::touch).field("soundOn", &MusicCenter::soundOn)
+        r.field("press", &MusicCenter::press)
+            .field("max", &MusicCenter::max)
+            .field("hudun", &MusicCenter::hudun)
+            .field("huifu", &MusicCenter::huifu)
+            .field("tuchu", &MusicCenter::tuchu)
+            .field("defbuff", &MusicCenter::defbuff)
+            .field("enemydie", &MusicCenter::enemydie)
+            .field("touch", &MusicCenter::touch)
+            .field("soundOn", &MusicCenter::soundOn)
             .field("gemSoundReady", &MusicCenter::gemSoundReady)
-            .method("PlayMax", &MusicCenter::PlayMax).method("PlayHudun", &MusicCenter::PlayHudun)
-            .method("PlayHuifu", &MusicCenter::PlayHuifu).method("PlayTuchu", &MusicCenter::PlayTuchu)
-            .method("PlayDefbuff", &MusicCenter::PlayDefbuff).method("PlayEnemyDie", &MusicCenter::PlayEnemyDie)
-            .method("Touch", &MusicCenter::Touch).method("Suijing", &MusicCenter::Suijing)
+            .method("PlayMax", &MusicCenter::PlayMax)
+            .method("PlayHudun", &MusicCenter::PlayHudun)
+            .method("PlayHuifu", &MusicCenter::PlayHuifu)
+            .method("PlayTuchu", &MusicCenter::PlayTuchu)
+            .method("PlayDefbuff", &MusicCenter::PlayDefbuff)
+            .method("PlayEnemyDie", &MusicCenter::PlayEnemyDie)
+            .method("Touch", &MusicCenter::Touch)
+            .method("Suijing", &MusicCenter::Suijing)
             .method("suijingokk", &MusicCenter::suijingokk);
     }
 

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void FieldCodec<std::vector<game::Pool>>::Read(const nlohmann::json& j, std::vector<game::Pool>& v,
-                                               LoadContext& ctx) {
+void FieldCodec<std::vector<game::Pool>>::Read(const nlohmann::json& j, std::vector<game::Pool>& v, LoadContext& ctx) {
     if (!j.is_array()) detail::WrongType(ctx, "a list", j);
     v.clear();
     v.resize(j.size());

@@ -17,7 +17,9 @@ struct Pool {
     int minimum = 0;
 
     static void Reflect(engine::Reflection<Pool>& r) {
-        r.field("tag", &Pool::tag).field("prefab", &Pool::prefab).field("size", &Pool::size)
+        r.field("tag", &Pool::tag)
+            .field("prefab", &Pool::prefab)
+            .field("size", &Pool::size)
             .field("minimum", &Pool::minimum);
     }
 };

@@ -15,8 +15,12 @@ public:
     void Start() override;
 
     static void Reflect(engine::Reflection<RandomBg>& r) {
-        r.field("bg1", &RandomBg::bg1).field("bg2", &RandomBg::bg2).field("bg3", &RandomBg::bg3)
-            .field("bg4", &RandomBg::bg4).field("bg5", &RandomBg::bg5).field("bg6", &RandomBg::bg6);
+        r.field("bg1", &RandomBg::bg1)
+            .field("bg2", &RandomBg::bg2)
+            .field("bg3", &RandomBg::bg3)
+            .field("bg4", &RandomBg::bg4)
+            .field("bg5", &RandomBg::bg5)
+            .field("bg6", &RandomBg::bg6);
     }
 };
 

@@ -22,10 +22,8 @@ void Shoot::FireVolley() {
 void Shoot::ChangeTemplate(int delta) {
     Prefab += delta;
     int last = int(Prefabs.size()) - 1;
-    if (Prefab > last)
-        Prefab = 0;
-    else if (Prefab < 0)
-        Prefab = last;
+    if (Prefab > last) Prefab = 0;
+    else if (Prefab < 0) Prefab = last;
 }
 
 }  // namespace game

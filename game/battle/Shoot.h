@@ -24,10 +24,14 @@ public:
     void ChangeTemplate(int delta);
 
     static void Reflect(engine::Reflection<Shoot>& r) {
-        r.field("FirePoint1", &Shoot::FirePoint1).field("FirePoint2", &Shoot::FirePoint2)
-            .field("FirePoint3", &Shoot::FirePoint3).field("FirePoint4", &Shoot::FirePoint4)
-            .field("FirePoint5", &Shoot::FirePoint5).field("Prefabs", &Shoot::Prefabs)
-            .field("Prefab", &Shoot::Prefab).field("bulletSpeed", &Shoot::bulletSpeed)
+        r.field("FirePoint1", &Shoot::FirePoint1)
+            .field("FirePoint2", &Shoot::FirePoint2)
+            .field("FirePoint3", &Shoot::FirePoint3)
+            .field("FirePoint4", &Shoot::FirePoint4)
+            .field("FirePoint5", &Shoot::FirePoint5)
+            .field("Prefabs", &Shoot::Prefabs)
+            .field("Prefab", &Shoot::Prefab)
+            .field("bulletSpeed", &Shoot::bulletSpeed)
             .method("FireVolley", &Shoot::FireVolley);
     }
 };

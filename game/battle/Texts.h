@@ -98,6 +98,7 @@ inline constexpr std::string_view FlatHitLogPrefix = "flat hit by ";
 inline constexpr std::string_view NoPickupLog = "no pickup spawned: buffPool holds no heal pickup";
 inline constexpr std::string_view PoolNotStartedLog = "pool asked for a copy before it started: ";
 inline constexpr std::string_view LoadoutNotSentLog = "loadout request not sent: ";
-inline constexpr std::string_view UnknownPartLog = "loadout: a part the codex does not know, or one missing; nothing spawned";
+inline constexpr std::string_view UnknownPartLog =
+    "loadout: a part the codex does not know, or one missing; nothing spawned";
 
 }  // namespace game::battle

@@ -8,7 +8,9 @@ void TutengChoose::ShowTotem(int code) {
     if (code < 1 || code > 3) return;
     std::array badges{&type1, &type2, &type3};
     for (std::size_t i = 0; i < badges.size(); ++i)
-        (*badges[i])->transform().SetLocalScale(int(i) + 1 == code ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
+        (*badges[i])
+            ->transform()
+            .SetLocalScale(int(i) + 1 == code ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
 }
 
 void TutengChoose::ShowTotemPanel(int code) {

@@ -18,9 +18,12 @@ public:
     void ShowTotemPanel(int code);
 
     static void Reflect(engine::Reflection<TutengChoose>& r) {
-        r.field("type1", &TutengChoose::type1).field("type2", &TutengChoose::type2)
-            .field("type3", &TutengChoose::type3).field("type11", &TutengChoose::type11)
-            .field("type22", &TutengChoose::type22).field("type33", &TutengChoose::type33);
+        r.field("type1", &TutengChoose::type1)
+            .field("type2", &TutengChoose::type2)
+            .field("type3", &TutengChoose::type3)
+            .field("type11", &TutengChoose::type11)
+            .field("type22", &TutengChoose::type22)
+            .field("type33", &TutengChoose::type33);
     }
 };
 

@@ -68,10 +68,22 @@ void hitTest::Take(const engine::GameObject& shot, bool onEnter) {
     if (carrier->IsPiercing() == onEnter) return;
     float d = manager_->PlayerDamage(carrier->ReadHitDamage(), source);
     switch (source) {
-        case DamageSource::Plane: PLANE += d; Show(plane, Rate(PLANE, TIME)); break;
-        case DamageSource::ShieldPart: HUDUN += d; Show(hudun, HUDUN); break;
-        case DamageSource::SecondaryWeapon: FUWUQI += d; Show(fuwuqi, Rate(FUWUQI, TIME)); break;
-        case DamageSource::Wingman: LIAOJI += d; Show(liaoji, Rate(LIAOJI, TIME)); break;
+        case DamageSource::Plane:
+            PLANE += d;
+            Show(plane, Rate(PLANE, TIME));
+            break;
+        case DamageSource::ShieldPart:
+            HUDUN += d;
+            Show(hudun, HUDUN);
+            break;
+        case DamageSource::SecondaryWeapon:
+            FUWUQI += d;
+            Show(fuwuqi, Rate(FUWUQI, TIME));
+            break;
+        case DamageSource::Wingman:
+            LIAOJI += d;
+            Show(liaoji, Rate(LIAOJI, TIME));
+            break;
         default: break;
     }
 }

@@ -89,21 +89,16 @@ void suijing::die() {
     paid_ = true;
     holdTicks = 0;
     const std::string& name = gameObject().name;
-    if (name == battle::SmallGemKey)
-        Point_number = 18;
-    else if (name == battle::MediumGemKey)
-        Point_number = 30;
-    else if (name == battle::LargeGemKey)
-        Point_number = 60;
+    if (name == battle::SmallGemKey) Point_number = 18;
+    else if (name == battle::MediumGemKey) Point_number = 30;
+    else if (name == battle::LargeGemKey) Point_number = 60;
     GameManager::GetInstance().AddPoints(Point_number);
     gameObject().SetActive(false);
 }
 
 void suijing::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(battle::PlayerTag))
-        Collect();
-    else if (other.gameObject().CompareTag(battle::BoundaryTag))
-        die();
+    if (other.gameObject().CompareTag(battle::PlayerTag)) Collect();
+    else if (other.gameObject().CompareTag(battle::BoundaryTag)) die();
 }
 
 }  // namespace game

@@ -29,8 +29,11 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     static void Reflect(engine::Reflection<suijing>& r) {
-        r.field("pullSpeed", &suijing::pullSpeed).field("holdTicks", &suijing::holdTicks)
-            .method("gogogo", &suijing::gogogo).method("Collect", &suijing::Collect).method("die", &suijing::die)
+        r.field("pullSpeed", &suijing::pullSpeed)
+            .field("holdTicks", &suijing::holdTicks)
+            .method("gogogo", &suijing::gogogo)
+            .method("Collect", &suijing::Collect)
+            .method("die", &suijing::die)
             .needs<engine::Rigidbody2D>();
     }
 

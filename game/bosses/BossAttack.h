@@ -25,7 +25,9 @@ struct BossShotSpec {
     engine::Vector2 offset;
     float angle = 0;
     static void Reflect(engine::Reflection<BossShotSpec>& r) {
-        r.field("muzzle", &BossShotSpec::muzzle).field("offset", &BossShotSpec::offset).field("angle", &BossShotSpec::angle);
+        r.field("muzzle", &BossShotSpec::muzzle)
+            .field("offset", &BossShotSpec::offset)
+            .field("angle", &BossShotSpec::angle);
     }
 };
 

@@ -7,8 +7,8 @@
 #include "game/battle/Texts.h"
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/Texts.h"
-#include "game/enemies/Texts.h"
 #include "game/enemies/PatternEnemy.h"
+#include "game/enemies/Texts.h"
 
 namespace game {
 
@@ -53,9 +53,9 @@ void BossBouncingBullet::OnTriggerEnter2D(engine::Collider2D& other) {
         float from, to;
     };
     static constexpr Bounce kBounces[] = {
-        {battle::RightWallTag, 45, -45},   {battle::RightWallTag, 135, -135}, {battle::LeftWallTag, -45, 45},
-        {battle::LeftWallTag, -135, 135},  {battle::TopWallTag, 135, 45},     {battle::TopWallTag, -135, -45},
-        {battle::BottomWallTag, 45, 135},  {battle::BottomWallTag, -45, -135},
+        {battle::RightWallTag, 45, -45},  {battle::RightWallTag, 135, -135},  {battle::LeftWallTag, -45, 45},
+        {battle::LeftWallTag, -135, 135}, {battle::TopWallTag, 135, 45},      {battle::TopWallTag, -135, -45},
+        {battle::BottomWallTag, 45, 135}, {battle::BottomWallTag, -45, -135},
     };
     bool wall = o.CompareTag(battle::RightWallTag) || o.CompareTag(battle::LeftWallTag) ||
                 o.CompareTag(battle::TopWallTag) || o.CompareTag(battle::BottomWallTag);

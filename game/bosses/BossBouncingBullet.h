@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace game {
 

@@ -40,10 +40,8 @@ void BossRampBullet::SetSpeedRamp(float start, float end, float step) {
 void BossRampBullet::yanchi() { InvokeRepeating(bosses::BulletRampMethod, 0, tick_); }
 
 void BossRampBullet::ADD() {
-    if (speed < endspeed)
-        speed += bc;
-    else
-        CancelInvoke(bosses::BulletRampMethod);
+    if (speed < endspeed) speed += bc;
+    else CancelInvoke(bosses::BulletRampMethod);
 }
 
 }  // namespace game

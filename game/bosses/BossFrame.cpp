@@ -39,9 +39,7 @@ constexpr float kReturnSpeed = 2;
 constexpr float kHitManDelay = 0.1f;
 constexpr Vector3 kFormChangeSpot{0, 2.75f, 0};
 
-planehit& ShotOf(GameObject& shot) {
-    return engine::Require<planehit>(shot, "shot");
-}
+planehit& ShotOf(GameObject& shot) { return engine::Require<planehit>(shot, "shot"); }
 
 }  // namespace
 
@@ -172,16 +170,12 @@ void BossFrame::Drift(float dt) {
     float x = transform().position().x;
     // Past an edge it turns back on both axes.
     if (x < frame().driftLeft) {
-        if (zigzag() == ZigzagDrift::LeftUp)
-            SetZigzag(ZigzagDrift::RightDown);
-        else if (zigzag() == ZigzagDrift::LeftDown)
-            SetZigzag(ZigzagDrift::RightUp);
+        if (zigzag() == ZigzagDrift::LeftUp) SetZigzag(ZigzagDrift::RightDown);
+        else if (zigzag() == ZigzagDrift::LeftDown) SetZigzag(ZigzagDrift::RightUp);
     }
     if (x > frame().driftRight) {
-        if (zigzag() == ZigzagDrift::RightDown)
-            SetZigzag(ZigzagDrift::LeftUp);
-        else if (zigzag() == ZigzagDrift::RightUp)
-            SetZigzag(ZigzagDrift::LeftDown);
+        if (zigzag() == ZigzagDrift::RightDown) SetZigzag(ZigzagDrift::LeftUp);
+        else if (zigzag() == ZigzagDrift::RightUp) SetZigzag(ZigzagDrift::LeftDown);
     }
     ZigzagStep(dt);
 }
@@ -388,7 +382,8 @@ void BossFrame::OnTriggerStay2D(engine::Collider2D& other) {
         TakeDamage(source, shot.ReadHitDamage());
         if (source == DamageSource::Plane) engine::World::Current().log().Write(bosses::PiercingPlaneHitLog);
     }
-    if (source == DamageSource::Flat) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
+    if (source == DamageSource::Flat)
+        engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
 }
 
 }  // namespace game

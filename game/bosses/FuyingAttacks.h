@@ -21,8 +21,12 @@ struct FuyingAttacks {
         float speed = 0;
         float rest = 0;  // last volley to the next HitMan
         static void Reflect(engine::Reflection<Spray>& r) {
-            r.field("driftX", &Spray::driftX).field("period", &Spray::period).field("volleys", &Spray::volleys)
-                .field("spread", &Spray::spread).field("speed", &Spray::speed).field("rest", &Spray::rest);
+            r.field("driftX", &Spray::driftX)
+                .field("period", &Spray::period)
+                .field("volleys", &Spray::volleys)
+                .field("spread", &Spray::spread)
+                .field("speed", &Spray::speed)
+                .field("rest", &Spray::rest);
         }
     };
     // HIT2CEN: paired streams from muzzles 0 and 1, opening by angleStep per counter value.
@@ -33,8 +37,11 @@ struct FuyingAttacks {
         float angleStep = 0;
         std::vector<float> speeds;  // by counter value 1, 2, 3
         static void Reflect(engine::Reflection<Stream>& r) {
-            r.field("driftX", &Stream::driftX).field("times", &Stream::times).field("next", &Stream::next)
-                .field("angleStep", &Stream::angleStep).field("speeds", &Stream::speeds);
+            r.field("driftX", &Stream::driftX)
+                .field("times", &Stream::times)
+                .field("next", &Stream::next)
+                .field("angleStep", &Stream::angleStep)
+                .field("speeds", &Stream::speeds);
         }
     };
     // HIT3CEN: two shots from each of muzzles 0 and 1.
@@ -46,8 +53,12 @@ struct FuyingAttacks {
         std::vector<float> angles1;
         float speed = 0;
         static void Reflect(engine::Reflection<Cross>& r) {
-            r.field("driftX", &Cross::driftX).field("times", &Cross::times).field("next", &Cross::next)
-                .field("angles0", &Cross::angles0).field("angles1", &Cross::angles1).field("speed", &Cross::speed);
+            r.field("driftX", &Cross::driftX)
+                .field("times", &Cross::times)
+                .field("next", &Cross::next)
+                .field("angles0", &Cross::angles0)
+                .field("angles1", &Cross::angles1)
+                .field("speed", &Cross::speed);
         }
     };
     // HIT41CEN and HIT42CEN: a ramped fan from Pos2 (angles as given) or Pos1 (mirrored).
@@ -58,8 +69,11 @@ struct FuyingAttacks {
         std::vector<float> angles;
         std::vector<Ramp> ramps;  // one per angle
         static void Reflect(engine::Reflection<Fan>& r) {
-            r.field("driftX", &Fan::driftX).field("times", &Fan::times).field("next", &Fan::next)
-                .field("angles", &Fan::angles).field("ramps", &Fan::ramps);
+            r.field("driftX", &Fan::driftX)
+                .field("times", &Fan::times)
+                .field("next", &Fan::next)
+                .field("angles", &Fan::angles)
+                .field("ramps", &Fan::ramps);
         }
     };
 
@@ -73,8 +87,10 @@ struct FuyingAttacks {
     void Check(engine::LoadContext& ctx) const;
 
     static void Reflect(engine::Reflection<FuyingAttacks>& r) {
-        r.field("bands", &FuyingAttacks::bands).field("spray", &FuyingAttacks::spray)
-            .field("stream", &FuyingAttacks::stream).field("cross", &FuyingAttacks::cross)
+        r.field("bands", &FuyingAttacks::bands)
+            .field("spray", &FuyingAttacks::spray)
+            .field("stream", &FuyingAttacks::stream)
+            .field("cross", &FuyingAttacks::cross)
             .field("fan", &FuyingAttacks::fan);
     }
 };

@@ -44,9 +44,9 @@ inline constexpr std::string_view FireLockBulletKey = "AhlwFireLock";
 inline constexpr std::string_view JudgementBulletKey = "AhlwJudgement";
 // Every key the ahlw bosses fire: the pool fails its load without one of them.
 inline constexpr std::string_view AhlwPoolKeys[] = {
-    FanBulletKey,  SpreadBulletKeyA, SpreadBulletKeyB, SweepBulletKey, PairBulletKey,
-    ScatterBulletKey, GridBulletKey, GridBulletKeyA, GridBulletKeyB, SideFanBulletKey,
-    SpiralBulletKey, FireLockBulletKey, JudgementBulletKey,
+    FanBulletKey,     SpreadBulletKeyA,  SpreadBulletKeyB,   SweepBulletKey, PairBulletKey,
+    ScatterBulletKey, GridBulletKey,     GridBulletKeyA,     GridBulletKeyB, SideFanBulletKey,
+    SpiralBulletKey,  FireLockBulletKey, JudgementBulletKey,
 };
 inline constexpr std::string_view YhhjPoolKeys[] = {YhhjBulletKey, YhhjBulletKeyB};
 inline constexpr std::string_view ArsPoolKeys[] = {ArsBulletKeyA, ArsBulletKeyB, ArsBulletKeyC, ArsBulletKeyD};

@@ -34,12 +34,12 @@ constexpr float kLockTick = 0.02f;
 
 // The interlude's values, beside the attacks damowang reads.
 struct AhlwInterlude {
-    float start = 3;       // first bar's die to pandingHIt
-    float first = 0.1f;    // pandingHIt to the first volley
+    float start = 3;     // first bar's die to pandingHIt
+    float first = 0.1f;  // pandingHIt to the first volley
     float period = 0.2f;
     int volleys = 25;
     int pairs = 20;
-    float spread = 45;     // each pair's turn is drawn from 0 to this, then angleStep x pair
+    float spread = 45;  // each pair's turn is drawn from 0 to this, then angleStep x pair
     float angleStep = 45;
     float end = 1;         // last volley to pandingEnd
     float secondForm = 2;  // pandingEnd to yanchi
@@ -47,10 +47,14 @@ struct AhlwInterlude {
         if (!(period > 0) || volleys < 1 || pairs < 1) ctx.Fail("the barrage needs a period, volleys and pairs");
     }
     static void Reflect(engine::Reflection<AhlwInterlude>& r) {
-        r.field("start", &AhlwInterlude::start).field("first", &AhlwInterlude::first)
-            .field("period", &AhlwInterlude::period).field("volleys", &AhlwInterlude::volleys)
-            .field("pairs", &AhlwInterlude::pairs).field("spread", &AhlwInterlude::spread)
-            .field("angleStep", &AhlwInterlude::angleStep).field("end", &AhlwInterlude::end)
+        r.field("start", &AhlwInterlude::start)
+            .field("first", &AhlwInterlude::first)
+            .field("period", &AhlwInterlude::period)
+            .field("volleys", &AhlwInterlude::volleys)
+            .field("pairs", &AhlwInterlude::pairs)
+            .field("spread", &AhlwInterlude::spread)
+            .field("angleStep", &AhlwInterlude::angleStep)
+            .field("end", &AhlwInterlude::end)
             .field("secondForm", &AhlwInterlude::secondForm);
     }
 };

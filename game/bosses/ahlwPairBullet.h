@@ -20,7 +20,9 @@ public:
     void die() { gameObject().SetActive(false); }
 
     static void Reflect(engine::Reflection<ahlwPairBullet>& r) {
-        r.field("speed", &ahlwPairBullet::speed).field("Spread", &ahlwPairBullet::Spread).method("die", &ahlwPairBullet::die);
+        r.field("speed", &ahlwPairBullet::speed)
+            .field("Spread", &ahlwPairBullet::Spread)
+            .method("die", &ahlwPairBullet::die);
     }
 };
 

@@ -32,9 +32,10 @@ void ArsAttacks::Check(engine::LoadContext& ctx) const {
     RequireCount(ctx, "companionsFirst", companionsFirst, 3);
     RequireCount(ctx, "companionsSecond", companionsSecond, 3);
     RequireCount(ctx, "pairDelays", pairDelays, 3);
-    for (auto [name, a, ramps, sets] :
-         {std::tuple{"Attack1", &Attack1, 4, 4}, {"Attack2", &Attack2, 4, 1}, {"Attack3", &Attack3, 2, 1},
-          {"Attack6", &Attack6, 0, 1}}) {
+    for (auto [name, a, ramps, sets] : {std::tuple{"Attack1", &Attack1, 4, 4},
+                                        {"Attack2", &Attack2, 4, 1},
+                                        {"Attack3", &Attack3, 2, 1},
+                                        {"Attack6", &Attack6, 0, 1}}) {
         engine::LoadContext::Scope s(ctx, name);
         a->CheckRepeated(ctx);
         RequireCount(ctx, "angles", a->angles, std::size_t(sets));
@@ -44,8 +45,11 @@ void ArsAttacks::Check(engine::LoadContext& ctx) const {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "times", a->times, 1);
     }
-    for (auto [name, a] : {std::pair{"Attack41", &Attack41}, {"Attack42", &Attack42}, {"Attack51", &Attack51},
-                           {"Attack52", &Attack52}, {"Attack53", &Attack53}}) {
+    for (auto [name, a] : {std::pair{"Attack41", &Attack41},
+                           {"Attack42", &Attack42},
+                           {"Attack51", &Attack51},
+                           {"Attack52", &Attack52},
+                           {"Attack53", &Attack53}}) {
         engine::LoadContext::Scope s(ctx, name);
         RequireSome(ctx, "shots", a->shots);
     }
@@ -215,10 +219,8 @@ void arsControl::Attack2() {
         }
     });
     if (!CountVolley(Count2, a.volleys, bosses::Attack2Method)) return;
-    if (Attack2Mirror)
-        Invoke(bosses::HIT2CENMethod, a.times[0]);
-    else
-        Invoke(bosses::HitManMethod, RestGap);
+    if (Attack2Mirror) Invoke(bosses::HIT2CENMethod, a.times[0]);
+    else Invoke(bosses::HitManMethod, RestGap);
 }
 
 void arsControl::Attack3() {
@@ -234,10 +236,8 @@ void arsControl::Attack3() {
     });
     if (!CountVolley(Count3, a.volleys, bosses::Attack3Method)) return;
     CancelInvoke(bosses::HitManMethod);
-    if (Attack3Mirror)
-        Invoke(bosses::HIT3CENMethod, a.times[0]);
-    else
-        Invoke(bosses::HitManMethod, RestGap);
+    if (Attack3Mirror) Invoke(bosses::HIT3CENMethod, a.times[0]);
+    else Invoke(bosses::HitManMethod, RestGap);
 }
 
 void arsControl::OneShot(const char* what, const BossAttack& a) {

@@ -13,12 +13,12 @@ namespace game {
 
 // arsControl's scheduler and attacks.
 struct ArsAttacks {
-    std::vector<float> rests;        // RestGap, first form then second
-    std::vector<float> bandsFirst;   // thresholds from the top
+    std::vector<float> rests;       // RestGap, first form then second
+    std::vector<float> bandsFirst;  // thresholds from the top
     std::vector<float> bandsSecond;
     std::vector<float> companionsFirst;   // StartAttack6 joins above: HIT1CEN, HIT41CEN, HIT42CEN
     std::vector<float> companionsSecond;  // the three lowest bands
-    std::vector<float> pairDelays;   // HIT42CEN after HIT41CEN, the second HIT51CEN, the rest added
+    std::vector<float> pairDelays;        // HIT42CEN after HIT41CEN, the second HIT51CEN, the rest added
     BossAttack Attack1, Attack2, Attack3, Attack41, Attack42, Attack51, Attack52, Attack53, Attack6;
     void Check(engine::LoadContext& ctx) const;
     static void Reflect(engine::Reflection<ArsAttacks>& r) {

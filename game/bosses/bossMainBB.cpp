@@ -23,10 +23,8 @@ void bossMainBB::OnTriggerEnter2D(engine::Collider2D& other) {
     if (o.CompareTag(battle::PlayerTag) || o.CompareTag(battle::ShieldTag)) {
         die();
     } else if (o.CompareTag(battle::BoundaryTag)) {
-        if (gameObject().name == bosses::LingerBulletName)
-            Invoke(bosses::BulletDieMethod, kLingerSeconds);
-        else
-            die();
+        if (gameObject().name == bosses::LingerBulletName) Invoke(bosses::BulletDieMethod, kLingerSeconds);
+        else die();
     }
 }
 

@@ -40,15 +40,24 @@ void DamowangAttacks::Check(engine::LoadContext& ctx) const {
     RequireCount(ctx, "bandsFirst", bandsFirst, 3);
     RequireCount(ctx, "bandsSecond", bandsSecond, 4);
     RequireCount(ctx, "addOnDelays", addOnDelays, 2);
-    for (auto [name, a] : {std::pair{"HIT1CEN", &HIT1CEN}, {"HIT2CEN", &HIT2CEN}, {"HIT3CEN", &HIT3CEN},
-                           {"HIT4CEN", &HIT4CEN}, {"StartAttack5", &StartAttack5}, {"StartAttack6", &StartAttack6},
-                           {"StartAttack11", &StartAttack11}, {"StartAttack12", &StartAttack12},
-                           {"StartAttack13", &StartAttack13}, {"StartAttack14", &StartAttack14}}) {
+    for (auto [name, a] : {std::pair{"HIT1CEN", &HIT1CEN},
+                           {"HIT2CEN", &HIT2CEN},
+                           {"HIT3CEN", &HIT3CEN},
+                           {"HIT4CEN", &HIT4CEN},
+                           {"StartAttack5", &StartAttack5},
+                           {"StartAttack6", &StartAttack6},
+                           {"StartAttack11", &StartAttack11},
+                           {"StartAttack12", &StartAttack12},
+                           {"StartAttack13", &StartAttack13},
+                           {"StartAttack14", &StartAttack14}}) {
         engine::LoadContext::Scope s(ctx, name);
         a->CheckRepeated(ctx);
     }
-    for (auto [name, a, sets] : {std::tuple{"HIT1CEN", &HIT1CEN, 2}, {"HIT2CEN", &HIT2CEN, 2}, {"HIT3CEN", &HIT3CEN, 2},
-                                 {"StartAttack11", &StartAttack11, 1}, {"StartAttack12", &StartAttack12, 1},
+    for (auto [name, a, sets] : {std::tuple{"HIT1CEN", &HIT1CEN, 2},
+                                 {"HIT2CEN", &HIT2CEN, 2},
+                                 {"HIT3CEN", &HIT3CEN, 2},
+                                 {"StartAttack11", &StartAttack11, 1},
+                                 {"StartAttack12", &StartAttack12, 1},
                                  {"StartAttack13", &StartAttack13, 2}}) {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "angles", a->angles, std::size_t(sets));
@@ -99,10 +108,9 @@ void damowang::PickDriftMode() {
     bool inside = std::fabs(x) > kLine && std::fabs(x) < kInnerX && std::fabs(a) > kLine && std::fabs(a) < kInnerY;
     if (inside) return;
     // By side of the centre: rows right, on, left of it; columns above, level with, below it.
-    static constexpr CentreDrift kToward[3][3] = {
-        {CentreDrift::LeftDown, CentreDrift::Left, CentreDrift::LeftUp},
-        {CentreDrift::Down, CentreDrift::Centre, CentreDrift::Up},
-        {CentreDrift::RightDown, CentreDrift::Right, CentreDrift::RightUp}};
+    static constexpr CentreDrift kToward[3][3] = {{CentreDrift::LeftDown, CentreDrift::Left, CentreDrift::LeftUp},
+                                                  {CentreDrift::Down, CentreDrift::Centre, CentreDrift::Up},
+                                                  {CentreDrift::RightDown, CentreDrift::Right, CentreDrift::RightUp}};
     int column = a > 0 ? 0 : a == 0 ? 1 : 2;
     int row = x > 0 ? 0 : x == 0 ? 1 : 2;
     SetDrift(kToward[row][column]);
@@ -161,33 +169,24 @@ void damowang::HitMan() {
                 }
             } else {
                 StartAttack5();
-                if (draw() > d.addOnChance)
-                    StartAttack6();
-                else
-                    HIT4CEN();
+                if (draw() > d.addOnChance) StartAttack6();
+                else HIT4CEN();
             }
         } else {
             Invoke(bosses::HitManMethod, RestGap);
-            if (draw() > d.addOnChance)
-                StartAttack6();
-            else
-                HIT4CEN();
+            if (draw() > d.addOnChance) StartAttack6();
+            else HIT4CEN();
         }
         return;
     }
     RestGap = d.rests[1] - d.restPerMark * float(Marks());
     const auto& b = d.bandsSecond;
     bool started = true;
-    if (r > b[0])
-        StartAttack11();
-    else if (r > b[1])
-        StartAttack12();
-    else if (r > b[2])
-        StartAttack13();
-    else if (r > b[3])
-        StartAttack14();
-    else
-        started = false;
+    if (r > b[0]) StartAttack11();
+    else if (r > b[1]) StartAttack12();
+    else if (r > b[2]) StartAttack13();
+    else if (r > b[3]) StartAttack14();
+    else started = false;
     if (started) {
         if (engine::Random::Range(0.0f, 1.0f) > d.secondAddOn) Invoke(bosses::HitAddOnMaxMethod, d.addOnDelays[1]);
         return;

@@ -14,16 +14,16 @@ namespace game {
 
 // The scheduler and attacks of damowang, and of ahlwControl built on it.
 struct DamowangAttacks {
-    std::vector<float> rests;  // first form, second form
-    float restPerMark = 0;     // taken off the second form's rest per judgement mark
+    std::vector<float> rests;        // first form, second form
+    float restPerMark = 0;           // taken off the second form's rest per judgement mark
     std::vector<float> bandsFirst;   // HIT1CEN, HIT2CEN, HIT3CEN above these
     std::vector<float> bandsSecond;  // StartAttack11, 12, 13, 14 above these
-    float addOnChance = 0.75f;   // a further draw from 0 to 10 passes above this
-    float addOnChance3 = 0.85f;  // HIT3CEN's first further draw
-    float secondAddOn = 0.3f;    // the second form's add-on call when a draw from 0 to 1 is above
+    float addOnChance = 0.75f;       // a further draw from 0 to 10 passes above this
+    float addOnChance3 = 0.85f;      // HIT3CEN's first further draw
+    float secondAddOn = 0.3f;        // the second form's add-on call when a draw from 0 to 1 is above
     std::vector<float> addOnDelays;  // the add-on calls of the first and the second form
-    float variant = 0.9f;         // Attack11's variant flag at or below this draw from 0 to 1
-    float variantPerMark = 0;     // taken off per judgement mark
+    float variant = 0.9f;            // Attack11's variant flag at or below this draw from 0 to 1
+    float variantPerMark = 0;        // taken off per judgement mark
     BossAttack HIT1CEN, HIT2CEN, HIT3CEN, HIT4CEN, StartAttack5, StartAttack6, StartAttack11, StartAttack12,
         StartAttack13, StartAttack14;
     void Check(engine::LoadContext& ctx) const;
@@ -67,8 +67,8 @@ public:
     engine::ObjectRef<engine::Transform> Pos21, Pos22, Pos23, Pos24, Pos25, Pos26, Pos27;
     engine::ObjectRef<engine::Transform> Pos31, Pos32, Pos33, Pos34, Pos35;
     float RestGap = 1;
-    int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count6 = 1, Count11 = 1, Count12 = 1,
-        Count13 = 1, Count14 = 1;
+    int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count6 = 1, Count11 = 1, Count12 = 1, Count13 = 1,
+        Count14 = 1;
     float Attack3BaseAngle = 0;
     float SweepBase = -40;
     float SweepIndex = 0;
@@ -115,29 +115,52 @@ public:
     static void Reflect(engine::Reflection<damowang>& r) {
         r.base<BossFrame>()
             .readsData(&damowang::ReadData)
-            .field("Pos1", &damowang::Pos1).field("Pos2", &damowang::Pos2)
-            .field("Pos11", &damowang::Pos11).field("Pos12", &damowang::Pos12).field("Pos13", &damowang::Pos13)
-            .field("Pos14", &damowang::Pos14).field("Pos15", &damowang::Pos15).field("Pos16", &damowang::Pos16)
+            .field("Pos1", &damowang::Pos1)
+            .field("Pos2", &damowang::Pos2)
+            .field("Pos11", &damowang::Pos11)
+            .field("Pos12", &damowang::Pos12)
+            .field("Pos13", &damowang::Pos13)
+            .field("Pos14", &damowang::Pos14)
+            .field("Pos15", &damowang::Pos15)
+            .field("Pos16", &damowang::Pos16)
             .field("Pos17", &damowang::Pos17)
-            .field("Pos21", &damowang::Pos21).field("Pos22", &damowang::Pos22).field("Pos23", &damowang::Pos23)
-            .field("Pos24", &damowang::Pos24).field("Pos25", &damowang::Pos25).field("Pos26", &damowang::Pos26)
+            .field("Pos21", &damowang::Pos21)
+            .field("Pos22", &damowang::Pos22)
+            .field("Pos23", &damowang::Pos23)
+            .field("Pos24", &damowang::Pos24)
+            .field("Pos25", &damowang::Pos25)
+            .field("Pos26", &damowang::Pos26)
             .field("Pos27", &damowang::Pos27)
-            .field("Pos31", &damowang::Pos31).field("Pos32", &damowang::Pos32).field("Pos33", &damowang::Pos33)
-            .field("Pos34", &damowang::Pos34).field("Pos35", &damowang::Pos35)
+            .field("Pos31", &damowang::Pos31)
+            .field("Pos32", &damowang::Pos32)
+            .field("Pos33", &damowang::Pos33)
+            .field("Pos34", &damowang::Pos34)
+            .field("Pos35", &damowang::Pos35)
             .method("PickDriftMode", &damowang::PickDriftMode)
-            .method("HIT1CEN", &damowang::HIT1CEN).method("HIT2CEN", &damowang::HIT2CEN)
-            .method("HIT3CEN", &damowang::HIT3CEN).method("HIT4CEN", &damowang::HIT4CEN)
+            .method("HIT1CEN", &damowang::HIT1CEN)
+            .method("HIT2CEN", &damowang::HIT2CEN)
+            .method("HIT3CEN", &damowang::HIT3CEN)
+            .method("HIT4CEN", &damowang::HIT4CEN)
             .method("HIT15CEN", &damowang::HIT15CEN)
-            .method("StartAttack5", &damowang::StartAttack5).method("StartAttack6", &damowang::StartAttack6)
-            .method("StartAttack11", &damowang::StartAttack11).method("StartAttack12", &damowang::StartAttack12)
-            .method("StartAttack13", &damowang::StartAttack13).method("StartAttack14", &damowang::StartAttack14)
-            .method("Attack1", &damowang::Attack1).method("Attack2", &damowang::Attack2)
-            .method("Attack3", &damowang::Attack3).method("Attack4", &damowang::Attack4)
-            .method("Attack5", &damowang::Attack5).method("Attack6", &damowang::Attack6)
-            .method("Attack11", &damowang::Attack11).method("Attack12", &damowang::Attack12)
-            .method("Attack13", &damowang::Attack13).method("Attack14", &damowang::Attack14)
+            .method("StartAttack5", &damowang::StartAttack5)
+            .method("StartAttack6", &damowang::StartAttack6)
+            .method("StartAttack11", &damowang::StartAttack11)
+            .method("StartAttack12", &damowang::StartAttack12)
+            .method("StartAttack13", &damowang::StartAttack13)
+            .method("StartAttack14", &damowang::StartAttack14)
+            .method("Attack1", &damowang::Attack1)
+            .method("Attack2", &damowang::Attack2)
+            .method("Attack3", &damowang::Attack3)
+            .method("Attack4", &damowang::Attack4)
+            .method("Attack5", &damowang::Attack5)
+            .method("Attack6", &damowang::Attack6)
+            .method("Attack11", &damowang::Attack11)
+            .method("Attack12", &damowang::Attack12)
+            .method("Attack13", &damowang::Attack13)
+            .method("Attack14", &damowang::Attack14)
             .method("Attack15", &damowang::Attack15)
-            .method("HitAddOn", &damowang::HitAddOn).method("HitAddOnMax", &damowang::HitAddOnMax);
+            .method("HitAddOn", &damowang::HitAddOn)
+            .method("HitAddOnMax", &damowang::HitAddOnMax);
     }
 
 protected:

@@ -54,9 +54,7 @@ fuying::fuying()
 
 KeyedPool* fuying::FindPool() { return mqPool::Instance(); }
 
-mqB1& fuying::MoverOf(GameObject& bullet) {
-    return engine::Require<mqB1>(bullet, "bullet");
-}
+mqB1& fuying::MoverOf(GameObject& bullet) { return engine::Require<mqB1>(bullet, "bullet"); }
 
 template <class F>
 void fuying::Volley(const char* what, F&& fire) {

@@ -25,9 +25,15 @@ using engine::Vector3;
 
 void HuimieAttacks::Check(engine::LoadContext& ctx) const {
     RequireCount(ctx, "bands", bands, 7);
-    for (auto [name, a] : {std::pair{"Attack1", &Attack1}, {"Attack2", &Attack2}, {"Attack3", &Attack3},
-                           {"Attack5", &Attack5}, {"Attack12", &Attack12}, {"Attack61", &Attack61},
-                           {"Attack62", &Attack62}, {"Attack7", &Attack7}, {"Attack8", &Attack8}}) {
+    for (auto [name, a] : {std::pair{"Attack1", &Attack1},
+                           {"Attack2", &Attack2},
+                           {"Attack3", &Attack3},
+                           {"Attack5", &Attack5},
+                           {"Attack12", &Attack12},
+                           {"Attack61", &Attack61},
+                           {"Attack62", &Attack62},
+                           {"Attack7", &Attack7},
+                           {"Attack8", &Attack8}}) {
         engine::LoadContext::Scope s(ctx, name);
         a->CheckRepeated(ctx);
         if (a->angles.empty()) ctx.Fail("an attack fires at least one angle set");
@@ -102,10 +108,8 @@ void huimie::HIT4CEN() {
 void huimie::Fan(Vector3 at, const std::vector<float>& angles, const BossAttack& a, std::string_view key) {
     for (float angle : angles) {
         yhhjB1& b = Shoot<yhhjB1>(key, at, angle);
-        if (a.ramp.endspeed > 0)
-            b.SetSpeedRamp(a.ramp.speed, a.ramp.endspeed, a.ramp.step);
-        else
-            b.speed = a.speed;
+        if (a.ramp.endspeed > 0) b.SetSpeedRamp(a.ramp.speed, a.ramp.endspeed, a.ramp.step);
+        else b.speed = a.speed;
     }
 }
 
@@ -142,12 +146,14 @@ void huimie::Attack4() {
     if (Count4 == 1) {
         Count4 = 2;
         Volley("Attack4", [&] {
-            for (float angle : a.Angles(0)) Shoot<yhhjB1>(bosses::YhhjBulletKeyB, MuzzlePosition(4), angle).speed = a.speed;
+            for (float angle : a.Angles(0))
+                Shoot<yhhjB1>(bosses::YhhjBulletKeyB, MuzzlePosition(4), angle).speed = a.speed;
         });
         return;
     }
     Volley("Attack4", [&] {
-        for (float angle : a.Angles(1)) Shoot<yhhjB1>(bosses::YhhjBulletKeyB, MuzzlePosition(4), angle).speed = a.speed2;
+        for (float angle : a.Angles(1))
+            Shoot<yhhjB1>(bosses::YhhjBulletKeyB, MuzzlePosition(4), angle).speed = a.speed2;
     });
     Count4 = 1;
     CancelInvoke(bosses::HitManMethod);
@@ -193,7 +199,8 @@ void huimie::Attack8() {
     Repeated("Attack8", Count8, a, bosses::Attack8Method, [&] {
         for (std::size_t m : {std::size_t(2), std::size_t(3)})
             for (float angle : a.Angles(0))
-                for (engine::Vector2 o : a.offsets) Fan(MuzzlePosition(m) + Vector3(o), {angle}, a, bosses::YhhjBulletKey);
+                for (engine::Vector2 o : a.offsets)
+                    Fan(MuzzlePosition(m) + Vector3(o), {angle}, a, bosses::YhhjBulletKey);
     });
 }
 

@@ -40,8 +40,8 @@ struct HuimieAttacks {
 //   4. HIT4CEN instead makes two delayed Attack4 calls; the second schedules HitMan.
 class huimie final : public BossFrame {
 public:
-    int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count12 = 1, Count61 = 1, Count62 = 1,
-        Count7 = 1, Count8 = 1;
+    int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count12 = 1, Count61 = 1, Count62 = 1, Count7 = 1,
+        Count8 = 1;
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;
 
@@ -107,8 +107,7 @@ protected:
 private:
     void Launch(int& counter, const BossAttack& a, std::string_view method);
     // Every bullet of a set from one point: a ramp when the attack has one, else its speed.
-    void Fan(engine::Vector3 at, const std::vector<float>& angles, const BossAttack& a,
-             std::string_view key);
+    void Fan(engine::Vector3 at, const std::vector<float>& angles, const BossAttack& a, std::string_view key);
     void Repeated(const char* what, int& counter, const BossAttack& a, std::string_view method, auto&& fire);
 
     const HuimieAttacks* attacks_;

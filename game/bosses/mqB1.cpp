@@ -47,10 +47,8 @@ void mqB1::yanchi() {
 }
 
 void mqB1::ADD() {
-    if (speed < endspeed)
-        speed += bc;
-    else
-        CancelInvoke(bosses::BulletRampMethod);
+    if (speed < endspeed) speed += bc;
+    else CancelInvoke(bosses::BulletRampMethod);
 }
 
 void mqB1::huishou() { gameObject().SetActive(false); }

@@ -25,8 +25,12 @@ public:
     void huishou();
 
     static void Reflect(engine::Reflection<mqB1>& r) {
-        r.field("speed", &mqB1::speed).field("endspeed", &mqB1::endspeed).field("bc", &mqB1::bc)
-            .method("yanchi", &mqB1::yanchi).method("ADD", &mqB1::ADD).method("huishou", &mqB1::huishou);
+        r.field("speed", &mqB1::speed)
+            .field("endspeed", &mqB1::endspeed)
+            .field("bc", &mqB1::bc)
+            .method("yanchi", &mqB1::yanchi)
+            .method("ADD", &mqB1::ADD)
+            .method("huishou", &mqB1::huishou);
     }
 };
 

@@ -22,12 +22,9 @@ void tkyzb4::Update() {
         goTop -= kRiseGain;
         v = goTop;
     } else {
-        if (engine::Random::Range(0.0f, 1.0f) > 0.7f)
-            fallSpeed = 1;
-        else if (engine::Random::Range(0.0f, 1.0f) > 0.35f)
-            fallSpeed = 4;
-        else
-            fallSpeed = 2;
+        if (engine::Random::Range(0.0f, 1.0f) > 0.7f) fallSpeed = 1;
+        else if (engine::Random::Range(0.0f, 1.0f) > 0.35f) fallSpeed = 4;
+        else fallSpeed = 2;
         v = fallSpeed;
     }
     boss_bullet::MoveDown(transform(), v * engine::Time::deltaTime());

@@ -45,8 +45,11 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
     RequireSome(ctx, "hit1Hooks", hit1Hooks);
     RequireSome(ctx, "hit1Attack11", hit1Attack11);
     RequireSome(ctx, "hit1Attack12", hit1Attack12);
-    for (auto [name, a] : {std::pair{"Attack11", &Attack11}, {"Attack12", &Attack12}, {"Attack2", &Attack2},
-                           {"Attack41", &Attack41}, {"Attack42", &Attack42}}) {
+    for (auto [name, a] : {std::pair{"Attack11", &Attack11},
+                           {"Attack12", &Attack12},
+                           {"Attack2", &Attack2},
+                           {"Attack41", &Attack41},
+                           {"Attack42", &Attack42}}) {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "offsets", a->offsets, 1);
     }
@@ -58,8 +61,8 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "times", a->times, 1);
     }
-    for (auto [name, a, sets] : {std::tuple{"Attack31", &Attack31, 1}, {"Attack32", &Attack32, 1},
-                                 {"Attack5", &Attack5, 2}}) {
+    for (auto [name, a, sets] :
+         {std::tuple{"Attack31", &Attack31, 1}, {"Attack32", &Attack32, 1}, {"Attack5", &Attack5, 2}}) {
         engine::LoadContext::Scope s(ctx, name);
         RequireCount(ctx, "angles", a->angles, std::size_t(sets));
     }
@@ -159,100 +162,129 @@ B& yaojing::Shot(std::string_view key, Vector3 at, float angle) {
 
 void yaojing::Attack2() {
     Moving = true;
-    Volley("Attack2", [&] {
-        float offset = engine::Random::Range(0.0f, 1.0f) > 0.5f ? float(engine::Random::Range(0, 1))
-                                                               : float(engine::Random::Range(-1, 0));
-        const BossAttack& a = attacks().Attack2;
-        engine::Transform& m = *muzzles.at(engine::Random::Range(0.0f, 1.0f) > 0.5f ? 1 : 2);
-        Vector3 p = m.position();
-        for (int k = 1; k <= a.volleys; ++k)
-            Shot<tkyzb2>(bosses::YaojingBulletKeyA, {p.x + offset, p.y - a.offsets.at(0).y * float(k), kShotZ},
-                         m.rotation());
-    }, false);
+    Volley(
+        "Attack2",
+        [&] {
+            float offset = engine::Random::Range(0.0f, 1.0f) > 0.5f ? float(engine::Random::Range(0, 1))
+                                                                    : float(engine::Random::Range(-1, 0));
+            const BossAttack& a = attacks().Attack2;
+            engine::Transform& m = *muzzles.at(engine::Random::Range(0.0f, 1.0f) > 0.5f ? 1 : 2);
+            Vector3 p = m.position();
+            for (int k = 1; k <= a.volleys; ++k)
+                Shot<tkyzb2>(bosses::YaojingBulletKeyA, {p.x + offset, p.y - a.offsets.at(0).y * float(k), kShotZ},
+                             m.rotation());
+        },
+        false);
 }
 
 void yaojing::Attack31() {
     Moving = true;
-    Volley("Attack31", [&] {
-        for (float angle : attacks().Attack31.Angles(0))
-            Shot<YaojingBulletSlow>(bosses::YaojingBulletKeyA, MuzzlePosition(0), angle);
-    }, false);
+    Volley(
+        "Attack31",
+        [&] {
+            for (float angle : attacks().Attack31.Angles(0))
+                Shot<YaojingBulletSlow>(bosses::YaojingBulletKeyA, MuzzlePosition(0), angle);
+        },
+        false);
 }
 
 void yaojing::Attack32() {
     Moving = true;
-    Volley("Attack32", [&] {
-        for (float angle : attacks().Attack32.Angles(0))
-            Shot<YaojingBulletSlow>(bosses::YaojingBulletKeyA, MuzzlePosition(0), angle);
-    }, false);
+    Volley(
+        "Attack32",
+        [&] {
+            for (float angle : attacks().Attack32.Angles(0))
+                Shot<YaojingBulletSlow>(bosses::YaojingBulletKeyA, MuzzlePosition(0), angle);
+        },
+        false);
 }
 
 void yaojing::Attack41() {
     Moving = true;
-    Volley("Attack41", [&] {
-        const YaojingAttacks& a = attacks();
-        // Successive fresh draws pick the band, then again the muzzle (3 to 8).
-        auto pick = [&] {
-            std::size_t i = 0;
-            while (i < a.dropThresholds.size() && !(engine::Random::Range(0.0f, 1.0f) > a.dropThresholds[i])) ++i;
-            return i;
-        };
-        engine::Vector2 band = a.dropBands[pick()];
-        float offset = engine::Random::Range(band.x, band.y);
-        Vector3 m = MuzzlePosition(3 + pick());
-        Shot<tkyzb4>(bosses::YaojingBulletKeyB, {m.x + offset, MuzzlePosition(9).y + a.Attack41.offsets.at(0).y, kShotZ}, 0);
-    }, false);
+    Volley(
+        "Attack41",
+        [&] {
+            const YaojingAttacks& a = attacks();
+            // Successive fresh draws pick the band, then again the muzzle (3 to 8).
+            auto pick = [&] {
+                std::size_t i = 0;
+                while (i < a.dropThresholds.size() && !(engine::Random::Range(0.0f, 1.0f) > a.dropThresholds[i])) ++i;
+                return i;
+            };
+            engine::Vector2 band = a.dropBands[pick()];
+            float offset = engine::Random::Range(band.x, band.y);
+            Vector3 m = MuzzlePosition(3 + pick());
+            Shot<tkyzb4>(bosses::YaojingBulletKeyB,
+                         {m.x + offset, MuzzlePosition(9).y + a.Attack41.offsets.at(0).y, kShotZ}, 0);
+        },
+        false);
 }
 
 void yaojing::Attack42() {
     Moving = true;
-    Volley("Attack42", [&] {
-        int d = engine::Random::Range(0.0f, 1.0f) > 0.5f ? engine::Random::Range(0, 2) : engine::Random::Range(-2, 0);
-        Vector3 m = MuzzlePosition(9);
-        Shot<tkyzb4>(bosses::YaojingBulletKeyB, {m.x + float(d), m.y + attacks().Attack42.offsets.at(0).y, kShotZ}, 0);
-    }, false);
+    Volley(
+        "Attack42",
+        [&] {
+            int d =
+                engine::Random::Range(0.0f, 1.0f) > 0.5f ? engine::Random::Range(0, 2) : engine::Random::Range(-2, 0);
+            Vector3 m = MuzzlePosition(9);
+            Shot<tkyzb4>(bosses::YaojingBulletKeyB, {m.x + float(d), m.y + attacks().Attack42.offsets.at(0).y, kShotZ},
+                         0);
+        },
+        false);
 }
 
 void yaojing::Attack11() {
     Moving = true;
-    Volley("Attack11", [&] {
-        engine::Random::Range(0.0f, 1.0f);  // drawn, never used
-        float side = attacks().Attack11.offsets.at(0).x;
-        float y = MuzzlePosition(0).y;
-        Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x, y, kShotZ}, 0);
-        Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(2).x - side, y, kShotZ}, 0);
-        Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x + side, y, kShotZ}, 0);
-    }, false);
+    Volley(
+        "Attack11",
+        [&] {
+            engine::Random::Range(0.0f, 1.0f);  // drawn, never used
+            float side = attacks().Attack11.offsets.at(0).x;
+            float y = MuzzlePosition(0).y;
+            Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x, y, kShotZ}, 0);
+            Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(2).x - side, y, kShotZ}, 0);
+            Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x + side, y, kShotZ}, 0);
+        },
+        false);
 }
 
 void yaojing::Attack12() {
     Moving = true;
-    Volley("Attack12", [&] {
-        engine::Random::Range(0.0f, 1.0f);  // drawn, never used
-        float side = attacks().Attack12.offsets.at(0).x;
-        float y = MuzzlePosition(0).y;
-        Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x - side, y, kShotZ}, 0);
-        Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(2).x + side, y, kShotZ}, 0);
-    }, false);
+    Volley(
+        "Attack12",
+        [&] {
+            engine::Random::Range(0.0f, 1.0f);  // drawn, never used
+            float side = attacks().Attack12.offsets.at(0).x;
+            float y = MuzzlePosition(0).y;
+            Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(1).x - side, y, kShotZ}, 0);
+            Shot<YaojingBulletFast>(bosses::YaojingBulletKeyC, {MuzzlePosition(2).x + side, y, kShotZ}, 0);
+        },
+        false);
 }
 
 void yaojing::Attack5() {
     Moving = true;
-    Volley("Attack5", [&] {
-        const BossAttack& a = attacks().Attack5;
-        // All six of the first turn before any of the second.
-        for (float spin : a.Angles(0))
-            for (std::size_t i = 0; i < 6; ++i) {
-                Vector3 p = MuzzlePosition(3 + i);
-                Shot<tkyzb5>(bosses::YaojingBulletKeyD, {p.x, p.y, kShotZ}, spin + a.Angles(1)[i]);
-            }
-    }, false);
+    Volley(
+        "Attack5",
+        [&] {
+            const BossAttack& a = attacks().Attack5;
+            // All six of the first turn before any of the second.
+            for (float spin : a.Angles(0))
+                for (std::size_t i = 0; i < 6; ++i) {
+                    Vector3 p = MuzzlePosition(3 + i);
+                    Shot<tkyzb5>(bosses::YaojingBulletKeyD, {p.x, p.y, kShotZ}, spin + a.Angles(1)[i]);
+                }
+        },
+        false);
 }
 
 void yaojing::Drift(float dt) {
     float x = transform().position().x;
-    if (x < kDriftLeft) SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::RightDown : ZigzagDrift::RightUp);
-    if (x > kDriftRight) SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::LeftDown : ZigzagDrift::LeftUp);
+    if (x < kDriftLeft)
+        SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::RightDown : ZigzagDrift::RightUp);
+    if (x > kDriftRight)
+        SetZigzag(engine::Random::Range(0.0f, 1.0f) > 0.5f ? ZigzagDrift::LeftDown : ZigzagDrift::LeftUp);
     ZigzagStep(dt);
 }
 

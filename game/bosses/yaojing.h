@@ -24,21 +24,22 @@ struct YaojingTimetable {
     std::vector<YaojingCall> calls;
     float next = 0;
     static void Reflect(engine::Reflection<YaojingTimetable>& r) {
-        r.field("driftX", &YaojingTimetable::driftX).field("calls", &YaojingTimetable::calls)
+        r.field("driftX", &YaojingTimetable::driftX)
+            .field("calls", &YaojingTimetable::calls)
             .field("next", &YaojingTimetable::next);
     }
 };
 
 // yaojing's selectors, timetables, pattern routines and attacks.
 struct YaojingAttacks {
-    std::vector<float> bandsFirst;   // timetables 1, 2, 3 above these
-    std::vector<float> bandsSecond;  // timetables 4, 5, 6
-    std::vector<YaojingTimetable> timetables;  // 1 to 6
+    std::vector<float> bandsFirst;                             // timetables 1, 2, 3 above these
+    std::vector<float> bandsSecond;                            // timetables 4, 5, 6
+    std::vector<YaojingTimetable> timetables;                  // 1 to 6
     std::vector<float> hit1Hooks, hit1Attack11, hit1Attack12;  // HIT1's delays
     BossAttack HIT3, HIT4, HIT5;  // streams: volleys every period, the second attack `times[0]` later
     float hookDelay = 0.1f;       // An3, An4 after their routine
     BossAttack Attack2, Attack31, Attack32, Attack41, Attack42, Attack11, Attack12, Attack5;
-    std::vector<float> dropThresholds;  // Attack41's successive draws
+    std::vector<float> dropThresholds;       // Attack41's successive draws
     std::vector<engine::Vector2> dropBands;  // its offset bands, one more than the thresholds
     void Check(engine::LoadContext& ctx) const;
     static void Reflect(engine::Reflection<YaojingAttacks>& r) {

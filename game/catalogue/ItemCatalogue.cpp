@@ -91,7 +91,8 @@ Item ReadItem(const Reader& r, const nlohmann::json& j, const std::string& where
     item.name = r.Text(j, "name", where);
     item.icon = r.Word(j, "icon", where);
     const auto kind = r.Text(j, "kind", where);
-    const auto row = std::find_if(std::begin(Kinds), std::end(Kinds), [&](const KindRow& k) { return k.symbol == kind; });
+    const auto row =
+        std::find_if(std::begin(Kinds), std::end(Kinds), [&](const KindRow& k) { return k.symbol == kind; });
     if (row == std::end(Kinds)) r.Fail(where + "kind", "unknown kind '" + kind + "'");
     item.kind = row->kind;
     item.info = r.Text(j, "info", where);
@@ -242,7 +243,8 @@ ItemCatalogue ItemCatalogue::FromJson(std::string_view text, std::string_view or
         const std::string at = "achievements[" + std::to_string(c.achievements.size()) + "]/";
         Reward w{r.Word(reward, "item", at), r.Whole(reward, "amount", at, 1, std::int64_t{1} << 40), {}};
         const auto& needs = r.At(reward, "needs", at);
-        if (!needs.is_object() || needs.size() != 1) r.Fail(at + "needs", "names one count and the least it must reach");
+        if (!needs.is_object() || needs.size() != 1)
+            r.Fail(at + "needs", "names one count and the least it must reach");
         const auto stat = std::find_if(std::begin(Stats), std::end(Stats),
                                        [&](const auto& s) { return s.first == needs.begin().key(); });
         if (stat == std::end(Stats)) r.Fail(at + "needs", "counts battles, points, parts or upgrades");

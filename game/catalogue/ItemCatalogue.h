@@ -23,17 +23,17 @@ struct Price {
 };
 
 struct Item {
-    std::string id;        // the part name the protocol and the codex use
-    std::string name;      // what the screens show
-    std::string icon;      // sprite
+    std::string id;    // the part name the protocol and the codex use
+    std::string name;  // what the screens show
+    std::string icon;  // sprite
     ItemKind kind = ItemKind::Other;
-    std::string prefab;    // the template the battle spawns; empty for other items
-    int tier = 0;          // row of the upgrade cost table; 0 for other items
-    int startLevel = 0;    // level of a part once bought or won
+    std::string prefab;           // the template the battle spawns; empty for other items
+    int tier = 0;                 // row of the upgrade cost table; 0 for other items
+    int startLevel = 0;           // level of a part once bought or won
     int attack = 0, defence = 0;  // the codex's ratings out of 5
     std::vector<Source> from;
     std::optional<Price> shop;
-    std::string info;      // the codex text
+    std::string info;  // the codex text
 
     bool isPart() const { return kind != ItemKind::Other; }
     bool From(Source s) const;
@@ -78,7 +78,7 @@ struct ItemCatalogue {
     };
 
     int maxLevel = 90;
-    std::vector<Band> bands;                     // by rising level
+    std::vector<Band> bands;                               // by rising level
     std::map<int, std::vector<std::int64_t>> upgradeCost;  // tier -> one price per band
     std::int64_t topLevelCost = 0;
     std::array<std::string, 4> loadout;  // plane, shield part, secondary weapon, wingman

@@ -89,8 +89,11 @@ public:
 
     static void Reflect(engine::Reflection<EnemyAll>& r) {
         r.readsData(&EnemyAll::ReadData)
-            .field("mq", &EnemyAll::mq).field("yhhj", &EnemyAll::yhhj).field("ARS", &EnemyAll::ARS)
-            .field("ssyj", &EnemyAll::ssyj).field("ahlw", &EnemyAll::ahlw)
+            .field("mq", &EnemyAll::mq)
+            .field("yhhj", &EnemyAll::yhhj)
+            .field("ARS", &EnemyAll::ARS)
+            .field("ssyj", &EnemyAll::ssyj)
+            .field("ahlw", &EnemyAll::ahlw)
             .field("WaveThreshold", &EnemyAll::WaveThreshold)
             .method("CreateBaseEnemy", &EnemyAll::CreateBaseEnemy)
             .method("EnemyCenter", &EnemyAll::EnemyCenter)

@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Require.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/battle/Aim.h"
 #include "game/battle/DamageSource.h"
@@ -34,17 +34,11 @@ constexpr float kMuzzleZ = 1;
 // AngleTo of two equal points: an aimed shot at its own muzzle heads straight down.
 constexpr float kAimDownAngle = 90;
 
-enB1& MoverOf(GameObject& bullet) {
-    return engine::Require<enB1>(bullet, "bullet");
-}
+enB1& MoverOf(GameObject& bullet) { return engine::Require<enB1>(bullet, "bullet"); }
 
-EnemyHit& HitOf(GameObject& bullet) {
-    return engine::Require<EnemyHit>(bullet, "bullet");
-}
+EnemyHit& HitOf(GameObject& bullet) { return engine::Require<EnemyHit>(bullet, "bullet"); }
 
-planehit& ShotOf(GameObject& shot) {
-    return engine::Require<planehit>(shot, "shot");
-}
+planehit& ShotOf(GameObject& shot) { return engine::Require<planehit>(shot, "shot"); }
 
 void Ramp(GameObject& bullet, const PatternEnemyProfile::Ramp& r) { MoverOf(bullet).SetRamp(r.start, r.end, r.step); }
 
@@ -128,16 +122,11 @@ void PatternEnemy::HitCenter() {
         return;
     }
     float r = engine::Random::Range(0.0f, 10.0f);
-    if (r > 8)
-        HIT1CEN();
-    else if (r > 7)
-        HIT2CEN();
-    else if (r > 4)
-        HIT3CEN();
-    else if (r > 2)
-        HIT4CEN();
-    else
-        HIT5CEN();
+    if (r > 8) HIT1CEN();
+    else if (r > 7) HIT2CEN();
+    else if (r > 4) HIT3CEN();
+    else if (r > 2) HIT4CEN();
+    else HIT5CEN();
 }
 
 void PatternEnemy::StartPattern(int k) {
@@ -243,9 +232,7 @@ void PatternEnemy::Attack5() {
     });
 }
 
-float PatternEnemy::AngleTo(Vector3 a, Vector3 b) {
-    return AngleOf(a, b, kAimDownAngle);
-}
+float PatternEnemy::AngleTo(Vector3 a, Vector3 b) { return AngleOf(a, b, kAimDownAngle); }
 
 void PatternEnemy::RecordBullet(GameObject& bullet) {
     firedBullets.at(std::size_t(firedCount)) = &bullet;
@@ -291,7 +278,8 @@ void PatternEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
     if (shot.chuantou) return;
     if (source != DamageSource::Flat) ShowHpBar();
     TakeDamage(source, shot.ReadHitDamage());
-    if (source == DamageSource::Wingman && profile().wingmanLog) engine::World::Current().log().Write(enemies::WingmanHitLog);
+    if (source == DamageSource::Wingman && profile().wingmanLog)
+        engine::World::Current().log().Write(enemies::WingmanHitLog);
 }
 
 void PatternEnemy::OnTriggerStay2D(engine::Collider2D& other) {
@@ -303,7 +291,8 @@ void PatternEnemy::OnTriggerStay2D(engine::Collider2D& other) {
     }
     const DamageSource source = DamageSourceOf(o);
     if (source == DamageSource::None) return;
-    if (source == DamageSource::Flat) engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
+    if (source == DamageSource::Flat)
+        engine::World::Current().log().Write(std::string(battle::FlatHitLogPrefix) + o.name);
     planehit& shot = ShotOf(o);
     if (!shot.chuantou) return;
     if (source != DamageSource::Flat) ShowHpBar();
@@ -328,10 +317,8 @@ void PatternEnemy::PlayDeath() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger(enemies::EnemyDeathTrigger);
     CancelInvoke();
     GameManager& gm = Mgr();
-    if (gm.LEVEL < 5)
-        firedCount = 0;
-    else
-        world.Guard(this, "ClearBullets", [&] { ClearBullets(); });
+    if (gm.LEVEL < 5) firedCount = 0;
+    else world.Guard(this, "ClearBullets", [&] { ClearBullets(); });
     active = false;
     world.Guard(this, "RollDrop", [&] { gm.RollDrop(transform().position()); });
     world.Guard(this, "enemyDie", [&] { gm.enemyDie(); });

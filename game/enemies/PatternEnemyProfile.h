@@ -32,31 +32,41 @@ struct PatternEnemyProfile {
     struct Aimed : Volleys {
         float speed = 0;
         static void Reflect(engine::Reflection<Aimed>& r) {
-            r.field("volleys", &Aimed::volleys).field("period", &Aimed::period).field("damage", &Aimed::damage)
+            r.field("volleys", &Aimed::volleys)
+                .field("period", &Aimed::period)
+                .field("damage", &Aimed::damage)
                 .field("speed", &Aimed::speed);
         }
     };
     struct Straight : Volleys {
         Ramp ramp;
         static void Reflect(engine::Reflection<Straight>& r) {
-            r.field("volleys", &Straight::volleys).field("period", &Straight::period)
-                .field("damage", &Straight::damage).field("ramp", &Straight::ramp);
+            r.field("volleys", &Straight::volleys)
+                .field("period", &Straight::period)
+                .field("damage", &Straight::damage)
+                .field("ramp", &Straight::ramp);
         }
     };
     struct Fan : Volleys {
         Ramp ramp;
         std::vector<float> rotations;  // degrees, counter-clockwise, in firing order
         static void Reflect(engine::Reflection<Fan>& r) {
-            r.field("volleys", &Fan::volleys).field("period", &Fan::period).field("damage", &Fan::damage)
-                .field("ramp", &Fan::ramp).field("rotations", &Fan::rotations);
+            r.field("volleys", &Fan::volleys)
+                .field("period", &Fan::period)
+                .field("damage", &Fan::damage)
+                .field("ramp", &Fan::ramp)
+                .field("rotations", &Fan::rotations);
         }
     };
     struct Row : Volleys {
         Ramp ramp;
         std::vector<float> offsets;  // x offsets from the enemy, in firing order
         static void Reflect(engine::Reflection<Row>& r) {
-            r.field("volleys", &Row::volleys).field("period", &Row::period).field("damage", &Row::damage)
-                .field("ramp", &Row::ramp).field("offsets", &Row::offsets);
+            r.field("volleys", &Row::volleys)
+                .field("period", &Row::period)
+                .field("damage", &Row::damage)
+                .field("ramp", &Row::ramp)
+                .field("offsets", &Row::offsets);
         }
     };
     struct Ring : Volleys {
@@ -64,8 +74,12 @@ struct PatternEnemyProfile {
         int bullets = 0;
         std::string key;  // one of the three ring keys of XGBPool
         static void Reflect(engine::Reflection<Ring>& r) {
-            r.field("volleys", &Ring::volleys).field("period", &Ring::period).field("damage", &Ring::damage)
-                .field("ramp", &Ring::ramp).field("bullets", &Ring::bullets).field("key", &Ring::key);
+            r.field("volleys", &Ring::volleys)
+                .field("period", &Ring::period)
+                .field("damage", &Ring::damage)
+                .field("ramp", &Ring::ramp)
+                .field("bullets", &Ring::bullets)
+                .field("key", &Ring::key);
         }
     };
     struct Loot {

@@ -10,9 +10,7 @@
 
 namespace game {
 
-const StageRows& StageRows::Get() {
-    return engine::DataRecord<StageRows>(enemies::StagesFile, enemies::StagesMember);
-}
+const StageRows& StageRows::Get() { return engine::DataRecord<StageRows>(enemies::StagesFile, enemies::StagesMember); }
 
 const StageRow& StageRows::OfOperation(std::string_view create) const {
     for (const StageRow& row : rows)

@@ -13,16 +13,19 @@ namespace game {
 // operation makes the boss, from which template and under which name.
 struct StageRow {
     int stage = 0;
-    int threshold = 0;  // the boss is due once the stage's wave count is above this
+    int threshold = 0;    // the boss is due once the stage's wave count is above this
     std::string warning;  // shown as both banner texts
     std::string create;   // the operation called by name 6 s after the warning
     engine::Template boss;
     std::string name;  // the boss keeps it for its whole life; its bullets find it by it
 
     static void Reflect(engine::Reflection<StageRow>& r) {
-        r.field("stage", &StageRow::stage).field("threshold", &StageRow::threshold)
-            .field("warning", &StageRow::warning).field("create", &StageRow::create)
-            .field("boss", &StageRow::boss).field("name", &StageRow::name);
+        r.field("stage", &StageRow::stage)
+            .field("threshold", &StageRow::threshold)
+            .field("warning", &StageRow::warning)
+            .field("create", &StageRow::create)
+            .field("boss", &StageRow::boss)
+            .field("name", &StageRow::name);
     }
 };
 

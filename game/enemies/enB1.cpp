@@ -52,10 +52,8 @@ void enB1::SetRamp(float start, float end, float step) {
 void enB1::yanchi() { InvokeRepeating(enemies::RampStepMethod, 0, kRampPeriod); }
 
 void enB1::ADD() {
-    if (speed < endspeed)
-        speed += bc;
-    else
-        CancelInvoke(enemies::RampStepMethod);
+    if (speed < endspeed) speed += bc;
+    else CancelInvoke(enemies::RampStepMethod);
 }
 
 void enB1::GiveBack() {

@@ -23,8 +23,12 @@ public:
     void die();
 
     static void Reflect(engine::Reflection<enB1>& r) {
-        r.field("speed", &enB1::speed).field("endspeed", &enB1::endspeed).field("bc", &enB1::bc)
-            .method("yanchi", &enB1::yanchi).method("ADD", &enB1::ADD).method("die", &enB1::die);
+        r.field("speed", &enB1::speed)
+            .field("endspeed", &enB1::endspeed)
+            .field("bc", &enB1::bc)
+            .method("yanchi", &enB1::yanchi)
+            .method("ADD", &enB1::ADD)
+            .method("die", &enB1::die);
     }
 
 private:

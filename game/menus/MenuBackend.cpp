@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
-#include "engine/store/StoreError.h"
 #include "engine/net/HttpService.h"
 #include "engine/store/DeviceStores.h"
+#include "engine/store/StoreError.h"
 #include "engine/time/Engine.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/RequestRoutine.h"
@@ -69,9 +69,7 @@ int RequireWhole(std::string_view text) {
     return *value;
 }
 
-void ShowForcedExit() {
-    engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH();
-}
+void ShowForcedExit() { engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup").FH(); }
 
 void ShowInPopup(std::string_view text) {
     tanchuang& popup = tanchuang::Find();
@@ -88,8 +86,7 @@ void ShowErrorPopup() {
             std::rethrow_exception(e);
         } catch (const engine::StoreError&) {
             return;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     engine::Require<ERROR>(engine::GameObject::Find(ErrorPopupName), "error popup").ShowError();
 }

@@ -31,7 +31,8 @@ engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandl
 
 // A menu's send: builds its request from the configured cipher and the stored inputs and starts
 // the shared routine on `owner`. A request that cannot be built is not sent (one log line).
-using BuildRequest = std::function<backend::BackendRequest(const backend::CipherConfig&, const backend::RequestInputs&)>;
+using BuildRequest =
+    std::function<backend::BackendRequest(const backend::CipherConfig&, const backend::RequestInputs&)>;
 void StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers);
 
 // Stores a reply's next session key. A key that is not 8 bytes, which no request could be

@@ -2,8 +2,8 @@
 
 #include "game/menus/AscLoTect.h"
 #include "game/menus/BackKey.h"
-#include "game/menus/ERROR.h"
 #include "game/menus/CatalogueCodex.h"
+#include "game/menus/ERROR.h"
 #include "game/menus/ItemLabel.h"
 #include "game/menus/List.h"
 #include "game/menus/MoveRect.h"

@@ -45,7 +45,8 @@ void ScaneLoadSc::GoTo(std::string_view scene) {
 
 void ScaneLoadSc::gogoWujin() {
     if (!clickReady) return;
-    const engine::Text& stamina = engine::Require<engine::Text>(engine::GameObject::FindWithTag(StaminaTag), "stamina label");
+    const engine::Text& stamina =
+        engine::Require<engine::Text>(engine::GameObject::FindWithTag(StaminaTag), "stamina label");
     std::optional<int> count = ParseWholeNumber(stamina.text);
     if (!count) return;
     if (*count <= 0) {

@@ -11,11 +11,11 @@ namespace game::menus {
 
 // Stored keys and values live with the other store keys; these are the same texts.
 using backend::LastScoreKey;
-using backend::UnsentScoresKey;
 using backend::LoadoutCacheKey;
 using backend::OffValue;
 using backend::OnValue;
 using backend::SoundSettingKey;
+using backend::UnsentScoresKey;
 
 using backend::AnnouncementCacheKey;
 using backend::AnnouncementShownKey;
@@ -27,18 +27,18 @@ using backend::RequestNotSentLog;
 
 using backend::ClaimOp;
 using backend::EquipAction;
-using backend::ListOp;
 using backend::GoldPrice;
 using backend::JinghePrice;
-using backend::ShengjinPrice;
-using backend::ZuanshiPrice;
+using backend::ListOp;
 using backend::OtherKind;
 using backend::PlaneKind;
-using backend::SecondaryKind;
-using backend::ShieldKind;
-using backend::WingmanKind;
 using backend::QueryAction;
+using backend::SecondaryKind;
+using backend::ShengjinPrice;
+using backend::ShieldKind;
 using backend::UpgradeAction;
+using backend::WingmanKind;
+using backend::ZuanshiPrice;
 
 using backend::OtherCategory;
 using backend::PlaneCategory;
@@ -74,10 +74,13 @@ inline constexpr std::string_view CodexScene = "codex";
 inline constexpr std::string_view BattleScene = "battle";
 
 // The scenes as the player reads their names.
-inline constexpr std::pair<std::string_view, std::string_view> SceneTitles[] = {
-    {OutScene, "Start"},           {HomeScene, "Home"},     {WarehouseScene, "Warehouse"},
-    {SettlementScene, "Settlement"}, {EndlessScene, "Endless battle"}, {CodexScene, "Codex"},
-    {BattleScene, "Stage battle"}};
+inline constexpr std::pair<std::string_view, std::string_view> SceneTitles[] = {{OutScene, "Start"},
+                                                                                {HomeScene, "Home"},
+                                                                                {WarehouseScene, "Warehouse"},
+                                                                                {SettlementScene, "Settlement"},
+                                                                                {EndlessScene, "Endless battle"},
+                                                                                {CodexScene, "Codex"},
+                                                                                {BattleScene, "Stage battle"}};
 
 // Object names.
 inline constexpr std::string_view ErrorPopupName = "ERROR";

@@ -20,9 +20,7 @@ void tanchuang::SetTrigger(std::string_view trigger) {
     engine::Require<engine::Animator>(gameObject(), "popup").SetTrigger(trigger);
 }
 
-tanchuang& tanchuang::Find() {
-    return engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup");
-}
+tanchuang& tanchuang::Find() { return engine::Require<tanchuang>(engine::GameObject::FindWithTag(PopupTag), "popup"); }
 
 bool tanchuang::IsOpen() const {
     const auto* animator = gameObject().GetComponent<engine::Animator>();

@@ -18,10 +18,8 @@ void FanShotMover::Start() {
 void FanShotMover::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     ++steps_;
-    if (jiange_ > float(steps_))
-        transform().Translate({dt * ho_, dt * ver_, 0}, engine::Space::Self);
-    else
-        transform().Translate({0, dt * fast_, 0}, engine::Space::Self);
+    if (jiange_ > float(steps_)) transform().Translate({dt * ho_, dt * ver_, 0}, engine::Space::Self);
+    else transform().Translate({0, dt * fast_, 0}, engine::Space::Self);
 }
 
 void FanShotMover::OnTriggerEnter2D(engine::Collider2D& other) {

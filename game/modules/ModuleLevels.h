@@ -16,7 +16,8 @@ struct ModuleLevel {
     std::vector<float> repeats;
 
     static void Reflect(engine::Reflection<ModuleLevel>& r) {
-        r.field("initial", &ModuleLevel::initial).field("period", &ModuleLevel::period)
+        r.field("initial", &ModuleLevel::initial)
+            .field("period", &ModuleLevel::period)
             .field("repeats", &ModuleLevel::repeats);
     }
 };

@@ -9,10 +9,12 @@ namespace game {
 // pool logs an unknown key and keeps its copies last among their siblings when it makes, hands
 // out and takes back a copy; six of them park a returned copy at (-5, -5, 0) first.
 namespace module_pool_rows {
-inline constexpr PoolSettings kWeapon{.logUnknownKey = true, .lastSiblingOnMake = true, .lastSiblingOnSpawn = true,
-                                      .lastSiblingOnReturn = true};
-inline constexpr PoolSettings kWeaponParking{.logUnknownKey = true, .lastSiblingOnMake = true,
-                                             .lastSiblingOnSpawn = true, .parkOnReturn = true,
+inline constexpr PoolSettings kWeapon{
+    .logUnknownKey = true, .lastSiblingOnMake = true, .lastSiblingOnSpawn = true, .lastSiblingOnReturn = true};
+inline constexpr PoolSettings kWeaponParking{.logUnknownKey = true,
+                                             .lastSiblingOnMake = true,
+                                             .lastSiblingOnSpawn = true,
+                                             .parkOnReturn = true,
                                              .lastSiblingOnReturn = true};
 // The burst shield's pool: quiet about unknown keys, parks and re-sorts on return.
 inline constexpr PoolSettings kSpiral{.parkOnReturn = true, .lastSiblingOnReturn = true};

@@ -24,10 +24,8 @@ void ModuleShot::Advance(float speed) {
 void ModuleShot::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
     if (o.CompareTag(battle::IgnoreTag)) return;
-    if (o.CompareTag(battle::EnemyTag))
-        OnEnemy(other);
-    else if (o.CompareTag(battle::BoundaryTag))
-        HuiShou();
+    if (o.CompareTag(battle::EnemyTag)) OnEnemy(other);
+    else if (o.CompareTag(battle::BoundaryTag)) HuiShou();
 }
 
 engine::GameObject& ModuleShot::TakeFrom(KeyedPool* pool, std::string_view key, engine::Vector3 at, float rotation) {

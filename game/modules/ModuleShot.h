@@ -22,9 +22,7 @@ public:
     // Deactivates the shot; its copy stays in its pool's ring.
     virtual void HuiShou();
 
-    static void Reflect(engine::Reflection<ModuleShot>& r) {
-        r.method("HuiShou", &ModuleShot::HuiShou);
-    }
+    static void Reflect(engine::Reflection<ModuleShot>& r) { r.method("HuiShou", &ModuleShot::HuiShou); }
 
 protected:
     // The shot's collider (box or circle) a trigger, its rigid body without gravity; throws

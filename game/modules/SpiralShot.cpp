@@ -29,14 +29,10 @@ void SpiralShot::FindTar() {
             Pivot = anchor->transform().position();
             PivotPending = false;
         }
-    if (Step < 5)
-        Step += 0.01f;
-    else if (Step < 8)
-        Step += 0.06f;
-    if (Speed < 4)
-        Speed += 0.03f;
-    else if (Speed < 6)
-        Speed += 0.1f;
+    if (Step < 5) Step += 0.01f;
+    else if (Step < 8) Step += 0.06f;
+    if (Speed < 4) Speed += 0.03f;
+    else if (Speed < 6) Speed += 0.1f;
     transform().RotateAround(Pivot, Step);
     // The frame's time, not the tick's: a long frame that catches up several ticks moves each.
     transform().Translate({0, engine::Time::deltaTime() * Speed, 0}, engine::Space::Self);

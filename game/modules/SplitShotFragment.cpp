@@ -32,10 +32,8 @@ void SplitShotFragment::BurstOnHit() {
         RunQuietly([&] {
             engine::GameObject& copy = TakeFrom(from, key, at, heading);
             copy.transform().Rotate(kBurstStep * float(i));
-            if (&copy == &self)
-                handedSelf = true;
-            else
-                BecomeSplitRole<PlainShot>(copy);
+            if (&copy == &self) handedSelf = true;
+            else BecomeSplitRole<PlainShot>(copy);
         });
     if (!handedSelf) {
         HuiShou();

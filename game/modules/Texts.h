@@ -102,8 +102,8 @@ inline constexpr std::array<std::string_view, 5> JzrmMissileKeys{"jzrm1", "jzrm2
 inline constexpr std::array<std::string_view, 5> JzrmHitKeys{"jzrmHit1", "jzrmHit2", "jzrmHit3", "jzrmHit4",
                                                              "jzrmHit5"};
 inline constexpr std::array<std::string_view, 5> SljxShotKeys{"sljx1", "sljx2", "sljx3", "sljx4", "sljx5"};
-inline constexpr std::array<std::string_view, 5> SljxFragmentKeys{"sljxFrag1", "sljxFrag2", "sljxFrag3",
-                                                                  "sljxFrag4", "sljxFrag5"};
+inline constexpr std::array<std::string_view, 5> SljxFragmentKeys{"sljxFrag1", "sljxFrag2", "sljxFrag3", "sljxFrag4",
+                                                                  "sljxFrag5"};
 inline constexpr std::string_view SszfShotKey = "sszf";
 inline constexpr std::string_view SszfAngledKey = "sszfAngled";
 inline constexpr std::string_view SszfHitKey = "sszfHit";

@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "game/battle/KeyedPool.h"
 #include "game/battle/Volley.h"
-#include "engine/core/TypeInfo.h"
 #include "game/modules/ModuleLevels.h"
 #include "game/modules/ModuleVariant.h"
 #include "game/modules/Texts.h"
@@ -87,10 +87,13 @@ protected:
     }
     // Level 1 to 5 of the levels read; throws before UseLevelsOf.
     const ModuleLevel& LevelData(int level) const;
-    Timing TimingAt(int level) const { return {.initial = LevelData(level).initial, .period = LevelData(level).period}; }
+    Timing TimingAt(int level) const {
+        return {.initial = LevelData(level).initial, .period = LevelData(level).period};
+    }
     // Every level on its own countdown from the levels read, firing `volley(level)`.
     void SetLevels(const std::function<void(int)>& volley) {
-        for (int level = 1; level <= kLevels; ++level) SetLevel(level, TimingAt(level), [volley, level] { volley(level); });
+        for (int level = 1; level <= kLevels; ++level)
+            SetLevel(level, TimingAt(level), [volley, level] { volley(level); });
     }
     // Level `level` counts down on `with`'s countdown (its own period and volley stay).
     void ShareCountdown(int level, int with);

@@ -22,8 +22,8 @@ namespace game {
 namespace {
 // The fan of each level, repeated after the level's delays.
 constexpr std::array<std::string_view, 5> kFans{modules::CDJGhitHit2Method, modules::CDJGhitHit3Method,
-                                               modules::CDJGhitHit4Method, modules::CDJGhitHit5Method,
-                                               modules::CDJGhitHit5Method};
+                                                modules::CDJGhitHit4Method, modules::CDJGhitHit5Method,
+                                                modules::CDJGhitHit5Method};
 
 constexpr std::array<float, 2> kFan2{-4, 4};
 constexpr std::array<float, 3> kFan3{-7, 0, 7};

@@ -15,7 +15,8 @@ public:
     blsd5Control();
 
     static void Reflect(engine::Reflection<blsd5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<blsd5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<blsd5Control>)
             .method("CDJGhitHit2", &blsd5Control::CDJGhitHit2)
             .method("CDJGhitHit3", &blsd5Control::CDJGhitHit3)
             .method("CDJGhitHit4", &blsd5Control::CDJGhitHit4)

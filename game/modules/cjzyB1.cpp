@@ -21,14 +21,10 @@ void cjzyB1::Update() { Advance(transform(), kSpeed * engine::Time::deltaTime())
 
 void cjzyB1::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
-    if (o.CompareTag(battle::AnchorTag))
-        engine::Debug::Log(modules::CjzyAnchorLog);
-    else if (o.CompareTag(battle::RightWallTag))
-        transform().Rotate(kWallTurn);
-    else if (o.CompareTag(battle::LeftWallTag))
-        transform().Rotate(-kWallTurn);
-    else if (o.CompareTag(battle::BoundaryTag) || o.CompareTag(battle::EnemyTag))
-        huishou();
+    if (o.CompareTag(battle::AnchorTag)) engine::Debug::Log(modules::CjzyAnchorLog);
+    else if (o.CompareTag(battle::RightWallTag)) transform().Rotate(kWallTurn);
+    else if (o.CompareTag(battle::LeftWallTag)) transform().Rotate(-kWallTurn);
+    else if (o.CompareTag(battle::BoundaryTag) || o.CompareTag(battle::EnemyTag)) huishou();
 }
 
 void cjzyB1::huishou() { Release(gameObject()); }

@@ -25,8 +25,7 @@ constexpr int kPairs = 4;
 }  // namespace
 
 cjzyControl::cjzyControl()
-    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(cjzyPool::Instance()); },
-                    .muzzles = {{.count = 2}}}) {
+    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(cjzyPool::Instance()); }, .muzzles = {{.count = 2}}}) {
     UseLevelsOf<cjzyControl>();
     for (std::size_t i = 0; i < kKeys.size(); ++i)
         SetLevel(int(i) + 1, TimingAt(int(i) + 1), [this, i] {

@@ -15,7 +15,9 @@ public:
 
     std::string_view currentKey() const { return CurrentKey; }
 
-    static void Reflect(engine::Reflection<cjzyControl>& r) { r.base<WeaponModule>().readsData(&ReadLevels<cjzyControl>); }
+    static void Reflect(engine::Reflection<cjzyControl>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<cjzyControl>);
+    }
 
 private:
     void Volley();

@@ -39,12 +39,13 @@ void hqss5Control::CDJGhit1() {
     std::array<engine::GameObject*, kFan> fan{};
     for (auto& shot : fan) shot = &Take(key, at);
     // Spawn order gives each place its mover.
-    using Kinds = std::tuple<FanShotMoverUp, FanShotMoverL1, FanShotMoverR1, FanShotMoverL2, FanShotMoverR2,
-                             FanShotMoverL3, FanShotMoverR3, FanShotMoverL4, FanShotMoverR4, FanShotMoverL5,
-                             FanShotMoverR5>;
+    using Kinds =
+        std::tuple<FanShotMoverUp, FanShotMoverL1, FanShotMoverR1, FanShotMoverL2, FanShotMoverR2, FanShotMoverL3,
+                   FanShotMoverR3, FanShotMoverL4, FanShotMoverR4, FanShotMoverL5, FanShotMoverR5>;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (Refit<std::tuple_element_t<I, Kinds>, FanShotMover>(*fan[I]), ...);
-    }(std::make_index_sequence<kFan>{});
+    }
+    (std::make_index_sequence<kFan>{});
     for (engine::GameObject* shot : fan) {
         engine::Require<engine::Animator>(shot->transform().GetChild(0).gameObject(), "fan shot's look")
             .SetTrigger(battle::MaxLevelAnimTrigger);

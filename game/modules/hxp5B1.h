@@ -18,9 +18,7 @@ public:
 
     void HuiShou();
 
-    static void Reflect(engine::Reflection<hxp5B1>& r) {
-        r.method(modules::HuiShouMethod.data(), &hxp5B1::HuiShou);
-    }
+    static void Reflect(engine::Reflection<hxp5B1>& r) { r.method(modules::HuiShouMethod.data(), &hxp5B1::HuiShou); }
 
 private:
     bool CanHit = true;

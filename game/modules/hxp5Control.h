@@ -20,7 +20,8 @@ public:
     void CDJGhit1();
 
     static void Reflect(engine::Reflection<hxp5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<hxp5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<hxp5Control>)
             .field("Pos1", &hxp5Control::Pos1)
             .field("Pos2", &hxp5Control::Pos2)
             .method(modules::CDJGhit1Method.data(), &hxp5Control::CDJGhit1);

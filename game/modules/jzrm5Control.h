@@ -12,7 +12,9 @@ class jzrm5Control final : public WeaponModule {
 public:
     jzrm5Control();
 
-    static void Reflect(engine::Reflection<jzrm5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<jzrm5Control>); }
+    static void Reflect(engine::Reflection<jzrm5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<jzrm5Control>);
+    }
 
 private:
     void Shoot(int level);

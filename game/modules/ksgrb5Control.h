@@ -18,7 +18,8 @@ public:
     void CDJGhit1();
 
     static void Reflect(engine::Reflection<ksgrb5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<ksgrb5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<ksgrb5Control>)
             .field("Pos1", &ksgrb5Control::Pos1)
             .field("Pos2", &ksgrb5Control::Pos2)
             .method(modules::CDJGhit1Method.data(), &ksgrb5Control::CDJGhit1);

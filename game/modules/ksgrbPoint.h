@@ -33,9 +33,7 @@ class ksgrbTX final : public engine::Behaviour {
 public:
     void HuiShou();
 
-    static void Reflect(engine::Reflection<ksgrbTX>& r) {
-        r.method(modules::HuiShouMethod.data(), &ksgrbTX::HuiShou);
-    }
+    static void Reflect(engine::Reflection<ksgrbTX>& r) { r.method(modules::HuiShouMethod.data(), &ksgrbTX::HuiShou); }
 };
 
 }  // namespace game

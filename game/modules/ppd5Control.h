@@ -24,7 +24,10 @@ public:
     float sweepAngle() const { return SweepAngle; }
 
     static void Reflect(engine::Reflection<ppd5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<ppd5Control>).field("Pos1", &ppd5Control::Pos1).field("Pos2", &ppd5Control::Pos2);
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<ppd5Control>)
+            .field("Pos1", &ppd5Control::Pos1)
+            .field("Pos2", &ppd5Control::Pos2);
     }
 
 private:

@@ -23,8 +23,8 @@ namespace game {
 namespace {
 // The routine each level repeats by name after its delays.
 constexpr std::array<std::string_view, 5> kRoutines{modules::CDJGhit1Method, modules::CDJGhit2Method,
-                                                   modules::CDJGhit3Method, modules::CDJGhit4Method,
-                                                   modules::CDJGhit5Method};
+                                                    modules::CDJGhit3Method, modules::CDJGhit4Method,
+                                                    modules::CDJGhit5Method};
 }  // namespace
 
 qwzx5Control::qwzx5Control()

@@ -19,7 +19,8 @@ public:
     int offsetIndex() const { return index_; }
 
     static void Reflect(engine::Reflection<qwzx5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<qwzx5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<qwzx5Control>)
             .field("Right", &qwzx5Control::Right)
             .method("CDJGhit1", &qwzx5Control::CDJGhit1)
             .method("CDJGhit2", &qwzx5Control::CDJGhit2)

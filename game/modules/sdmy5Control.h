@@ -23,7 +23,9 @@ public:
     int salvo() const { return number; }
 
     static void Reflect(engine::Reflection<sdmy5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<sdmy5Control>).method(modules::CDJGhit1Method.data(), &sdmy5Control::CDJGhit1);
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<sdmy5Control>)
+            .method(modules::CDJGhit1Method.data(), &sdmy5Control::CDJGhit1);
     }
 
 protected:

@@ -17,7 +17,9 @@ public:
 
     std::string_view currentKey() const { return key_; }
 
-    static void Reflect(engine::Reflection<sljx5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<sljx5Control>); }
+    static void Reflect(engine::Reflection<sljx5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<sljx5Control>);
+    }
 
 private:
     void CDJGhit1();

@@ -20,7 +20,8 @@ public:
     sszf5Control();
 
     static void Reflect(engine::Reflection<sszf5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<sszf5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<sszf5Control>)
             .field("LEFT", &sszf5Control::LEFT)
             .field("HIT", &sszf5Control::HIT)
             .method("CDJGhit1", &sszf5Control::CDJGhit1)

@@ -29,14 +29,11 @@ constexpr float kLaunchZ = 1;
 constexpr float kOuterOffset = 0.4f;
 constexpr float kOuterFactor = 7;
 
-xhddB1& MissileOf(engine::GameObject& missile) {
-    return engine::Require<xhddB1>(missile, "missile");
-}
+xhddB1& MissileOf(engine::GameObject& missile) { return engine::Require<xhddB1>(missile, "missile"); }
 }  // namespace
 
 xhdd5Control::xhdd5Control()
-    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(xhdd5Pool::Instance()); },
-                    .muzzles = {{.count = 1}}}) {
+    : WeaponModule({.pool = [] { return static_cast<KeyedPool*>(xhdd5Pool::Instance()); }, .muzzles = {{.count = 1}}}) {
     UseLevelsOf<xhdd5Control>();
     SetLevels([this](int) { Salvo(); });
 }
@@ -94,8 +91,7 @@ void xhdd5Control::Salvo() {
             Pair(kOuterOffset, kOuterFactor);
             later({modules::Level53Method, modules::Level52Method, modules::Level51Method});
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -29,7 +29,8 @@ public:
     float delayStep() const { return DelayStep; }
 
     static void Reflect(engine::Reflection<xhdd5Control>& r) {
-        r.base<WeaponModule>().readsData(&ReadLevels<xhdd5Control>)
+        r.base<WeaponModule>()
+            .readsData(&ReadLevels<xhdd5Control>)
             .method(modules::Level51Method.data(), &xhdd5Control::Level51)
             .method(modules::Level52Method.data(), &xhdd5Control::Level52)
             .method(modules::Level53Method.data(), &xhdd5Control::Level53);

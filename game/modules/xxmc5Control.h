@@ -14,7 +14,9 @@ public:
 
     float lastAim() const { return aim_; }
 
-    static void Reflect(engine::Reflection<xxmc5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<xxmc5Control>); }
+    static void Reflect(engine::Reflection<xxmc5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<xxmc5Control>);
+    }
 
 private:
     void Shoot(int level);

@@ -23,10 +23,8 @@ void xxmc5b1::OnEnemy(engine::Collider2D&) { suaijian = kInsideFactor; }
 
 void xxmc5b1::OnTriggerStay2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
-    if (o.CompareTag(battle::EnemyTag))
-        SpawnSpark();
-    else if (o.CompareTag(battle::BoundaryTag))
-        HuiShou();
+    if (o.CompareTag(battle::EnemyTag)) SpawnSpark();
+    else if (o.CompareTag(battle::BoundaryTag)) HuiShou();
 }
 
 void xxmc5b1::OnTriggerExit2D(engine::Collider2D& other) {

@@ -16,7 +16,9 @@ public:
     void CDJGhit1();
     void CDJGhit2();
 
-    static void Reflect(engine::Reflection<yg5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<yg5Control>); }
+    static void Reflect(engine::Reflection<yg5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<yg5Control>);
+    }
 
 private:
     void Row(std::string_view key, std::size_t shots);

@@ -17,7 +17,9 @@ public:
     void CDJGhit4();
     void CDJGhit5();
 
-    static void Reflect(engine::Reflection<ymlzp5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<ymlzp5Control>); }
+    static void Reflect(engine::Reflection<ymlzp5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<ymlzp5Control>);
+    }
 
 private:
     template <class Missile>

@@ -14,7 +14,9 @@ public:
 
     zyzh5Control();
 
-    static void Reflect(engine::Reflection<zyzh5Control>& r) { r.base<WeaponModule>().readsData(&ReadLevels<zyzh5Control>); }
+    static void Reflect(engine::Reflection<zyzh5Control>& r) {
+        r.base<WeaponModule>().readsData(&ReadLevels<zyzh5Control>);
+    }
 
 private:
     void CDJGhit1();

@@ -43,8 +43,7 @@ struct HullVariant {
             ((carried |= c.As<Shots>() ? bit : 0, bit <<= 1), ...);
         });
         std::uint32_t bit = 1;
-        ((carried & bit ? shot.ForEachComponent<Shots>([](Shots& c) { engine::Destroy(c); }) : void(), bit <<= 1),
-         ...);
+        ((carried & bit ? shot.ForEachComponent<Shots>([](Shots& c) { engine::Destroy(c); }) : void(), bit <<= 1), ...);
     }
     template <class... Shots>
     static std::vector<StripFn> Strip() {

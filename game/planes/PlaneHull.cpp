@@ -98,10 +98,8 @@ void PlaneHull::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
     if (o.CompareTag(battle::EnemyBulletTag)) {
         const int damage = HitOf(o);
-        if (!GuardCopy && !HitFlash)
-            TakeHit(damage);
-        else
-            engine::Debug::Log(planes::BlockedHitLog, damage);
+        if (!GuardCopy && !HitFlash) TakeHit(damage);
+        else engine::Debug::Log(planes::BlockedHitLog, damage);
     } else if (o.CompareTag(battle::LevelUpTag) || o.CompareTag(battle::TuchuPickupTag)) {
         PowerUp();
     } else if (o.CompareTag(battle::MaxPickupTag)) {
@@ -117,10 +115,8 @@ void PlaneHull::OnTriggerStay2D(engine::Collider2D& other) {
         TakeHit(HitOf(o));
     } else if (o.CompareTag(battle::EnemyBulletTag)) {
         const int damage = HitOf(o);
-        if (GuardCopy || HitFlash)
-            engine::Debug::Log(planes::BlockedContactLog, damage);
-        else
-            TakeHit(damage);
+        if (GuardCopy || HitFlash) engine::Debug::Log(planes::BlockedContactLog, damage);
+        else TakeHit(damage);
     }
 }
 
@@ -193,14 +189,9 @@ void PlaneHull::shanshuo() { HitFlash = false; }
 void PlaneHull::StripShotBehaviours(engine::GameObject& shot) {
     for (HullVariant::StripFn strip : variant_.strip) strip(shot);
     switch (variant_.afterStrip) {
-        case HullVariant::AfterStrip::LastSibling:
-            shot.transform().SetAsLastSibling();
-            break;
-        case HullVariant::AfterStrip::ParentToPlane:
-            shot.transform().SetParent(&transform());
-            break;
-        case HullVariant::AfterStrip::Nothing:
-            break;
+        case HullVariant::AfterStrip::LastSibling: shot.transform().SetAsLastSibling(); break;
+        case HullVariant::AfterStrip::ParentToPlane: shot.transform().SetParent(&transform()); break;
+        case HullVariant::AfterStrip::Nothing: break;
     }
 }
 

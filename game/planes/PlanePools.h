@@ -10,8 +10,10 @@ namespace game {
 // them also park a returned copy and re-sort it.
 namespace plane_pool_rows {
 inline constexpr PoolSettings kPlane{.logUnknownKey = true, .lastSiblingOnMake = true, .lastSiblingOnSpawn = true};
-inline constexpr PoolSettings kPlaneParking{.logUnknownKey = true, .lastSiblingOnMake = true,
-                                            .lastSiblingOnSpawn = true, .parkOnReturn = true,
+inline constexpr PoolSettings kPlaneParking{.logUnknownKey = true,
+                                            .lastSiblingOnMake = true,
+                                            .lastSiblingOnSpawn = true,
+                                            .parkOnReturn = true,
                                             .lastSiblingOnReturn = true};
 }  // namespace plane_pool_rows
 

@@ -20,8 +20,8 @@ nlohmann::json PlaneOf(const engine::ObjectRef<engine::GameObject>& part) {
     if (!hull) return nullptr;
     nlohmann::json levels = nlohmann::json::array();
     for (int level = 1; level <= 5; ++level)
-        levels.push_back({{"level", level}, {"shots", hull->shotsAt(level)},
-                          {"firingSeconds", hull->firingSecondsAt(level)}});
+        levels.push_back(
+            {{"level", level}, {"shots", hull->shotsAt(level)}, {"firingSeconds", hull->firingSecondsAt(level)}});
     return {{"class", std::string(hull->typeName())}, {"shots", hull->shots()}, {"byLevel", levels}};
 }
 
@@ -32,8 +32,9 @@ nlohmann::json PlaneReport(engine::Engine& engine) {
     if (!control) return nullptr;
     nlohmann::json out{
         {"loadout", {control->plane.name(), control->hudun.name(), control->fuwuq.name(), control->liaoj.name()}},
-        {"parts", {NameOf(control->planeNow), NameOf(control->hudunNow), NameOf(control->fuwuqiNow),
-                   NameOf(control->liaojiNow)}},
+        {"parts",
+         {NameOf(control->planeNow), NameOf(control->hudunNow), NameOf(control->fuwuqiNow),
+          NameOf(control->liaojiNow)}},
         {"plane", PlaneOf(control->planeNow)},
         {"position", {control->transform().position().x, control->transform().position().y}},
         {"timeScale", engine.clock().timeScale},

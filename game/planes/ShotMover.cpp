@@ -21,10 +21,8 @@ void ShotMover::FixedUpdate() {
 
 void ShotMover::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
-    if (o.CompareTag(battle::EnemyTag))
-        OnEnemy();
-    else if (o.CompareTag(battle::BoundaryTag))
-        die();
+    if (o.CompareTag(battle::EnemyTag)) OnEnemy();
+    else if (o.CompareTag(battle::BoundaryTag)) die();
 }
 
 void ShotMover::OnEnemy() {

@@ -7,8 +7,8 @@ namespace game {
 
 // The fixed rules of one straight-flying shot class.
 struct ShotProfile {
-    float speed = 10;            // units per second along the shot's own up axis
-    bool piercing = false;       // flies on through enemies
+    float speed = 10;             // units per second along the shot's own up axis
+    bool piercing = false;        // flies on through enemies
     bool triggerAtStart = false;  // makes its box collider a trigger when it starts
 };
 

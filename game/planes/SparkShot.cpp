@@ -17,9 +17,7 @@ constexpr float kSparkRise = 0.4f;
 // The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
 void SparkShot::Awake() { pool_ = wxlyPool::Instance(); }
 
-void SparkShot::Start() {
-    ShotMover::Start();
-}
+void SparkShot::Start() { ShotMover::Start(); }
 
 void SparkShot::OnEnemy() {
     // The level of this contact, not the one the shot was fired at.

@@ -9,8 +9,8 @@ namespace game {
 
 // The chances of one spark shot class: a spark is left when a draw from [0, 1] exceeds them.
 struct SparkChance {
-    float atMax = 0.8f;   // at power level 5, for the full-power spark
-    float below = 0.4f;   // below it, for the plain spark
+    float atMax = 0.8f;  // at power level 5, for the full-power spark
+    float below = 0.4f;  // below it, for the plain spark
 };
 
 // A wxly shot: flies straight up its own axis through enemies, and on every enemy it enters

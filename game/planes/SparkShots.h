@@ -38,7 +38,8 @@ public:
 using wxlyB1 = SparkMember<SparkRow<"wxlyB1", SparkSpec{.speed = 8.0f}>>;
 using wxlyB2 = SparkMember<SparkRow<"wxlyB2", SparkSpec{.speed = 10.0f}>>;
 using PiercingSparkBullet = SparkMember<SparkRow<"PiercingSparkBullet", SparkSpec{.speed = 11.0f}>>;
-using PiercingSparkBulletFast = SparkMember<SparkRow<"PiercingSparkBulletFast", SparkSpec{.speed = 12.0f, .chance = SparkChance{.atMax = 0.9f}}>>;
+using PiercingSparkBulletFast =
+    SparkMember<SparkRow<"PiercingSparkBulletFast", SparkSpec{.speed = 12.0f, .chance = SparkChance{.atMax = 0.9f}}>>;
 using PiercingSparkBulletFastest = SparkMember<SparkRow<"PiercingSparkBulletFastest", SparkSpec{.speed = 14.0f}>>;
 
 }  // namespace game

@@ -43,8 +43,12 @@ void SplitSubBullet::initAll() {
         float side;  // -1 right, +1 left
     };
     static constexpr std::array<Drift, 7> kDrifts{{
-        {planes::RightLabel1, 1, -1}, {planes::RightLabel2, 2, -1}, {planes::RightLabel3, 3, -1},
-        {planes::LeftLabel1, 1, 1},   {planes::LeftLabel2, 2, 1},   {planes::LeftLabel3, 3, 1},
+        {planes::RightLabel1, 1, -1},
+        {planes::RightLabel2, 2, -1},
+        {planes::RightLabel3, 3, -1},
+        {planes::LeftLabel1, 1, 1},
+        {planes::LeftLabel2, 2, 1},
+        {planes::LeftLabel3, 3, 1},
         {planes::CentreLabel, 0, 1},
     }};
     for (const Drift& d : kDrifts) {
@@ -62,16 +66,13 @@ void SplitSubBullet::FixedUpdate() {
     ++stepCount;
     if (stepCount <= kDriftSteps)
         transform().Translate({-kDriftScale * sideFactor * dt, -kDriftScale * sinkFactor * dt, 0}, engine::Space::Self);
-    else
-        transform().Translate({0, kSpeed * dt, 0}, engine::Space::Self);
+    else transform().Translate({0, kSpeed * dt, 0}, engine::Space::Self);
 }
 
 void SplitSubBullet::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
-    if (o.CompareTag(battle::EnemyTag))
-        Hit(other);
-    else if (o.CompareTag(battle::BoundaryTag))
-        HuiShou();
+    if (o.CompareTag(battle::EnemyTag)) Hit(other);
+    else if (o.CompareTag(battle::BoundaryTag)) HuiShou();
 }
 
 void SplitSubBullet::Hit(engine::Collider2D& other) {

@@ -66,10 +66,8 @@ void cjB1::FixedUpdate() {
 
 void cjB1::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
-    if (o.CompareTag(battle::EnemyTag))
-        Hit(other);
-    else if (o.CompareTag(battle::BoundaryTag))
-        HuiShou();
+    if (o.CompareTag(battle::EnemyTag)) Hit(other);
+    else if (o.CompareTag(battle::BoundaryTag)) HuiShou();
 }
 
 void cjB1::FL() {

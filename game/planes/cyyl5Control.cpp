@@ -81,8 +81,7 @@ void cyyl5Control::B8() { Spray(kFanOffset, float(2 * FanCounter - 26), true); }
 void cyyl5Control::Spray(float offset, float angle, bool fan) {
     Volley([&] {
         const engine::Vector3 at = transform().position();
-        engine::GameObject* shot =
-            TakeShot(planes::CyylSprayKey, {at.x, at.y - offset, at.z}, transform().rotation());
+        engine::GameObject* shot = TakeShot(planes::CyylSprayKey, {at.x, at.y - offset, at.z}, transform().rotation());
         // No shot: the counters stay where they are.
         if (!shot) return;
         StripShotBehaviours(*shot);

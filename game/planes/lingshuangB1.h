@@ -10,7 +10,9 @@ namespace game {
 class lingshuangB1 final : public SheddingShot {
 public:
     lingshuangB1()
-        : SheddingShot({.key = planes::LingshuangShotKey, .firstShed = 0.65f, .shortestInterval = 0.30f,
+        : SheddingShot({.key = planes::LingshuangShotKey,
+                        .firstShed = 0.65f,
+                        .shortestInterval = 0.30f,
                         .longestInterval = 0.50f}) {}
 
     static void Reflect(engine::Reflection<lingshuangB1>& r) { r.base<SheddingShot>(); }

@@ -10,7 +10,9 @@ namespace game {
 class lingshuangB2 final : public SheddingShot {
 public:
     lingshuangB2()
-        : SheddingShot({.key = planes::LingshuangMaxShotKey, .firstShed = 0.55f, .shortestInterval = 0.25f,
+        : SheddingShot({.key = planes::LingshuangMaxShotKey,
+                        .firstShed = 0.55f,
+                        .shortestInterval = 0.25f,
                         .longestInterval = 0.35f}) {}
 
     static void Reflect(engine::Reflection<lingshuangB2>& r) { r.base<SheddingShot>(); }

@@ -23,7 +23,9 @@ public:
     void die();
 
     static void Reflect(engine::Reflection<mojianGaiB1>& r) {
-        r.field("ShotSpeed", &mojianGaiB1::ShotSpeed).field("Armed", &mojianGaiB1::Armed).method("die", &mojianGaiB1::die);
+        r.field("ShotSpeed", &mojianGaiB1::ShotSpeed)
+            .field("Armed", &mojianGaiB1::Armed)
+            .method("die", &mojianGaiB1::die);
     }
 
 private:

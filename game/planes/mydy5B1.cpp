@@ -49,15 +49,11 @@ void mydy5B1::Move(float unitsPerSecond) {
 void mydy5B1::FixedUpdate() {
     const float a = transform().localEulerZ();
     switch (mode_) {
-        case Mode::Straight:
-            Move(kStraightSpeed);
-            return;
+        case Mode::Straight: Move(kStraightSpeed); return;
         case Mode::SwingRight:
             if (!swingReturning) {
-                if (NearRight(a))
-                    swingReturning = true;
-                else
-                    Turn(-kTurn);
+                if (NearRight(a)) swingReturning = true;
+                else Turn(-kTurn);
             } else {
                 if (NearLeft(a)) Invoke(planes::ChangeDieMethod, 0);
                 Turn(curlRight ? -kCurl : kTurn);
@@ -65,33 +61,24 @@ void mydy5B1::FixedUpdate() {
             break;
         case Mode::SwingLeft:
             if (!swingReturning) {
-                if (NearLeft(a))
-                    swingReturning = true;
-                else
-                    Turn(kTurn);
+                if (NearLeft(a)) swingReturning = true;
+                else Turn(kTurn);
             } else {
                 if (NearRight(a)) Invoke(planes::ChangeDieMethod, 0);
                 Turn(curlLeft ? kCurl : -kTurn);
             }
             break;
         case Mode::HookLeft:
-            if (hookLeftDone)
-                Turn(-kHookCurl);
-            else if (NearLeft(a))
-                hookLeftDone = true;
-            else
-                Turn(kTurn);
+            if (hookLeftDone) Turn(-kHookCurl);
+            else if (NearLeft(a)) hookLeftDone = true;
+            else Turn(kTurn);
             break;
         case Mode::HookRight:
-            if (hookRightDone)
-                Turn(kHookCurl);
-            else if (NearRight(a))
-                hookRightDone = true;
-            else
-                Turn(-kTurn);
+            if (hookRightDone) Turn(kHookCurl);
+            else if (NearRight(a)) hookRightDone = true;
+            else Turn(-kTurn);
             break;
-        case Mode::Still:
-            return;
+        case Mode::Still: return;
     }
     Move(kSteeredSpeed);
 }

@@ -20,9 +20,8 @@ using planes::SwingRightMode;
 }  // namespace
 
 mydy5Control::mydy5Control()
-    : PlaneHull(HullVariant{.pool = &Mydy5Pool,
-                            .firePoints = {{.holder = {0}, .count = 3}},
-                            .strip = HullVariant::Strip<mydy5B1>()}) {
+    : PlaneHull(HullVariant{
+          .pool = &Mydy5Pool, .firePoints = {{.holder = {0}, .count = 3}}, .strip = HullVariant::Strip<mydy5B1>()}) {
     using planes::MydyPairRoutine1;
     using planes::MydyPairRoutine2;
     const auto centre = &mydy5Control::FireCentreShot;

@@ -19,12 +19,12 @@ mzhd5Control::mzhd5Control()
     AddCountdown(2, FireCountdown2, 1.6f, [this] { Burst(&mzhd5Control::B2, planes::MzhdRoutine2, {0.15f, 0.3f}); });
     AddCountdown(3, FireCountdown3, 1.4f, [this] { Burst(&mzhd5Control::B3, planes::MzhdRoutine3, {0.14f, 0.28f}); });
     AddCountdown(4, FireCountdown4, 1.2f, [this] { Burst(&mzhd5Control::B4, planes::MzhdRoutine4, {0.12f, 0.24f}); });
-    AddCountdown(5, FireCountdown5, 1.0f,
-                 [this] { Burst(&mzhd5Control::B5, planes::MzhdRoutine5, {0.1f, 0.2f, 0.3f, 0.4f}); });
+    AddCountdown(5, FireCountdown5, 1.0f, [this] {
+        Burst(&mzhd5Control::B5, planes::MzhdRoutine5, {0.1f, 0.2f, 0.3f, 0.4f});
+    });
 }
 
-void mzhd5Control::Burst(void (mzhd5Control::*shot)(), std::string_view routine,
-                         std::initializer_list<float> repeats) {
+void mzhd5Control::Burst(void (mzhd5Control::*shot)(), std::string_view routine, std::initializer_list<float> repeats) {
     (this->*shot)();
     for (float delay : repeats) Invoke(routine, delay);
 }

@@ -23,14 +23,30 @@ constexpr float kSpeed6 = 16.5f;
 }  // namespace
 
 qlhf5Control::qlhf5Control()
-    : PlaneHull(HullVariant{.pool = &QlhfPool,
-                            .firePoints = {{.holder = {0, 0}, .count = int(kRow)}, {.holder = {0, 1}, .count = int(kRow)}},
-                            .logMaxEnd = true}) {
-    AddCountdown(1, FireCountdown1, 0.24f, [this] { CurrentShotKey = planes::QlhfShotKey1; B1(); });
-    AddCountdown(2, FireCountdown2, 0.21f, [this] { CurrentShotKey = planes::QlhfShotKey2; B2(); });
-    AddCountdown(3, FireCountdown3, 0.18f, [this] { CurrentShotKey = planes::QlhfShotKey3; B3(); });
-    AddCountdown(4, FireCountdown4, 0.15f, [this] { CurrentShotKey = planes::QlhfShotKey4; B4(); });
-    AddCountdown(5, FireCountdown5, 0.11f, [this] { CurrentShotKey = planes::QlhfShotKey5; B5(); });
+    : PlaneHull(
+          HullVariant{.pool = &QlhfPool,
+                      .firePoints = {{.holder = {0, 0}, .count = int(kRow)}, {.holder = {0, 1}, .count = int(kRow)}},
+                      .logMaxEnd = true}) {
+    AddCountdown(1, FireCountdown1, 0.24f, [this] {
+        CurrentShotKey = planes::QlhfShotKey1;
+        B1();
+    });
+    AddCountdown(2, FireCountdown2, 0.21f, [this] {
+        CurrentShotKey = planes::QlhfShotKey2;
+        B2();
+    });
+    AddCountdown(3, FireCountdown3, 0.18f, [this] {
+        CurrentShotKey = planes::QlhfShotKey3;
+        B3();
+    });
+    AddCountdown(4, FireCountdown4, 0.15f, [this] {
+        CurrentShotKey = planes::QlhfShotKey4;
+        B4();
+    });
+    AddCountdown(5, FireCountdown5, 0.11f, [this] {
+        CurrentShotKey = planes::QlhfShotKey5;
+        B5();
+    });
 }
 
 void qlhf5Control::B1() { Fire({kSpeed1, kSpeed2, kSpeed3, kSpeed2, kSpeed1}); }

@@ -22,9 +22,7 @@ constexpr float kEffectDepth = -4;
 // The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
 void qlhfB1::Awake() { pool_ = qlhfPool::Instance(); }
 
-void qlhfB1::Start() {
-    MakeTriggerShot(*this, "shot");
-}
+void qlhfB1::Start() { MakeTriggerShot(*this, "shot"); }
 
 void qlhfB1::FixedUpdate() {
     transform().Translate({0, ShotSpeed * engine::Time::fixedDeltaTime(), 0}, engine::Space::Self);

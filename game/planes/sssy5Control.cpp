@@ -24,17 +24,30 @@ constexpr std::size_t kMostShots = 16;
 constexpr float kRepeat1 = 0.15f;
 constexpr float kRepeat2 = 0.3f;
 
-constexpr std::array<Shot, 4> kSideStream1{{{16, &Equip<zyhjb1>}, {17, &Equip<zyhjb2>}, {22, &Equip<zyhjb2>},
+constexpr std::array<Shot, 4> kSideStream1{
+    {{16, &Equip<zyhjb1>}, {17, &Equip<zyhjb2>}, {22, &Equip<zyhjb2>}, {23, &Equip<zyhjb1>}}};
+constexpr std::array<Shot, 6> kSideStream2{{{16, &Equip<zyhjb1>},
+                                            {17, &Equip<zyhjb2>},
+                                            {18, &Equip<zyhjb3>},
+                                            {21, &Equip<zyhjb3>},
+                                            {22, &Equip<zyhjb2>},
                                             {23, &Equip<zyhjb1>}}};
-constexpr std::array<Shot, 6> kSideStream2{{{16, &Equip<zyhjb1>}, {17, &Equip<zyhjb2>}, {18, &Equip<zyhjb3>},
-                                            {21, &Equip<zyhjb3>}, {22, &Equip<zyhjb2>}, {23, &Equip<zyhjb1>}}};
-constexpr std::array<Shot, 8> kSideStream3{{{16, &Equip<zyhjb1>}, {17, &Equip<zyhjb2>}, {18, &Equip<zyhjb3>},
-                                            {19, &Equip<zyhjb4>}, {20, &Equip<zyhjb4>}, {21, &Equip<zyhjb3>},
-                                            {22, &Equip<zyhjb2>}, {23, &Equip<zyhjb1>}}};
-constexpr std::array<Shot, 8> kPiercingStream{
-    {{16, &Equip<zyhjb4>}, {17, &Equip<PiercingBulletFast>}, {18, &Equip<PiercingBullet>},
-     {19, &Equip<PiercingBulletFast>}, {20, &Equip<PiercingBulletFast>}, {21, &Equip<PiercingBullet>},
-     {22, &Equip<PiercingBulletFast>}, {23, &Equip<zyhjb4>}}};
+constexpr std::array<Shot, 8> kSideStream3{{{16, &Equip<zyhjb1>},
+                                            {17, &Equip<zyhjb2>},
+                                            {18, &Equip<zyhjb3>},
+                                            {19, &Equip<zyhjb4>},
+                                            {20, &Equip<zyhjb4>},
+                                            {21, &Equip<zyhjb3>},
+                                            {22, &Equip<zyhjb2>},
+                                            {23, &Equip<zyhjb1>}}};
+constexpr std::array<Shot, 8> kPiercingStream{{{16, &Equip<zyhjb4>},
+                                               {17, &Equip<PiercingBulletFast>},
+                                               {18, &Equip<PiercingBullet>},
+                                               {19, &Equip<PiercingBulletFast>},
+                                               {20, &Equip<PiercingBulletFast>},
+                                               {21, &Equip<PiercingBullet>},
+                                               {22, &Equip<PiercingBulletFast>},
+                                               {23, &Equip<zyhjb4>}}};
 
 // The first `n` fire points of each half of the burst group (0 to 7 and 8 to 15).
 template <std::size_t N>
@@ -120,10 +133,8 @@ void sssy5Control::SweepFan() {
 void sssy5Control::Sweep() {
     for (FanAngle& a : Fan) {
         a.value += a.rising ? a.step : -a.step;
-        if (a.value >= a.upper)
-            a.rising = false;
-        else if (a.value <= a.lower)
-            a.rising = true;
+        if (a.value >= a.upper) a.rising = false;
+        else if (a.value <= a.lower) a.rising = true;
     }
 }
 

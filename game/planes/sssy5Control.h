@@ -68,8 +68,8 @@ private:
     float StreamCountdown5 = 0;
     float FanCountdown = 0;
     // FanAngleA to FanAngleD.
-    std::array<FanAngle, 4> Fan{{{0, 5, 0, 90, true}, {45, 5, 0, 90, false}, {45, 5, 30, 120, true},
-                                 {145, 4, 150, 170, true}}};
+    std::array<FanAngle, 4> Fan{
+        {{0, 5, 0, 90, true}, {45, 5, 0, 90, false}, {45, 5, 30, 120, true}, {145, 4, 150, 170, true}}};
 };
 
 }  // namespace game

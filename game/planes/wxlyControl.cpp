@@ -28,22 +28,40 @@ constexpr auto* kSpark = &Equip<PiercingSparkBullet>;
 constexpr auto* kFast = &Equip<PiercingSparkBulletFast>;
 constexpr auto* kFastest = &Equip<PiercingSparkBulletFastest>;
 
-constexpr std::array<Shot, 4> kVolley1{{{4, WxlyShotKey, kB2}, {5, WxlyShotKey, kB2}, {6, WxlyShotKey, kB1},
+constexpr std::array<Shot, 4> kVolley1{
+    {{4, WxlyShotKey, kB2}, {5, WxlyShotKey, kB2}, {6, WxlyShotKey, kB1}, {7, WxlyShotKey, kB1}}};
+constexpr std::array<Shot, 6> kVolley2{{{2, WxlyShotKey, kSpark},
+                                        {3, WxlyShotKey, kSpark},
+                                        {4, WxlyShotKey, kB2},
+                                        {5, WxlyShotKey, kB2},
+                                        {6, WxlyShotKey, kB1},
                                         {7, WxlyShotKey, kB1}}};
-constexpr std::array<Shot, 6> kVolley2{{{2, WxlyShotKey, kSpark}, {3, WxlyShotKey, kSpark}, {4, WxlyShotKey, kB2},
-                                        {5, WxlyShotKey, kB2}, {6, WxlyShotKey, kB1}, {7, WxlyShotKey, kB1}}};
-constexpr std::array<Shot, 8> kVolley3{{{0, WxlyShotKey, kFast}, {1, WxlyShotKey, kFast}, {2, WxlyShotKey, kSpark},
-                                        {3, WxlyShotKey, kSpark}, {4, WxlyShotKey, kB2}, {5, WxlyShotKey, kB2},
-                                        {6, WxlyShotKey, kB1}, {7, WxlyShotKey, kB1}}};
-constexpr std::array<Shot, 8> kVolley4{{{0, WxlyPowerShotKey, kFast}, {1, WxlyPowerShotKey, kFast},
-                                        {2, WxlyShotKey, kSpark}, {3, WxlyShotKey, kSpark},
-                                        {4, WxlyPowerShotKey, kB2}, {5, WxlyPowerShotKey, kB2},
-                                        {6, WxlyShotKey, kB1}, {7, WxlyShotKey, kB1}}};
-constexpr std::array<Shot, 10> kVolley5{{{0, WxlyPowerShotKey, kFastest}, {1, WxlyPowerShotKey, kFastest},
-                                         {2, WxlyPowerShotKey, kSpark}, {3, WxlyPowerShotKey, kSpark},
-                                         {4, WxlyPowerShotKey, kFast}, {5, WxlyPowerShotKey, kFast},
-                                         {6, WxlyPowerShotKey, kB2}, {7, WxlyPowerShotKey, kB2},
-                                         {8, WxlyPowerShotKey, kB1}, {9, WxlyPowerShotKey, kB1}}};
+constexpr std::array<Shot, 8> kVolley3{{{0, WxlyShotKey, kFast},
+                                        {1, WxlyShotKey, kFast},
+                                        {2, WxlyShotKey, kSpark},
+                                        {3, WxlyShotKey, kSpark},
+                                        {4, WxlyShotKey, kB2},
+                                        {5, WxlyShotKey, kB2},
+                                        {6, WxlyShotKey, kB1},
+                                        {7, WxlyShotKey, kB1}}};
+constexpr std::array<Shot, 8> kVolley4{{{0, WxlyPowerShotKey, kFast},
+                                        {1, WxlyPowerShotKey, kFast},
+                                        {2, WxlyShotKey, kSpark},
+                                        {3, WxlyShotKey, kSpark},
+                                        {4, WxlyPowerShotKey, kB2},
+                                        {5, WxlyPowerShotKey, kB2},
+                                        {6, WxlyShotKey, kB1},
+                                        {7, WxlyShotKey, kB1}}};
+constexpr std::array<Shot, 10> kVolley5{{{0, WxlyPowerShotKey, kFastest},
+                                         {1, WxlyPowerShotKey, kFastest},
+                                         {2, WxlyPowerShotKey, kSpark},
+                                         {3, WxlyPowerShotKey, kSpark},
+                                         {4, WxlyPowerShotKey, kFast},
+                                         {5, WxlyPowerShotKey, kFast},
+                                         {6, WxlyPowerShotKey, kB2},
+                                         {7, WxlyPowerShotKey, kB2},
+                                         {8, WxlyPowerShotKey, kB1},
+                                         {9, WxlyPowerShotKey, kB1}}};
 }  // namespace
 
 wxlyControl::wxlyControl()

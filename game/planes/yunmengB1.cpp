@@ -14,9 +14,7 @@ constexpr float kEffectDepth = -4;
 // The pool is read when the shot is added: a shot spawned inside an enemy meets it before Start.
 void yunmengB1::Awake() { effects_ = zhanjiPool::Instance(); }
 
-void yunmengB1::Start() {
-    ShotMover::Start();
-}
+void yunmengB1::Start() { ShotMover::Start(); }
 
 void yunmengB1::OnEnemy() {
     try {

@@ -14,11 +14,26 @@ constexpr float kSpread = 6;
 
 yyhl5Control::yyhl5Control()
     : PlaneHull(HullVariant{.pool = &Yyhl5Pool, .firePoints = {{.count = 1}}, .logMaxEnd = true}) {
-    AddCountdown(1, FireCountdown1, 0.19f, [this] { CurrentShotKey = planes::YyhlShotKey1; B1(); });
-    AddCountdown(2, FireCountdown2, 0.17f, [this] { CurrentShotKey = planes::YyhlShotKey2; B1(); });
-    AddCountdown(3, FireCountdown3, 0.15f, [this] { CurrentShotKey = planes::YyhlShotKey3; B1(); });
-    AddCountdown(4, FireCountdown4, 0.13f, [this] { CurrentShotKey = planes::YyhlShotKey4; B1(); });
-    AddCountdown(5, FireCountdown5, 0.09f, [this] { CurrentShotKey = planes::YyhlShotKey5; B2(); });
+    AddCountdown(1, FireCountdown1, 0.19f, [this] {
+        CurrentShotKey = planes::YyhlShotKey1;
+        B1();
+    });
+    AddCountdown(2, FireCountdown2, 0.17f, [this] {
+        CurrentShotKey = planes::YyhlShotKey2;
+        B1();
+    });
+    AddCountdown(3, FireCountdown3, 0.15f, [this] {
+        CurrentShotKey = planes::YyhlShotKey3;
+        B1();
+    });
+    AddCountdown(4, FireCountdown4, 0.13f, [this] {
+        CurrentShotKey = planes::YyhlShotKey4;
+        B1();
+    });
+    AddCountdown(5, FireCountdown5, 0.09f, [this] {
+        CurrentShotKey = planes::YyhlShotKey5;
+        B2();
+    });
 }
 
 void yyhl5Control::B1() {

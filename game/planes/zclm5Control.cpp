@@ -19,8 +19,8 @@ constexpr float kNothingHit = 99;
 constexpr float kSecondInit = 0.5f;
 constexpr float kThirdInit = 1.0f;
 constexpr std::array<std::string_view, 5> kMainHitKeys{planes::MainLaserHitKey1, planes::MainLaserHitKey2,
-                                                        planes::MainLaserHitKey3, planes::MainLaserHitKey4,
-                                                        planes::MainLaserHitKey5};
+                                                       planes::MainLaserHitKey3, planes::MainLaserHitKey4,
+                                                       planes::MainLaserHitKey5};
 }  // namespace
 
 zclm5Control::zclm5Control() : PlaneHull(HullVariant{.pool = &Zclm5Pool}) {}
@@ -101,10 +101,8 @@ void zclm5Control::Cast(const Beam& beam) {
     InfoManage& info = InfoManage::GetInfo();
     const engine::Vector3 from = mount.position();
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(from.xy(), mount.up(), maxDist, mask);
-    if (hit)
-        line.SetPosition(1, {hit.point.x, hit.point.y, 0});
-    else
-        info.*beam.length = kNothingHit;
+    if (hit) line.SetPosition(1, {hit.point.x, hit.point.y, 0});
+    else info.*beam.length = kNothingHit;
     if (hit && hit.collider->gameObject().CompareTag(battle::EnemyTag)) {
         info.*beam.length = hit.point.y - from.y;
         engine::Debug::Log(planes::LaserMeasuredLog);

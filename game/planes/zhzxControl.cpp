@@ -79,15 +79,11 @@ void zhzxControl::Fan(float step, std::span<const Ray> rays) {
 void zhzxControl::Swing() {
     // Turning round keeps the step, so the widest fan fires twice in a row.
     if (FanRising) {
-        if (FanStep > kSwingBound)
-            FanRising = false;
-        else
-            FanStep += kSwing;
+        if (FanStep > kSwingBound) FanRising = false;
+        else FanStep += kSwing;
     } else {
-        if (FanStep <= -kSwingBound)
-            FanRising = true;
-        else
-            FanStep -= kSwing;
+        if (FanStep <= -kSwingBound) FanRising = true;
+        else FanStep -= kSwing;
     }
 }
 

@@ -40,7 +40,8 @@ void DemoProjectile2D::FixedUpdate() {
 
 void DemoProjectile2D::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::GameObject& other = *collision.gameObject;
-    engine::Debug::Log(std::string(samples::DemoLogStart) + other.name + std::string(samples::DemoLogMid) + other.tag.str());
+    engine::Debug::Log(std::string(samples::DemoLogStart) + other.name + std::string(samples::DemoLogMid) +
+                       other.tag.str());
     if (!other.CompareTag(battle::BoundaryTag)) return;
 
     body->constraints = engine::RigidbodyConstraints2D::FreezeAll;
@@ -54,8 +55,7 @@ void DemoProjectile2D::OnCollisionEnter2D(const engine::Collision2D& collision) 
         engine::Transform& t = fx.transform();
         if (UseFirePointRotation)
             t.SetRotation(-transform().rotation());  // a half turn about the vertical axis mirrors the z angle
-        else if (rotationOffset != engine::Vector3{})
-            t.SetRotation(rotationOffset.z);  // only the z angle exists here
+        else if (rotationOffset != engine::Vector3{}) t.SetRotation(rotationOffset.z);  // only the z angle exists here
         else if (engine::Vector2 look = collision.point + normal - at; look.sqrMagnitude() > 0)
             t.SetRotation(AngleOfUp(look));  // looks at the point one unit out along the normal
         engine::Destroy(fx, EffectDuration(fx));

@@ -40,15 +40,17 @@ void CodexShelf::Awake() {
         if (item.category() != category) continue;
         const int placed = static_cast<int>(items_.size());
         const engine::Vector2 at = grid.Cell(placed);
-        const nlohmann::json overrides{
-            {"name", item.id},
-            {"components",
-             {{{"type", "RectTransform"}, {"anchoredPosition", {at.x, at.y}}, {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
-              {{"type", "CodexTile"}, {"index", placed + 1}}}}};
+        const nlohmann::json overrides{{"name", item.id},
+                                       {"components",
+                                        {{{"type", "RectTransform"},
+                                          {"anchoredPosition", {at.x, at.y}},
+                                          {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
+                                         {{"type", "CodexTile"}, {"index", placed + 1}}}}};
         engine::GameObject& made = engine::InstantiateWith(tile, overrides, &content->transform());
         ShowItem(engine::Require<List>(made, "codex tile"), item);
         items_.push_back(item.id);
-        if (item.isPart()) PreviewsOf(*screen, item.kind)->emplace_back(MakePreview(item.prefab, item.kind == ItemKind::Wingman));
+        if (item.isPart())
+            PreviewsOf(*screen, item.kind)->emplace_back(MakePreview(item.prefab, item.kind == ItemKind::Wingman));
     }
     content->sizeDelta.y = grid.Height(static_cast<int>(items_.size()));
 }
@@ -62,12 +64,15 @@ engine::GameObject* CodexShelf::MakePreview(const std::string& prefab, bool wing
     engine::Transform& units = frame.transform().GetChild(0);
     for (int i = 0; i < units.childCount(); ++i) {
         engine::Transform& slot = units.GetChild(i);
-        nlohmann::json unit{{"name", slot.gameObject().name}, {"position", {slot.localPosition().x, slot.localPosition().y, 0}}};
-        engine::GameObject& made = engine::InstantiateWith(engine::Engine::Current().assets().GetTemplate(prefab), unit, &units);
+        nlohmann::json unit{{"name", slot.gameObject().name},
+                            {"position", {slot.localPosition().x, slot.localPosition().y, 0}}};
+        engine::GameObject& made =
+            engine::InstantiateWith(engine::Engine::Current().assets().GetTemplate(prefab), unit, &units);
         made.transform().SetSiblingIndex(i);
         engine::Destroy(slot.gameObject());
         if (!made.GetComponent<engine::Animator>())
-            made.AddComponent<engine::Animator>().controller = engine::AnimationService::Get().LoadController(unitAnimator);
+            made.AddComponent<engine::Animator>().controller =
+                engine::AnimationService::Get().LoadController(unitAnimator);
     }
     return &frame;
 }

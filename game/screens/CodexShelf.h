@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/catalogue/Items.h"
-#include "game/screens/ShelfGrid.h"
 #include "game/menus/List.h"
+#include "game/screens/ShelfGrid.h"
 #include "game/screens/TJ_ShowInfo.h"
 #include "game/screens/TujianControl.h"
 

@@ -9,9 +9,9 @@
 #include "game/backend/ReplyFields.h"
 #include "game/battle/Texts.h"
 #include "game/menus/MenuBackend.h"
+#include "game/menus/Texts.h"
 #include "game/screens/ProfileRequest.h"
 #include "game/screens/ShowTotems.h"
-#include "game/menus/Texts.h"
 
 namespace game::menus {
 

@@ -13,9 +13,9 @@
 #include "game/battle/Texts.h"
 #include "game/menus/LoadoutTemplates.h"
 #include "game/menus/MenuBackend.h"
+#include "game/menus/Texts.h"
 #include "game/screens/ProfileRequest.h"
 #include "game/screens/ShowTotems.h"
-#include "game/menus/Texts.h"
 
 namespace game::menus {
 

@@ -21,15 +21,15 @@ void EqAlive::Start() { Invoke("GetLevel", kAskDelay); }
 void EqAlive::GetLevel() {
     // A cached answer is only ever OnValue or OffValue, and both are asked again; so is any other
     // text an older build may have left.
-    StartRequest(
-        *this,
-        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-            return backend::MakeOperationRequest(backend::RequestKind::UnlockGateRequest, config, in, Type, in.storedId,
-                                                 backend::StringCipher(config).EncryptDefault(Caozuo));
-        },
-        {.onReply = [this](const backend::BackendReply& r) { UnlockGateReply(r); },
-         .onForcedExit = [] { ShowForcedExit(); },
-         .replyAfterForcedExit = true});
+    StartRequest(*this,
+                 [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+                     return backend::MakeOperationRequest(backend::RequestKind::UnlockGateRequest, config, in, Type,
+                                                          in.storedId,
+                                                          backend::StringCipher(config).EncryptDefault(Caozuo));
+                 },
+                 {.onReply = [this](const backend::BackendReply& r) { UnlockGateReply(r); },
+                  .onForcedExit = [] { ShowForcedExit(); },
+                  .replyAfterForcedExit = true});
 }
 
 void EqAlive::UnlockGateReply(const backend::BackendReply& reply) {

@@ -20,15 +20,16 @@ void ItemShelf::Awake() {
         if (!item.isPart() || (!category.empty() && item.category() != category)) continue;
         const engine::Vector2 at = grid.Cell(placed);
         // The item is the card's before it wakes: its first query asks for this item.
-        const nlohmann::json overrides{
-            {"name", item.id},
-            {"components",
-             {{{"type", "RectTransform"}, {"anchoredPosition", {at.x, at.y}}, {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
-              {{"type", "TJ_List"},
-               {"TYPE_NAME", item.id},
-               {"TYPE_LEIXING", item.category()},
-               {"TYPE_JIEJI", item.tier}},
-              {{"type", "xiaohao"}, {"jieji", item.tier}}}}};
+        const nlohmann::json overrides{{"name", item.id},
+                                       {"components",
+                                        {{{"type", "RectTransform"},
+                                          {"anchoredPosition", {at.x, at.y}},
+                                          {"sizeDelta", {grid.cellSize.x, grid.cellSize.y}}},
+                                         {{"type", "TJ_List"},
+                                          {"TYPE_NAME", item.id},
+                                          {"TYPE_LEIXING", item.category()},
+                                          {"TYPE_JIEJI", item.tier}},
+                                         {{"type", "xiaohao"}, {"jieji", item.tier}}}}};
         engine::GameObject& made = engine::InstantiateWith(card, overrides, &content->transform());
         ShowItem(engine::Require<List>(made, "card"), item);
         TJ_List& list = engine::Require<TJ_List>(made, "card");

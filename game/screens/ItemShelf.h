@@ -9,9 +9,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/ShelfGrid.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/Items.h"
+#include "game/screens/ShelfGrid.h"
 
 namespace game::menus {
 

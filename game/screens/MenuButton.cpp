@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Require.h"
-#include "game/screens/EquipmentTabs.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
+#include "game/screens/EquipmentTabs.h"
 #include "game/screens/TujianControl.h"
 
 namespace game::menus {

@@ -15,10 +15,10 @@ public:
     int index = 0;
     std::string scene;
 
-    void ShowTab();        // EquipmentTabs.ShowTab(index)
+    void ShowTab();         // EquipmentTabs.ShowTab(index)
     void ChangeCategory();  // TujianControl.ChangeTYPE(index), then ChangeTJ_Type(index)
-    void ChangeIndex();    // TujianControl.ChangeIndex(index)
-    void OpenScene();      // the navigator's GoTo(scene): the scenes no navigator operation reaches
+    void ChangeIndex();     // TujianControl.ChangeIndex(index)
+    void OpenScene();       // the navigator's GoTo(scene): the scenes no navigator operation reaches
 
     static void Reflect(engine::Reflection<MenuButton>& r) {
         r.field("target", &MenuButton::target)

@@ -5,15 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "game/menus/List.h"
-#include "game/screens/OfferScreen.h"
 #include "game/menus/TJ.h"
+#include "game/screens/OfferScreen.h"
 
 namespace game::menus {
 
 std::optional<std::string_view> CategoryOfKind(std::string_view kind, bool otherItems) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> parts{
-        {{PlaneKind, PlaneCategory}, {ShieldKind, ShieldCategory}, {SecondaryKind, SecondaryCategory},
-         {WingmanKind, WingmanCategory}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> parts{{{PlaneKind, PlaneCategory},
+                                                                                  {ShieldKind, ShieldCategory},
+                                                                                  {SecondaryKind, SecondaryCategory},
+                                                                                  {WingmanKind, WingmanCategory}}};
     for (const auto& [word, category] : parts)
         if (kind == word) return category;
     if (otherItems && kind == OtherKind) return OtherCategory;

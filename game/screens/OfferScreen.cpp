@@ -11,8 +11,8 @@
 #include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
-#include "game/screens/ControlAll_HomeShow.h"
 #include "game/menus/MenuBackend.h"
+#include "game/screens/ControlAll_HomeShow.h"
 #include "game/screens/OfferEntry.h"
 
 namespace game::menus {
@@ -43,16 +43,16 @@ void OfferScreen::Claim(std::string_view index) {
 
 void OfferScreen::GetLevel() {
     Values().DeleteLoadoutCache();
-    StartRequest(
-        *this,
-        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
-                                               backend::SealPlainValue(config, in.session, TYPE_NAME), equipValue,
-                                               backend::SealPlainValue(config, in.session, DuixingIndex)};
-            return backend::MakeSessionRequest(kind_, config, in, own);
-        },
-        {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
-         .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }});
+    StartRequest(*this,
+                 [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+                     const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
+                                                        backend::SealPlainValue(config, in.session, TYPE_NAME),
+                                                        equipValue,
+                                                        backend::SealPlainValue(config, in.session, DuixingIndex)};
+                     return backend::MakeSessionRequest(kind_, config, in, own);
+                 },
+                 {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
+                  .onNetworkError = [this](std::string_view) { ShowMessage(RequestFailedText); }});
 }
 
 void OfferScreen::ShowMessage(std::string_view text) {
@@ -71,7 +71,8 @@ engine::GameObject* OfferScreen::Entry(std::size_t i) {
 void OfferScreen::NoteClaim(std::string_view result) {
     OfferClaim claim{DuixingIndex, {}, {}, {}, std::string(result), {}};
     const std::optional<int> index = ParseWhole(DuixingIndex);
-    engine::GameObject* entry = index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
+    engine::GameObject* entry =
+        index && *index >= 1 && std::size_t(*index) <= entries_ ? Entry(std::size_t(*index - 1)) : nullptr;
     if (const OfferEntry* view = entry ? entry->GetComponent<OfferEntry>() : nullptr) {
         claim.item = view->equip;
         claim.price = view->price;

@@ -37,8 +37,13 @@ nlohmann::json Claims(const OfferScreen* screen) {
     nlohmann::json out = nlohmann::json::array();
     if (!screen) return out;
     for (const OfferClaim& c : screen->claims())
-        out.push_back({{"index", c.index}, {"item", c.item}, {"name", c.name}, {"price", c.price},
-                       {"priceType", c.priceType}, {"currency", NameOf(c.priceType)}, {"result", c.result}});
+        out.push_back({{"index", c.index},
+                       {"item", c.item},
+                       {"name", c.name},
+                       {"price", c.price},
+                       {"priceType", c.priceType},
+                       {"currency", NameOf(c.priceType)},
+                       {"result", c.result}});
     return out;
 }
 
@@ -79,8 +84,8 @@ std::string StateOf(const TJ_List& card) {
 }
 
 nlohmann::json Card(const TJ_List& card) {
-    nlohmann::json out{{"item", card.TYPE_NAME}, {"level", card.Level_Show ? card.Level_Show->text : ""},
-                       {"state", StateOf(card)}};
+    nlohmann::json out{
+        {"item", card.TYPE_NAME}, {"level", card.Level_Show ? card.Level_Show->text : ""}, {"state", StateOf(card)}};
     if (const auto* entry = card.GetComponent<List>(); entry && entry->Name) out["name"] = entry->Name->text;
     if (const auto* cost = card.GetComponent<xiaohao>()) {
         out["cost"] = cost->XiaoHao ? cost->XiaoHao->text : "";
@@ -99,7 +104,8 @@ nlohmann::json Warehouse(engine::Engine& engine, const ControlAll_CangkuShow& ba
     // Every tab's cards, shown now or not, each as it showed last: an upgrade stays on record
     // when its tab is left.
     if (const auto* tabs = engine.Instance<EquipmentTabs>()) {
-        for (const auto* root : {&tabs->ALLEQ, &tabs->PLANE, &tabs->HUDUN, &tabs->FUWUQI, &tabs->LIAOJI, &tabs->OTHER}) {
+        for (const auto* root :
+             {&tabs->ALLEQ, &tabs->PLANE, &tabs->HUDUN, &tabs->FUWUQI, &tabs->LIAOJI, &tabs->OTHER}) {
             const ItemShelf* shelf = *root ? (*root)->GetComponent<ItemShelf>() : nullptr;
             if (!shelf) continue;
             for (const TJ_List* card : shelf->cards()) {
@@ -109,11 +115,10 @@ nlohmann::json Warehouse(engine::Engine& engine, const ControlAll_CangkuShow& ba
             }
             for (const TJ_List* card : shelf->cards())
                 for (const UpgradeRecord& u : card->upgrades()) {
-                    nlohmann::json record{{"item", u.item},          {"name", NameOf(u.item)},
-                                          {"level", u.level},        {"shownCost", u.shownCost},
-                                          {"currency", u.currency},  {"currencyName", NameOf(u.currency)},
-                                          {"before", u.before},
-                                          {"after", u.after},        {"result", u.result}};
+                    nlohmann::json record{
+                        {"item", u.item},           {"name", NameOf(u.item)}, {"level", u.level},
+                        {"shownCost", u.shownCost}, {"currency", u.currency}, {"currencyName", NameOf(u.currency)},
+                        {"before", u.before},       {"after", u.after},       {"result", u.result}};
                     const auto before = ParseWhole64(u.before), after = ParseWhole64(u.after);
                     record["charged"] = before && after ? nlohmann::json(*before - *after) : nlohmann::json(nullptr);
                     upgrades.push_back(std::move(record));
@@ -172,8 +177,10 @@ nlohmann::json ScreenReport(engine::Engine& engine) {
     if (const auto* home = engine.Instance<ControlAll_HomeShow>()) {
         return {
             {"levels", {home->plane_Level, home->hudun_Level, home->fuwuqi_Level, home->liaoji_Level}},
-            {"gold", home->gold_show},       {"zuanshi", home->zuanshi_show},
-            {"jinghe", home->jinghe_show},   {"shengjin", home->shengjin_show},
+            {"gold", home->gold_show},
+            {"zuanshi", home->zuanshi_show},
+            {"jinghe", home->jinghe_show},
+            {"shengjin", home->shengjin_show},
             {"stamina", home->Tili ? home->Tili->text : ""},
             {"previewFiring", home->battleManager && home->battleManager->FIRE},
             {"shop", Claims(engine.Instance<shangdian>())},

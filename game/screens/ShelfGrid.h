@@ -27,7 +27,9 @@ struct ShelfGrid {
     }
 
     static void Reflect(engine::Reflection<ShelfGrid>& r) {
-        r.field("columns", &ShelfGrid::columns).field("cellSize", &ShelfGrid::cellSize).field("spacing", &ShelfGrid::spacing);
+        r.field("columns", &ShelfGrid::columns)
+            .field("cellSize", &ShelfGrid::cellSize)
+            .field("spacing", &ShelfGrid::spacing);
     }
 };
 

@@ -35,8 +35,9 @@ struct BalanceField {
     std::string_view currency, label;
     std::size_t field;
 };
-constexpr BalanceField kBalances[] = {
-    {GoldPrice, BalanceLabelA, card::Gold}, {ZuanshiPrice, BalanceLabelB, card::Zuanshi}, {JinghePrice, BalanceLabelC, card::Jinghe}};
+constexpr BalanceField kBalances[] = {{GoldPrice, BalanceLabelA, card::Gold},
+                                      {ZuanshiPrice, BalanceLabelB, card::Zuanshi},
+                                      {JinghePrice, BalanceLabelC, card::Jinghe}};
 
 const BalanceField* BalanceOf(std::string_view currency) {
     for (const BalanceField& b : kBalances)
@@ -100,8 +101,7 @@ void TJ_List::NoteUpgrade() {
     UpgradeRecord r{TYPE_NAME, Level_Show->text, {}, {}, {}, {}, {}};
     if (const auto* cost = GetComponent<xiaohao>(); cost && cost->XiaoHao) r.shownCost = cost->XiaoHao->text;
     const catalogue::ItemCatalogue& items = catalogue::Items();
-    if (const std::optional<int> level = ParseWhole(r.level))
-        r.currency = items.bands[items.BandOf(*level)].currency;
+    if (const std::optional<int> level = ParseWhole(r.level)) r.currency = items.bands[items.BandOf(*level)].currency;
     if (const BalanceField* balance = BalanceOf(r.currency))
         if (engine::GameObject* label = engine::GameObject::Find(balance->label))
             if (const auto* text = label->GetComponent<engine::Text>()) r.before = text->text;

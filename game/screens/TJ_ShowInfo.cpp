@@ -6,9 +6,7 @@
 
 namespace game::menus {
 
-void TJ_ShowInfo::InfoOpen() {
-    engine::Require<engine::Animator>(gameObject(), "info panel").SetTrigger(OpenTrigger);
-}
+void TJ_ShowInfo::InfoOpen() { engine::Require<engine::Animator>(gameObject(), "info panel").SetTrigger(OpenTrigger); }
 
 void TJ_ShowInfo::InfoClose() {
     engine::Require<engine::Animator>(gameObject(), "info panel").SetTrigger(CloseTrigger);

@@ -134,7 +134,8 @@ engine::Routine getGold::ReportRoutine(std::int64_t score) {
             break;
         }
     }
-    if (earlier_ != 0) ShowInPopup(std::string(EarlierRewardText) + std::to_string(earlier_) + std::string(EarlierRewardUnit));
+    if (earlier_ != 0)
+        ShowInPopup(std::string(EarlierRewardText) + std::to_string(earlier_) + std::string(EarlierRewardUnit));
 }
 
 void getGold::ShowResult(bool booked) {

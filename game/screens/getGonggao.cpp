@@ -32,13 +32,12 @@ void getGonggao::GetLevel() {
         store.SetString(AnnouncementShownKey, ShownValue);
         return;
     }
-    StartRequest(
-        *this,
-        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-            return backend::MakeOperationRequest(backend::RequestKind::AnnouncementRequest, config, in, Caozuo,
-                                                 in.storedId, in.storedName);
-        },
-        {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }});
+    StartRequest(*this,
+                 [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+                     return backend::MakeOperationRequest(backend::RequestKind::AnnouncementRequest, config, in, Caozuo,
+                                                          in.storedId, in.storedName);
+                 },
+                 {.onReply = [this](const backend::BackendReply& r) { AnnouncementReply(r); }});
 }
 
 bool getGonggao::ShowTexts(std::string_view joined) {

@@ -7,16 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/backend/BackendError.h"
-#include "game/backend/ReplyFields.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/ValueForms.h"
-#include "game/screens/ControlAll_HomeShow.h"
 #include "game/menus/MenuBackend.h"
-#include "game/screens/OfferEntry.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
+#include "game/screens/ControlAll_HomeShow.h"
+#include "game/screens/OfferEntry.h"
 
 namespace game::menus {
 
@@ -37,18 +37,18 @@ void getcdk::ClickCDK() {
 
 void getcdk::SendGiftCode() {
     Values().DeleteLoadoutCache();
-    StartRequest(
-        *this,
-        [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-            const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
-            const std::vector<std::string> own{sealed, sealed};
-            return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
-        },
-        {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
-         .onNetworkError = [this](std::string_view) {
-             Say(RequestFailedText);
-             input->text = std::string(backend::EmptyText);
-         }});
+    StartRequest(*this,
+                 [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+                     const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
+                     const std::vector<std::string> own{sealed, sealed};
+                     return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
+                 },
+                 {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
+                  .onNetworkError =
+                      [this](std::string_view) {
+                          Say(RequestFailedText);
+                          input->text = std::string(backend::EmptyText);
+                      }});
 }
 
 void getcdk::GiftReply(const backend::BackendReply& reply) {

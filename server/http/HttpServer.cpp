@@ -248,9 +248,9 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
         if (head.method != AllowedMethod) {
             // HEAD too: it would run the handler (and move a session key on) for a body nobody reads.
             Refused(Refusal::Method);
-            return Write(id, c,
-                         Format(HttpReply{405, std::string(MethodBody), std::string(PlainText)}, c.keepAlive,
-                                "Allow: GET\r\n"));
+            return Write(
+                id, c,
+                Format(HttpReply{405, std::string(MethodBody), std::string(PlainText)}, c.keepAlive, "Allow: GET\r\n"));
         }
         c.state = Connection::State::Handling;
         Watch(c.fd, id, 0, EPOLL_CTL_MOD);

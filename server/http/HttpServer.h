@@ -28,7 +28,16 @@ struct Limits {
 };
 
 // Why the front refused a request before it reached the handler.
-enum class Refusal { BadRequest, Method, TimedOut, TooLarge, NotImplemented, Version, TooManyConnections, WriteTimedOut };
+enum class Refusal {
+    BadRequest,
+    Method,
+    TimedOut,
+    TooLarge,
+    NotImplemented,
+    Version,
+    TooManyConnections,
+    WriteTimedOut
+};
 std::string_view RefusalName(Refusal refusal);
 
 // An HTTP/1.1 front for GET requests: one thread reads and writes every connection (epoll, no

@@ -49,9 +49,10 @@ constexpr std::string_view Balances[] = {"gold", "zuanshi", "jinghe", "shengjin"
 bool HasColumn(Connection& c, Dialect dialect, std::string_view table, std::string_view column) {
     if (dialect == Dialect::Sqlite)
         return !c.Query("SELECT 1 FROM pragma_table_info($1) WHERE name = $2", {table, column}).empty();
-    return !c.Query("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
-                    "AND table_name = $1 AND column_name = $2",
-                    {table, column})
+    return !c.Query(
+                 "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
+                 "AND table_name = $1 AND column_name = $2",
+                 {table, column})
                 .empty();
 }
 

@@ -73,9 +73,10 @@ PostgresConnection::PostgresConnection(const std::string& address) {
     PQconninfoOption* options = PQconninfoParse(address.c_str(), &unread);
     PQfreemem(unread);
     if (!options)
-        throw StoreError("cannot connect to postgresql: the address is no postgresql://USER@HOST:PORT/NAME that libpq "
-                         "reads (a character of the user or password not percent-encoded, an unknown parameter?)",
-                         false);
+        throw StoreError(
+            "cannot connect to postgresql: the address is no postgresql://USER@HOST:PORT/NAME that libpq "
+            "reads (a character of the user or password not percent-encoded, an unknown parameter?)",
+            false);
     PQconninfoFree(options);
     conn_.reset(PQconnectdb(address.c_str()));
     if (!conn_ || PQstatus(conn_.get()) != CONNECTION_OK) {
@@ -111,7 +112,8 @@ void PostgresConnection::Hold(std::string_view sql, SqlParams params) {
         } else {
             const auto text = std::get<std::string_view>(p);
             // PostgreSQL text holds no zero byte; cut short, the value would be another one.
-            if (text.find('\0') != std::string_view::npos) throw StoreError("postgresql: a text holds a zero byte", false);
+            if (text.find('\0') != std::string_view::npos)
+                throw StoreError("postgresql: a text holds a zero byte", false);
             held.values.emplace_back(text);
         }
     }

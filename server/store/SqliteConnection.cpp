@@ -25,8 +25,8 @@ void SqliteConnection::Close::operator()(sqlite3* db) const { sqlite3_close(db);
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK)
         throw StoreError("cannot open database " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"),
@@ -68,10 +68,11 @@ std::vector<Row> SqliteConnection::Query(std::string_view sql, SqlParams params)
     } reset{s};
     int index = 1;
     for (const SqlValue& p : params) {
-        const int rc = std::holds_alternative<std::int64_t>(p)
-                           ? sqlite3_bind_int64(s, index, std::get<std::int64_t>(p))
-                           : sqlite3_bind_text(s, index, std::get<std::string_view>(p).data(),
-                                               static_cast<int>(std::get<std::string_view>(p).size()), SQLITE_TRANSIENT);
+        const int rc =
+            std::holds_alternative<std::int64_t>(p)
+                ? sqlite3_bind_int64(s, index, std::get<std::int64_t>(p))
+                : sqlite3_bind_text(s, index, std::get<std::string_view>(p).data(),
+                                    static_cast<int>(std::get<std::string_view>(p).size()), SQLITE_TRANSIENT);
         if (rc != SQLITE_OK) Fail("bind", rc);
         ++index;
     }

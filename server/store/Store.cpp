@@ -5,9 +5,7 @@
 
 namespace server::store {
 
-bool IsPostgresAddress(std::string_view db) {
-    return db.starts_with("postgresql://") || db.starts_with("postgres://");
-}
+bool IsPostgresAddress(std::string_view db) { return db.starts_with("postgresql://") || db.starts_with("postgres://"); }
 
 std::unique_ptr<Store> OpenStore(std::string_view db) {
     if (IsPostgresAddress(db)) return std::make_unique<PostgresStore>(std::string(db));

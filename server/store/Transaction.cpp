@@ -6,7 +6,7 @@ namespace server::store {
 
 namespace {
 
-#define LANEWING_ACCOUNT_COLUMNS                                                                                  \
+#define LANEWING_ACCOUNT_COLUMNS                                                                              \
     "object_id, name, session_key, previous_key, gold, zuanshi, jinghe, shengjin, buff, points, tili, note, " \
     "tili_since, battles, upgrades"
 
@@ -17,15 +17,15 @@ constexpr std::string_view SelectByIdLocked =
 // a table whose keys rotate at every request is many pages of dead rows. The key is asked again of
 // the row itself, so that a row locked after another request rotated its keys is read only while
 // the key is still one of them.
-#define LANEWING_ACCOUNT_BY_KEY                                                                         \
+#define LANEWING_ACCOUNT_BY_KEY                                                                          \
     " FROM accounts WHERE object_id = (SELECT object_id FROM accounts WHERE session_key = $1 UNION ALL " \
     "SELECT object_id FROM accounts WHERE previous_key = $1 LIMIT 1) AND (session_key = $1 OR previous_key = $1)"
 constexpr std::string_view SelectByKey = "SELECT " LANEWING_ACCOUNT_COLUMNS LANEWING_ACCOUNT_BY_KEY;
 constexpr std::string_view SelectByKeyLocked = "SELECT " LANEWING_ACCOUNT_COLUMNS LANEWING_ACCOUNT_BY_KEY " FOR UPDATE";
 #undef LANEWING_ACCOUNT_BY_KEY
-constexpr std::string_view InsertAccount =
-    "INSERT INTO accounts(" LANEWING_ACCOUNT_COLUMNS ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
-    "$14, $15)";
+constexpr std::string_view InsertAccount = "INSERT INTO accounts(" LANEWING_ACCOUNT_COLUMNS
+                                           ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
+                                           "$14, $15)";
 constexpr std::string_view UpdateAccount =
     "UPDATE accounts SET name = $2, session_key = $3, previous_key = $4, gold = $5, zuanshi = $6, jinghe = $7, "
     "shengjin = $8, buff = $9, points = $10, tili = $11, note = $12, tili_since = $13, battles = $14, upgrades = $15 "
@@ -34,7 +34,7 @@ constexpr std::string_view UpdateAccount =
 #undef LANEWING_ACCOUNT_COLUMNS
 
 Account ReadAccount(const Row& r) {
-    return Account{r.Text(0), r.Text(1), r.Text(2),  r.Text(3),  r.Int(4),  r.Int(5),  r.Int(6),  r.Int(7),
+    return Account{r.Text(0), r.Text(1), r.Text(2), r.Text(3),  r.Int(4),  r.Int(5),  r.Int(6), r.Int(7),
                    r.Int(8),  r.Int(9),  r.Int(10), r.Text(11), r.Int(12), r.Int(13), r.Int(14)};
 }
 
@@ -67,9 +67,10 @@ std::optional<Account> Transaction::FindBySessionKey(std::string_view key) {
 }
 
 bool Transaction::SessionKeyInUse(std::string_view key) {
-    return !c_.Query("SELECT 1 FROM accounts WHERE session_key = $1 UNION ALL "
-                     "SELECT 1 FROM accounts WHERE previous_key = $1 LIMIT 1",
-                     {key})
+    return !c_.Query(
+                  "SELECT 1 FROM accounts WHERE session_key = $1 UNION ALL "
+                  "SELECT 1 FROM accounts WHERE previous_key = $1 LIMIT 1",
+                  {key})
                 .empty();
 }
 
@@ -107,9 +108,10 @@ std::int64_t Transaction::OwnedPartCount(std::string_view objectId) {
 }
 
 void Transaction::SavePart(std::string_view objectId, const OwnedPart& p) {
-    c_.Write("INSERT INTO parts(object_id, category, name, level, equipped) VALUES($1, $2, $3, $4, $5) "
-             "ON CONFLICT(object_id, category, name) DO UPDATE SET level = excluded.level, equipped = excluded.equipped",
-             {objectId, p.category, p.name, p.level, std::int64_t{p.equipped ? 1 : 0}});
+    c_.Write(
+        "INSERT INTO parts(object_id, category, name, level, equipped) VALUES($1, $2, $3, $4, $5) "
+        "ON CONFLICT(object_id, category, name) DO UPDATE SET level = excluded.level, equipped = excluded.equipped",
+        {objectId, p.category, p.name, p.level, std::int64_t{p.equipped ? 1 : 0}});
 }
 
 void Transaction::Equip(std::string_view objectId, std::string_view category, std::string_view name) {
@@ -131,9 +133,10 @@ std::optional<std::string> Transaction::RecordedReply(std::string_view objectId,
 
 void Transaction::RecordReply(std::string_view objectId, std::string_view sessionKey, std::string_view address,
                               std::string_view body) {
-    c_.Write("INSERT INTO replies(object_id, address, session_key, body) VALUES($1, $2, $3, $4) "
-             "ON CONFLICT DO NOTHING",
-             {objectId, address, sessionKey, body});
+    c_.Write(
+        "INSERT INTO replies(object_id, address, session_key, body) VALUES($1, $2, $3, $4) "
+        "ON CONFLICT DO NOTHING",
+        {objectId, address, sessionKey, body});
 }
 
 void Transaction::ForgetReplies(const Account& a) {
@@ -153,8 +156,8 @@ void Transaction::CreateServiceUser(std::string_view device, const ServiceUser& 
 }
 
 std::optional<ServiceUser> Transaction::FindNamedUser(std::string_view device, std::string_view name) {
-    const auto rows = c_.Query("SELECT object_id, field_a, field_b FROM named_users WHERE device = $1 AND name = $2",
-                               {device, name});
+    const auto rows =
+        c_.Query("SELECT object_id, field_a, field_b FROM named_users WHERE device = $1 AND name = $2", {device, name});
     if (rows.empty()) return std::nullopt;
     return ServiceUser{rows[0].Text(0), rows[0].Text(1), rows[0].Text(2)};
 }
@@ -165,9 +168,10 @@ void Transaction::CreateNamedUser(std::string_view device, std::string_view name
 }
 
 bool Transaction::IsIssuedObjectId(std::string_view objectId) {
-    return !c_.Query("SELECT 1 FROM service_users WHERE object_id = $1 UNION ALL "
-                     "SELECT 1 FROM named_users WHERE object_id = $1",
-                     {objectId})
+    return !c_.Query(
+                  "SELECT 1 FROM service_users WHERE object_id = $1 UNION ALL "
+                  "SELECT 1 FROM named_users WHERE object_id = $1",
+                  {objectId})
                 .empty();
 }
 
@@ -178,7 +182,8 @@ std::optional<ScreenUser> Transaction::FindScreenUser(std::string_view name) {
 }
 
 void Transaction::CreateScreenUser(const ScreenUser& u) {
-    c_.Write("INSERT INTO screen_users(name, salt, hash, save) VALUES($1, $2, $3, $4)", {u.name, u.salt, u.hash, u.save});
+    c_.Write("INSERT INTO screen_users(name, salt, hash, save) VALUES($1, $2, $3, $4)",
+             {u.name, u.salt, u.hash, u.save});
 }
 
 void Transaction::SetScreenSave(std::string_view name, std::string_view save) {

@@ -36,8 +36,8 @@ std::string ReadText(const fs::path& file) {
 
 TEST_F(App, HeadlessCaptureOfTheDemoWritesFramesThatShowIt) {
     fs::path frames = dir / "frames", report = dir / "report.json";
-    ASSERT_EQ(RunGame({"--headless", "--scene", "demo", "--capture", frames.string(), "--every", "30", "--seconds",
-                       "2", "--report", report.string()},
+    ASSERT_EQ(RunGame({"--headless", "--scene", "demo", "--capture", frames.string(), "--every", "30", "--seconds", "2",
+                       "--report", report.string()},
                       env),
               0);
     std::vector<std::string> names;
@@ -73,10 +73,10 @@ TEST_F(App, HelpPrintsTheUsageAndExitsWithZero) {
         EXPECT_TRUE(text.starts_with("usage: lanewing")) << text;
         EXPECT_NE(text.find("--verbose"), std::string::npos);
         // Where the data folder is by default, and the variables that move it and the backend.
-        for (const std::string& named : {std::string("~/.local/share/lanewing"), std::string("$XDG_DATA_HOME/lanewing"),
-                                         engine::Settings::EnvironmentName(engine::setting_keys::kStoreDir),
-                                         engine::Settings::EnvironmentName(game::backend::ServerBaseSetting),
-                                         std::string("LANEWING_CONFIG")})
+        for (const std::string& named :
+             {std::string("~/.local/share/lanewing"), std::string("$XDG_DATA_HOME/lanewing"),
+              engine::Settings::EnvironmentName(engine::setting_keys::kStoreDir),
+              engine::Settings::EnvironmentName(game::backend::ServerBaseSetting), std::string("LANEWING_CONFIG")})
             EXPECT_NE(text.find(named), std::string::npos) << named;
     }
     EXPECT_FALSE(fs::exists(dir / "data" / "lanewing.log"));
@@ -93,7 +93,8 @@ TEST_F(App, TheLogGoesToItsFileAndTheTerminalShowsOnlyWarningsUnlessVerbose) {
         for (std::string line; std::getline(lines, line);) {
             const std::size_t level = line.find(' ', line.find(' ') + 1), text = line.find(' ', level + 1);
             EXPECT_NE(text, std::string::npos) << line;
-            if (text != std::string::npos) out.emplace_back(line.substr(level + 1, text - level - 1), line.substr(text + 1));
+            if (text != std::string::npos)
+                out.emplace_back(line.substr(level + 1, text - level - 1), line.substr(text + 1));
         }
         return out;
     };
@@ -106,7 +107,8 @@ TEST_F(App, TheLogGoesToItsFileAndTheTerminalShowsOnlyWarningsUnlessVerbose) {
         if (level != "debug") warnings += text + "\n";
     EXPECT_FALSE(warnings.empty());
     EXPECT_EQ(quiet, warnings);
-    ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1", "--verbose"}, env, {.out = {}, .err = err.string()}),
+    ASSERT_EQ(RunGame({"--headless", "--scene", "battle", "--seconds", "1", "--verbose"}, env,
+                      {.out = {}, .err = err.string()}),
               0);
     const auto loud = ReadText(err);
     for (const auto& [level, text] : fileLines()) EXPECT_NE(loud.find(text), std::string::npos) << text;

@@ -13,9 +13,9 @@
 
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
+#include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 namespace {
 
@@ -45,24 +45,32 @@ public:
         std::ofstream(dir_ / "items.json") << items.dump();
         const auto client = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
         server_ = std::make_unique<server::testing::ServerProcess>(
-            dir_.path(), game::backend::CipherConfig::FromSettings(client), fs::path(), std::map<std::string, std::string>(),
-            dir_ / "items.json");
+            dir_.path(), game::backend::CipherConfig::FromSettings(client), fs::path(),
+            std::map<std::string, std::string>(), dir_ / "items.json");
     }
 
     // Starts a run of `seconds`; frames go to `frames` every `every` frames when it is given.
     void Start(double seconds, int damageScale, const fs::path& frames = {}, int every = 60,
                const std::string& script = kSweep, const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args{"--headless", "--scene",  "battle", "--seed", "1", "--seconds",
-                                      std::to_string(seconds), "--script", script, "--report",
+        std::vector<std::string> args{"--headless",
+                                      "--scene",
+                                      "battle",
+                                      "--seed",
+                                      "1",
+                                      "--seconds",
+                                      std::to_string(seconds),
+                                      "--script",
+                                      script,
+                                      "--report",
                                       (dir_ / "report.json").string()};
         args.insert(args.end(), more.begin(), more.end());
         if (!frames.empty()) {
             fs::remove_all(frames);
             args.insert(args.end(), {"--capture", frames.string(), "--every", std::to_string(every)});
         }
-        pid_ = apptest::StartGame(args, {"LANEWING_SERVER_BASE=" + server_->base(),
-                                         "LANEWING_DATA_DIR=" + (dir_ / "device").string(),
-                                         "LANEWING_TEST_DAMAGE_SCALE=" + std::to_string(damageScale)});
+        pid_ = apptest::StartGame(
+            args, {"LANEWING_SERVER_BASE=" + server_->base(), "LANEWING_DATA_DIR=" + (dir_ / "device").string(),
+                   "LANEWING_TEST_DAMAGE_SCALE=" + std::to_string(damageScale)});
     }
 
     // Waits for the run; its report, or null when it failed. A sound run went on past no error.
@@ -92,7 +100,6 @@ private:
     }
 
 public:
-
 private:
     tests::TempDir dir_;
     std::unique_ptr<server::testing::ServerProcess> server_;
@@ -112,8 +119,8 @@ TEST(BattleRun, TheFirstBossIsReachedAndBeatenAndStageTwoOpensWithinTwoMinutes) 
     run.Start(120, 200, fs::path(LANEWING_RUNS_DIR) / "stages");
     const nlohmann::json r = run.Finish();
     ASSERT_TRUE(r.is_object());
-    const double opened1 = StepTime(r, "opened", 1), warning = StepTime(r, "warning", 1),
-                 boss = StepTime(r, "boss", 1), opened2 = StepTime(r, "opened", 2);
+    const double opened1 = StepTime(r, "opened", 1), warning = StepTime(r, "warning", 1), boss = StepTime(r, "boss", 1),
+                 opened2 = StepTime(r, "opened", 2);
     EXPECT_NEAR(opened1, 3, 0.02);
     EXPECT_GT(warning, opened1);
     EXPECT_NEAR(boss, warning + 6, 0.02);
@@ -145,13 +152,13 @@ TEST(BattleRun, ARecordedSessionReplaysToTheSameReport) {
 TEST(BattleRun, EveryPlaneIsEquippedFromTheProfileReplyAndFightsAsItsClassDoes) {
     struct Case {
         std::string plane;
-        bool takesShots;  // the laser keeps its beams; the show plane never fires
+        bool takesShots;   // the laser keeps its beams; the show plane never fires
         bool clearsWaves;  // with the loadout's secondary weapon and wingman firing too
     };
     const std::vector<Case> cases{
-        {"lttj5", true, true}, {"show", false, true}, {"fhly", true, true},   {"mzhd5", true, true},
-        {"cyyl5", true, true}, {"zhzx", true, true},   {"qlhf5", true, true},  {"sssy5", true, true},
-        {"wxly", true, true},  {"yyhl5", true, true},  {"zclm5", false, true}, {"caijue", true, true},
+        {"lttj5", true, true},      {"show", false, true}, {"fhly", true, true},   {"mzhd5", true, true},
+        {"cyyl5", true, true},      {"zhzx", true, true},  {"qlhf5", true, true},  {"sssy5", true, true},
+        {"wxly", true, true},       {"yyhl5", true, true}, {"zclm5", false, true}, {"caijue", true, true},
         {"lingshuang", true, true}, {"mydy5", true, true},
     };
     // A few games at once: each is one process with its own backend.
@@ -206,9 +213,9 @@ TEST(BattleRun, TheFiveBossesComeInOrderAreBeatenAndStageSixOpens) {
 TEST(BattleRun, EveryModuleIsEquippedFromTheProfileReplyAndShowsWhatItDid) {
     // Shield part, secondary weapon, wingman: every module of the three slots once.
     const std::vector<std::vector<std::string>> loadouts{
-        {"hjzj", "sdmy5", "xhdd5"}, {"myzy", "ksgrb5", "hxp5"}, {"hlzx", "yg5", "ppd5"},
-        {"cnzk5", "cjzy", "ymlzp5"}, {"llss", "sdmy5", "hxp5"}, {"clzx", "yg5", "xhdd5"},
-        {"hjzj", "hqss5", "qwzx5"}, {"myzy", "blsd5", "xxmc5"}, {"hlzx", "zyzh5", "jzrm5"},
+        {"hjzj", "sdmy5", "xhdd5"},  {"myzy", "ksgrb5", "hxp5"}, {"hlzx", "yg5", "ppd5"},
+        {"cnzk5", "cjzy", "ymlzp5"}, {"llss", "sdmy5", "hxp5"},  {"clzx", "yg5", "xhdd5"},
+        {"hjzj", "hqss5", "qwzx5"},  {"myzy", "blsd5", "xxmc5"}, {"hlzx", "zyzh5", "jzrm5"},
         {"cnzk5", "sljx5", "sszf5"},
     };
     constexpr std::size_t kAtOnce = 4;
@@ -264,7 +271,7 @@ TEST(BattleRun, EachModuleOfTheSecondSetIsEquippedFromTheProfileReplyAndShootsEn
         std::string module;
         bool secondary;  // the slot its shots' tag names
     };
-    const std::vector<Case> cases{{"hqss5", true}, {"blsd5", true},  {"zyzh5", true},  {"sljx5", true},
+    const std::vector<Case> cases{{"hqss5", true},  {"blsd5", true},  {"zyzh5", true},  {"sljx5", true},
                                   {"qwzx5", false}, {"xxmc5", false}, {"jzrm5", false}, {"sszf5", false}};
     constexpr std::size_t kAtOnce = 4;
     for (std::size_t first = 0; first < cases.size(); first += kAtOnce) {

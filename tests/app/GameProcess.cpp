@@ -37,7 +37,8 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
-        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_VIDEODRIVER="))
+            continue;
         // A variable the caller sets replaces the test's own.
         if (Has(extra, v.substr(0, v.find('=') + 1))) continue;
         env.push_back(v);
@@ -48,7 +49,8 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    if (!streams.out.empty()) posix_spawn_file_actions_addopen(&files, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!streams.out.empty())
+        posix_spawn_file_actions_addopen(&files, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, streams.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
@@ -59,8 +61,9 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& extra
 }  // namespace
 
 int SignIn(const std::vector<std::string>& env, const std::string& report) {
-    std::vector<std::string> args{"--headless", "--scene", kStartScene, "--seed", "1", "--seconds", "6",
-                                  "--script", LANEWING_ASSETS_DIR "/scripts/signin.json"};
+    std::vector<std::string> args{"--headless", "--scene",  kStartScene,
+                                  "--seed",     "1",        "--seconds",
+                                  "6",          "--script", LANEWING_ASSETS_DIR "/scripts/signin.json"};
     if (!report.empty()) args.insert(args.end(), {"--report", report});
     return WaitGame(Spawn(std::move(args), env));
 }

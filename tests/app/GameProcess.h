@@ -15,9 +15,9 @@ struct Streams {
 };
 
 // The game binary as a child process with no display. `env` adds NAME=value entries to the
-// test's own environment (replacing the test's own of the same name; DISPLAY=... gives it one). A run that starts on another scene than the start scene, against a
-// backend (LANEWING_SERVER_BASE) and a data folder (LANEWING_DATA_DIR) of its own, signs in
-// first: SignIn runs to its end before the game starts.
+// test's own environment (replacing the test's own of the same name; DISPLAY=... gives it one). A run that starts on
+// another scene than the start scene, against a backend (LANEWING_SERVER_BASE) and a data folder (LANEWING_DATA_DIR) of
+// its own, signs in first: SignIn runs to its end before the game starts.
 pid_t StartGame(std::vector<std::string> args, const std::vector<std::string>& env = {}, const Streams& streams = {});
 // The start scene with the sign-in finger script (consent, sign in, enter) into the data folder
 // that `env` names, as a player would; the exit code of that run.
@@ -26,7 +26,8 @@ int SignIn(const std::vector<std::string>& env, const std::string& report = {});
 int WaitGame(pid_t pid);
 // The same, but a run still going after `limit` is ended with SIGTERM (and gives -1).
 int WaitGame(pid_t pid, std::chrono::seconds limit);
-inline int RunGame(std::vector<std::string> args, const std::vector<std::string>& env = {}, const Streams& streams = {}) {
+inline int RunGame(std::vector<std::string> args, const std::vector<std::string>& env = {},
+                   const Streams& streams = {}) {
     return WaitGame(StartGame(std::move(args), env, streams));
 }
 

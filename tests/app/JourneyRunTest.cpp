@@ -13,12 +13,12 @@
 
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
-#include "server/store/Store.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
+#include "server/store/Store.h"
+#include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr double kSeconds = 150;
 // As ./play's demo: the waves fall as fast as they come, so three minutes reach a boss.
 constexpr const char* kDemoDamageScale = "20";
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
-constexpr const char* kGiftItem = "mzhd5";  // what the script's code LANE2026 grants
+constexpr const char* kGiftItem = "mzhd5";      // what the script's code LANE2026 grants
 constexpr const char* kBoughtWingman = "hxp5";  // the wingman the script buys and equips
 
 TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardAndComesHome) {
@@ -44,12 +44,22 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     const std::string objectId = server.IssueObjectId(kDevice);
     const fs::path frames = fs::path(LANEWING_RUNS_DIR) / "journey";
     fs::remove_all(frames);
-    const std::vector<std::string> args{"--headless", "--seed", "1", "--seconds", std::to_string(kSeconds),
-                                        "--script", kJourney, "--report", (dir / "report.json").string(),
-                                        "--capture", frames.string(), "--every", "200"};
-    ASSERT_EQ(apptest::RunGame(args, {"LANEWING_SERVER_BASE=" + server.base(),
-                                      "LANEWING_DATA_DIR=" + (dir / "device").string(),
-                                      std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),
+    const std::vector<std::string> args{"--headless",
+                                        "--seed",
+                                        "1",
+                                        "--seconds",
+                                        std::to_string(kSeconds),
+                                        "--script",
+                                        kJourney,
+                                        "--report",
+                                        (dir / "report.json").string(),
+                                        "--capture",
+                                        frames.string(),
+                                        "--every",
+                                        "200"};
+    ASSERT_EQ(apptest::RunGame(
+                  args, {"LANEWING_SERVER_BASE=" + server.base(), "LANEWING_DATA_DIR=" + (dir / "device").string(),
+                         std::string("LANEWING_TEST_DAMAGE_SCALE=") + kDemoDamageScale}),
               0);
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in, nullptr, false);
@@ -82,15 +92,20 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
     ASSERT_EQ(wingmanOffer.priceType, "gold");
     nlohmann::json bought = nlohmann::json::array();
     for (const auto* offer : {&plane, &wingmanOffer})
-        bought.push_back({{"index", offer == &plane ? "2" : "8"}, {"item", offer->item},
-                          {"name", items.At(offer->item).name}, {"price", std::to_string(offer->price)},
-                          {"priceType", "gold"}, {"currency", items.At("gold").name}, {"result", "granted"}});
+        bought.push_back({{"index", offer == &plane ? "2" : "8"},
+                          {"item", offer->item},
+                          {"name", items.At(offer->item).name},
+                          {"price", std::to_string(offer->price)},
+                          {"priceType", "gold"},
+                          {"currency", items.At("gold").name},
+                          {"result", "granted"}});
     EXPECT_EQ(home1["shop"], bought);
     EXPECT_EQ(home1["gold"].get<std::int64_t>(), catalogue.account.gold - plane.price - wingmanOffer.price);
     // The gift code was redeemed once; the second time the server's refusal is shown as it stands.
-    EXPECT_EQ(home1["gift"], nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem +
-                                                   R"(", "name": ")" + items.At(kGiftItem).name + R"("}, {"result": ")" +
-                                                   std::string(server::GiftUsedText) + R"(", "item": "", "name": ""}])"));
+    EXPECT_EQ(home1["gift"],
+              nlohmann::json::parse(std::string(R"([{"result": "granted", "item": ")") + kGiftItem + R"(", "name": ")" +
+                                    items.At(kGiftItem).name + R"("}, {"result": ")" +
+                                    std::string(server::GiftUsedText) + R"(", "item": "", "name": ""}])"));
 
     // The warehouse showed a card for every plane and module, each named, priced and at its level.
     std::vector<std::string> onFirstTab;
@@ -166,16 +181,15 @@ TEST(JourneyRun, AScriptedSessionBuysRedeemsPaysAnUpgradeEarnsASettlementRewardA
 
     // The one-line summary names every step, and names items and screens as the player reads them.
     const std::string summary = report["summary"];
-    const std::string steps[] = {
-        "Start > Home > Warehouse > Home > Endless battle > Settlement > Home",
-        "bought " + upgraded.name + " for 2000 Gold: granted",
-        "bought " + items.At(kBoughtWingman).name,
-        "gift code granted " + items.At(kGiftItem).name,
-        "gift code refused",
-        "upgraded " + upgraded.name + " from level 60: shown 20 Crystal Cores, charged 20",
-        items.At(kBoughtWingman).name + " (",
-        "met the boss fuying",
-        "gold credited"};
+    const std::string steps[] = {"Start > Home > Warehouse > Home > Endless battle > Settlement > Home",
+                                 "bought " + upgraded.name + " for 2000 Gold: granted",
+                                 "bought " + items.At(kBoughtWingman).name,
+                                 "gift code granted " + items.At(kGiftItem).name,
+                                 "gift code refused",
+                                 "upgraded " + upgraded.name + " from level 60: shown 20 Crystal Cores, charged 20",
+                                 items.At(kBoughtWingman).name + " (",
+                                 "met the boss fuying",
+                                 "gold credited"};
     for (const std::string& step : steps) EXPECT_NE(summary.find(step), std::string::npos) << step << " in " << summary;
     for (const char* id : {"qlhf5", kBoughtWingman, kGiftItem, "out >"})
         EXPECT_EQ(summary.find(id), std::string::npos) << id << " in " << summary;

@@ -9,9 +9,9 @@
 
 #include "engine/settings/Settings.h"
 #include "game/backend/CipherConfig.h"
+#include "tests/TempDir.h"
 #include "tests/app/GameProcess.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 namespace {
 
@@ -68,19 +68,21 @@ TEST(SignInRun, KeysAloneGiveConsentSignInAndEnter) {
         {"t": 2.0, "keyDown": "Return"}, {"t": 2.05, "keyUp": "Return"},
         {"t": 4.0, "keyDown": "DownArrow"}, {"t": 4.05, "keyUp": "DownArrow"},
         {"t": 4.2, "keyDown": "Return"}, {"t": 4.25, "keyUp": "Return"}])";
-    ASSERT_EQ(apptest::RunGame({"--headless", "--scene", "out", "--seconds", "6", "--script", (dir / "keys.json").string(),
-                                "--report", (dir / "r.json").string()},
-                               {"LANEWING_DATA_DIR=" + (dir / "device").string(), "LANEWING_SERVER_BASE=" + server.base()}),
-              0);
+    ASSERT_EQ(
+        apptest::RunGame({"--headless", "--scene", "out", "--seconds", "6", "--script", (dir / "keys.json").string(),
+                          "--report", (dir / "r.json").string()},
+                         {"LANEWING_DATA_DIR=" + (dir / "device").string(), "LANEWING_SERVER_BASE=" + server.base()}),
+        0);
     const auto report = Read(dir / "r.json");
     EXPECT_EQ(Scenes(report), (std::vector<std::string>{"out", "home"}));
 }
 
 TEST(SignInRun, WithoutAScenePickedTheGameOpensOnTheStartScene) {
     tests::TempDir dir("start");
-    ASSERT_EQ(apptest::RunGame({"--headless", "--seconds", "0.5", "--report", (dir / "r.json").string()},
-                               {"LANEWING_DATA_DIR=" + (dir / "device").string(), "LANEWING_SERVER_BASE=http://127.0.0.1:1"}),
-              0);
+    ASSERT_EQ(
+        apptest::RunGame({"--headless", "--seconds", "0.5", "--report", (dir / "r.json").string()},
+                         {"LANEWING_DATA_DIR=" + (dir / "device").string(), "LANEWING_SERVER_BASE=http://127.0.0.1:1"}),
+        0);
     EXPECT_EQ(Read(dir / "r.json")["scene"], "out");
 }
 

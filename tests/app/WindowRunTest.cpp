@@ -36,8 +36,8 @@ struct WindowRun : ::testing::Test {
         const fs::path keys = dir / "keys.json", report = dir / "report.json";
         std::ofstream(keys) << script;
         fs::remove(report);
-        std::vector<std::string> args{"--window", "--scene", scene, "--seconds", seconds, "--script", keys.string(),
-                                      "--report", report.string()};
+        std::vector<std::string> args{"--window", "--scene",     scene,      "--seconds",    seconds,
+                                      "--script", keys.string(), "--report", report.string()};
         std::vector<std::string> env{"DISPLAY=" + display.name(), "LANEWING_DATA_DIR=" + (dir / "data").string(),
                                      "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
         if (backend) env.push_back("LANEWING_SERVER_BASE=" + backend->base());
@@ -93,12 +93,14 @@ TEST_F(WindowRun, F11AndAltReturnToggleFullscreenAndTheWindowRemembersIt) {
     const nlohmann::json saved = Saved();
     EXPECT_FALSE(saved["fullscreen"].get<bool>());
     // A place the game wrote is where it opens next time; one off every display is not.
-    std::ofstream(dir / "data" / "window.json") << R"({"x": 40, "y": 30, "width": 600, "height": 800, "fullscreen": false})";
+    std::ofstream(dir / "data" / "window.json")
+        << R"({"x": 40, "y": 30, "width": 600, "height": 800, "fullscreen": false})";
     r = Run("[]", "home", "1");
     EXPECT_EQ(r["window"]["width"], 600);
     EXPECT_EQ(Saved()["x"], 40);
     EXPECT_EQ(Saved()["y"], 30);
-    std::ofstream(dir / "data" / "window.json") << R"({"x": 9000, "y": 30, "width": 600, "height": 800, "fullscreen": false})";
+    std::ofstream(dir / "data" / "window.json")
+        << R"({"x": 9000, "y": 30, "width": 600, "height": 800, "fullscreen": false})";
     Run("[]", "home", "1");
     EXPECT_LT(Saved()["x"].get<int>(), 1920 - 100);
     std::ofstream(dir / "data" / "window.json") << "{ broken";

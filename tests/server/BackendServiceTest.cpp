@@ -18,9 +18,9 @@
 #include "game/backend/Texts.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
+#include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServiceFixture.h"
-#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -137,7 +137,8 @@ TEST_P(BackendServiceTest, RefusedSessionGetsTheForcedExitReplyInTheKindsChain) 
                                                             "version", in.storedId, in.storedName)),
               "1");
     // The fixed chain needs no key, so even an unreadable session value gets the notice.
-    const auto garbage = backend::DecodeReply(client.config(), requests[1], Send("/operation?op=a&id=b&session=c&name=d"));
+    const auto garbage =
+        backend::DecodeReply(client.config(), requests[1], Send("/operation?op=a&id=b&session=c&name=d"));
     EXPECT_EQ(garbage, std::string(backend::ForcedExitReply));
     EXPECT_TRUE(backend::IsForcedExit(RequestKind::ProfileRequest, std::string(backend::ForcedExitReply)));
     EXPECT_FALSE(backend::IsForcedExit(RequestKind::GiftCodeRequest, std::string(backend::ForcedExitReply)));
@@ -220,8 +221,8 @@ TEST_P(BackendServiceTest, IdentityWithAnUnreadableIdGetsATwoCharacterCode) {
 TEST_P(BackendServiceTest, ShopListsNineOffersAndSellsEachPartOnce) {
     LoggedIn();
     const auto shop = [&](std::string_view op, std::string_view index) {
-        const auto reply = client.Exchange(client.Session(RequestKind::ShopRequest, {std::string(index), std::string(op),
-                                                                                      std::string(index)},
+        const auto reply = client.Exchange(client.Session(RequestKind::ShopRequest,
+                                                          {std::string(index), std::string(op), std::string(index)},
                                                           std::string(backend::PlaneCategory)));
         EXPECT_TRUE(reply);
         auto fields = SplitFields(reply.value_or(""), '&');
@@ -261,9 +262,9 @@ TEST_P(BackendServiceTest, AchievementsAreClaimedOnce) {
 TEST_P(BackendServiceTest, SettlementBooksTheAmountAndRotates) {
     LoggedIn();
     const auto before = *client.SessionKey();
-    const auto reply = client.Exchange(client.Session(RequestKind::SettlementReportRequest,
-                                                      {std::string(backend::SettlementValueA),
-                                                       std::string(backend::SettlementValueB), "13", "133"}));
+    const auto reply = client.Exchange(
+        client.Session(RequestKind::SettlementReportRequest,
+                       {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "13", "133"}));
     ASSERT_TRUE(reply);
     const auto fields = SplitFields(*reply, '&');
     ASSERT_GE(fields.size(), 5u);
@@ -291,7 +292,8 @@ TEST_P(BackendServiceTest, GiftCodesGrantOnceAndKeepTheKey) {
 TEST_P(BackendServiceTest, EquipmentQueryKeepsTheKeyUpgradeAndEquipRotate) {
     LoggedIn();
     const auto equipment = [&](std::string category, std::string name, std::string action, std::string tier) {
-        const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {category, name, action, tier}));
+        const auto reply =
+            client.Exchange(client.Session(RequestKind::EquipmentRequest, {category, name, action, tier}));
         return SplitFields(reply.value_or(""), '#');
     };
     const auto key = *client.SessionKey();
@@ -327,14 +329,15 @@ protected:
     }
 
     std::vector<std::string> Equipment(std::string name, std::string action, std::string tier) {
-        const auto reply = client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", name, action, tier}));
+        const auto reply =
+            client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", name, action, tier}));
         auto fields = SplitFields(reply.value_or(""), '#');
         if (fields.size() > 3) client.StoreKey(fields[3]);
         return fields;
     }
     std::vector<std::string> ListOrClaim(RequestKind kind, std::string index, std::string again = {}) {
-        const auto reply = client.Exchange(client.Session(
-            kind, {index, std::string(backend::ClaimOp), again.empty() ? index : again}, "plane"));
+        const auto reply = client.Exchange(
+            client.Session(kind, {index, std::string(backend::ClaimOp), again.empty() ? index : again}, "plane"));
         auto fields = SplitFields(reply.value_or(""), '&');
         if (!fields.empty() && fields[0].size() == 8) client.StoreKey(fields[0]);
         return fields;
@@ -348,7 +351,8 @@ TEST_P(TrustTest, AnUnreadableOrOutOfRangeTierIsRefusedAndChangesNothing) {
     for (const std::string tier : {"", "x", "1x", " 1", "0", "7", "-1", "99999999999999999999"}) {
         SCOPED_TRACE("tier '" + tier + "'");
         statuses.clear();
-        EXPECT_FALSE(client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier})));
+        EXPECT_FALSE(
+            client.Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier})));
         EXPECT_EQ(statuses, std::vector<int>{400});
         const auto after = Stored();
         EXPECT_EQ(after.gold, before.gold);
@@ -368,8 +372,8 @@ TEST_P(TrustTest, UpgradesCostThePartsOwnTierNotTheOneSent) {
     EXPECT_EQ(ListOrClaim(RequestKind::ShopRequest, "1")[1], backend::GrantedCode);  // cyyl5, 3000 gold
     EXPECT_EQ(Stored().gold, 0);
     client.Exchange(client.Session(RequestKind::SettlementReportRequest,
-                                   {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB),
-                                    "0", "31990"}));  // 2099 gold: enough for tier 1, short of tier 2
+                                   {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "0",
+                                    "31990"}));  // 2099 gold: enough for tier 1, short of tier 2
     EXPECT_EQ(Stored().gold, 2099);
     EXPECT_EQ(Equipment("cyyl5", "upgrade", "1")[4], "3");
     EXPECT_EQ(Stored().gold, 2099);
@@ -381,8 +385,8 @@ TEST_P(TrustTest, SettlementBooksTheGoldOfThePointsNotTheAmountSent) {
         const char* points;
         std::int64_t gold, points_;
     } cases[] = {
-        {"13", "133", 13, 133},          {"999999", "133", 13, 133},      {"1000", "10000", 1000, 10000},
-        {"0", "10020", 1001, 10020},     {"3000", "50000", 3000, 50000},  {"1", "100000", 5000, 100000},
+        {"13", "133", 13, 133},      {"999999", "133", 13, 133},     {"1000", "10000", 1000, 10000},
+        {"0", "10020", 1001, 10020}, {"3000", "50000", 3000, 50000}, {"1", "100000", 5000, 100000},
         {"-86", "-867", 0, 0},
     };
     for (const auto& c : cases) {
@@ -458,10 +462,11 @@ protected:
         if (fields.size() > keyField && fields[keyField].size() == 8) client.StoreKey(fields[keyField]);
         return fields;
     }
-    std::vector<std::string> Send(RequestKind kind, std::vector<std::string> values, char separator, std::size_t keyField) {
+    std::vector<std::string> Send(RequestKind kind, std::vector<std::string> values, char separator,
+                                  std::size_t keyField) {
         const bool offers = kind == RequestKind::ShopRequest || kind == RequestKind::AchievementRequest;
-        return Send(client.Session(kind, values, offers ? std::optional<std::string>("plane") : std::nullopt), separator,
-                    keyField);
+        return Send(client.Session(kind, values, offers ? std::optional<std::string>("plane") : std::nullopt),
+                    separator, keyField);
     }
     std::int64_t Stamina() {
         return std::stoll(Send(backend::MakeProfileRequest(client.config(), client.Inputs()), '&', 4).at(11));
@@ -598,7 +603,8 @@ TEST_P(BackendServiceTest, AccountsSurviveARestart) {
     service.reset();
     store.reset();
     store = database->Open();
-    service.emplace(TestConfig(), testing::LevelOneCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"});
+    service.emplace(TestConfig(), testing::LevelOneCatalogue(), *store,
+                    BackendService::UserFields{"nickname", "avatar"});
     EXPECT_EQ(Profile().size(), 13u);
 }
 
@@ -617,9 +623,15 @@ TEST(Catalogue, BadFilesNameWhatIsWrong) {
         {"[]", "not a JSON object"},
         {"{", "not a JSON object"},
         {R"({"version": "1"})", "versionOperation"},
-        {ServerJsonWith([](auto& j) { j["giftCodes"]["NEWCODE1"] = {{"item", "nothing"}}; }), "giftCodes/NEWCODE1"},
+        {ServerJsonWith([](auto& j) {
+             j["giftCodes"]["NEWCODE1"] = {{"item", "nothing"}};
+         }),
+         "giftCodes/NEWCODE1"},
         // qlhf5 is sold in the shop, not given away.
-        {ServerJsonWith([](auto& j) { j["giftCodes"]["NEWCODE1"] = {{"item", "qlhf5"}}; }), "giftCodes/NEWCODE1"},
+        {ServerJsonWith([](auto& j) {
+             j["giftCodes"]["NEWCODE1"] = {{"item", "qlhf5"}};
+         }),
+         "giftCodes/NEWCODE1"},
         {ServerJsonWith([](auto& j) { j["giftCodes"]["WING01"].erase("amount"); }), "amount"},
     };
     for (const auto& c : cases) {
@@ -646,10 +658,11 @@ TEST(Catalogue, NewAccountsStartAtTheLoadoutLevel) {
     const auto store = database.Open();
     std::ifstream in(kServerFile);
     const std::string server((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    BackendService service(TestConfig(),
-                           Catalogue::FromJson(server, "cat.json",
-                                               game::catalogue::ItemCatalogue::FromJson(ItemsAtLevel(60), "items.json")),
-                           *store, BackendService::UserFields{"nickname", "avatar"});
+    BackendService service(
+        TestConfig(),
+        Catalogue::FromJson(server, "cat.json",
+                            game::catalogue::ItemCatalogue::FromJson(ItemsAtLevel(60), "items.json")),
+        *store, BackendService::UserFields{"nickname", "avatar"});
     testing::ProtocolClient client{TestConfig(), "", [&](const std::string& t) { return service.Handle(t).body; }};
     client.SignUp("phone-1");
     ASSERT_TRUE(client.Login());

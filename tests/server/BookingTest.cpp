@@ -180,10 +180,10 @@ TEST_P(BookingTest, AchievementsWaitForWhatTheServerCountedOfThePlay) {
         for (int step = 0; step < 64; ++step) {
             const auto a = Stored();
             const std::int64_t parts = store->Transact([&](store::Transaction& tx) { return tx.OwnedPartCount(id); });
-            const std::int64_t count = needs.stat == Stat::Battles ? a.battles
-                                       : needs.stat == Stat::Points ? a.points
+            const std::int64_t count = needs.stat == Stat::Battles    ? a.battles
+                                       : needs.stat == Stat::Points   ? a.points
                                        : needs.stat == Stat::Upgrades ? a.upgrades
-                                                                     : parts;
+                                                                      : parts;
             if (count >= needs.atLeast) break;
             if (needs.stat == Stat::Upgrades) Exchange(Upgrade("lttj5"));
             else if (needs.stat == Stat::Parts) Exchange(Claim(RequestKind::ShopRequest, static_cast<int>(parts) - 3));
@@ -222,9 +222,10 @@ TEST_P(BookingTest, TextTheDatabaseCannotKeepIsRefusedNotFailed) {
     statuses.clear();
     EXPECT_EQ(odd.Login().value_or("").size(), 2u);
     Send("/account/login?device=ph\xff\xfe");
-    EXPECT_EQ(Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", std::string("lt\0tj5", 6), "query", "1"}))
-                  .at(1),
-              "0");
+    EXPECT_EQ(
+        Exchange(client.Session(RequestKind::EquipmentRequest, {"plane", std::string("lt\0tj5", 6), "query", "1"}))
+            .at(1),
+        "0");
     EXPECT_EQ(statuses, (std::vector<int>{200, 400, 200}));
 }
 

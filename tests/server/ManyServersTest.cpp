@@ -24,10 +24,10 @@
 #include "game/backend/Texts.h"
 #include "server/Catalogue.h"
 #include "server/store/Store.h"
+#include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/server/TestStores.h"
-#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -77,7 +77,8 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
                 return send(server, target);
             });
             client.SignUp("player-" + std::to_string(a));
-            ids[static_cast<std::size_t>(a)] = backend::StringCipher(client.config()).DecryptDefault(client.storedId).value();
+            ids[static_cast<std::size_t>(a)] =
+                backend::StringCipher(client.config()).DecryptDefault(client.storedId).value();
             if (!client.Login()) return void(++failures);
             Expected& e = expected[static_cast<std::size_t>(a)];
             e.gold = catalogue.account.gold;
@@ -90,9 +91,10 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
                 // A battle's settlement, its reply lost and the same request sent to two other
                 // servers at once: booked once.
                 const auto points = static_cast<std::int64_t>(random() % 60000);
-                const auto settle = client.Session(RequestKind::SettlementReportRequest,
-                                                   {std::string(backend::SettlementValueA),
-                                                    std::string(backend::SettlementValueB), "0", std::to_string(points)});
+                const auto settle =
+                    client.Session(RequestKind::SettlementReportRequest,
+                                   {std::string(backend::SettlementValueA), std::string(backend::SettlementValueB), "0",
+                                    std::to_string(points)});
                 const auto first = send(at, settle.Address());
                 std::string again[2];
                 std::thread other([&] { again[0] = send((at + 1) % kServers, settle.Address()); });
@@ -119,11 +121,12 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
                 if (round == 5) {
                     // The second offer, bought twice over: once.
                     for (int n = 0; n < 2; ++n) {
-                        const auto bought = client.Exchange(
-                            client.Session(RequestKind::ShopRequest, {"2", std::string(backend::ClaimOp), "2"}, "plane"));
+                        const auto bought = client.Exchange(client.Session(
+                            RequestKind::ShopRequest, {"2", std::string(backend::ClaimOp), "2"}, "plane"));
                         const auto fields = SplitFields(bought.value_or(""), '&');
                         keyAt(fields, 0);
-                        if (fields.size() > 1 && fields[1] == backend::GrantedCode) e.gold -= catalogue.offers.at(1).price;
+                        if (fields.size() > 1 && fields[1] == backend::GrantedCode)
+                            e.gold -= catalogue.offers.at(1).price;
                     }
                 }
             }
@@ -138,8 +141,8 @@ TEST(ManyServers, ServersOnOnePostgresDatabaseKeepEveryBooking) {
     for (int a = 0; a < kAccounts; ++a) {
         SCOPED_TRACE("account " + std::to_string(a));
         const auto& e = expected[static_cast<std::size_t>(a)];
-        const auto stored = store->Transact(
-            [&](store::Transaction& tx) { return tx.FindAccount(ids[static_cast<std::size_t>(a)]); });
+        const auto stored =
+            store->Transact([&](store::Transaction& tx) { return tx.FindAccount(ids[static_cast<std::size_t>(a)]); });
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->gold, e.gold);
         EXPECT_EQ(stored->jinghe, e.jinghe);

@@ -26,7 +26,8 @@ void ProtocolClient::SignUp(std::string_view device, std::string_view name) {
 }
 
 backend::RequestInputs ProtocolClient::Inputs() const {
-    return backend::RequestInputs{base_, storedId, storedName, backend::SessionSnapshot::FromStored(config_, sessionValue)};
+    return backend::RequestInputs{base_, storedId, storedName,
+                                  backend::SessionSnapshot::FromStored(config_, sessionValue)};
 }
 
 std::optional<std::string> ProtocolClient::SessionKey() const {
@@ -45,7 +46,9 @@ std::optional<std::string> ProtocolClient::Login() {
     return decoded;
 }
 
-void ProtocolClient::StoreKey(std::string_view key) { sessionValue = backend::StringCipher(config_).EncryptDefault(key); }
+void ProtocolClient::StoreKey(std::string_view key) {
+    sessionValue = backend::StringCipher(config_).EncryptDefault(key);
+}
 
 backend::BackendRequest ProtocolClient::Session(backend::RequestKind kind, const std::vector<std::string>& sealed,
                                                 std::optional<std::string> plainThird) const {

@@ -37,7 +37,8 @@ public:
     std::string ReadUntil(Done done, std::chrono::milliseconds within = std::chrono::milliseconds(5000)) {
         const auto until = std::chrono::steady_clock::now() + within;
         while (!done(in_) && !closed_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
             if (left <= 0) break;
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;

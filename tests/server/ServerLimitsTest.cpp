@@ -15,11 +15,11 @@
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "server/store/Store.h"
+#include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/server/TestStores.h"
-#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -139,7 +139,8 @@ TEST_F(ServerLimits, TheLogTellsStartStopAndRefusalsAndNoSecret) {
 TEST_F(ServerLimits, AnSqliteFileServesOneServerAndIsTheOwnersAlone) {
     Player player(process, "phone");
     ASSERT_TRUE(player.client.Login());
-    for (const char* side : {"", "-wal", "-shm"}) EXPECT_EQ(testing::FileMode(dir.path() / ("server.db" + std::string(side))), 0600) << side;
+    for (const char* side : {"", "-wal", "-shm"})
+        EXPECT_EQ(testing::FileMode(dir.path() / ("server.db" + std::string(side))), 0600) << side;
     try {
         testing::ServerProcess second(dir.path(), TestConfig());
         ADD_FAILURE() << "a second server started on the file";

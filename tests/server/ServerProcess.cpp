@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +22,12 @@
 namespace server::testing {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
-                             const std::filesystem::path& catalogue,
-                             const std::map<std::string, std::string>& extra,
+                             const std::filesystem::path& catalogue, const std::map<std::string, std::string>& extra,
                              const std::filesystem::path& items, const std::string& database,
                              const std::vector<std::string>& extraArgs) {
     const auto settings = dir / "server.json";
-    nlohmann::json values{{"cipherKey", config.DefaultKey}, {"cipherIv", config.DefaultIV}, {"replyKey", config.FixedReplyKey}};
+    nlohmann::json values{
+        {"cipherKey", config.DefaultKey}, {"cipherIv", config.DefaultIV}, {"replyKey", config.FixedReplyKey}};
     for (const auto& [key, value] : extra) values[key] = value;
     std::ofstream(settings) << values.dump();
     int out[2];
@@ -107,7 +107,8 @@ std::string ServerProcess::IssueObjectId(std::string_view device) const {
                                     " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
         if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
             char buffer[4096];
-            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) reply.append(buffer, static_cast<std::size_t>(n));
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+                reply.append(buffer, static_cast<std::size_t>(n));
         }
     }
     close(fd);

@@ -20,8 +20,7 @@ public:
     // the database `db` (an SQLite file or a postgresql:// address; dir/server.db if empty). Its
     // log goes to a file of its own in dir. Throws if it does not report its port.
     ServerProcess(const std::filesystem::path& dir, const game::backend::CipherConfig& config,
-                  const std::filesystem::path& catalogue = {},
-                  const std::map<std::string, std::string>& settings = {},
+                  const std::filesystem::path& catalogue = {}, const std::map<std::string, std::string>& settings = {},
                   const std::filesystem::path& items = {}, const std::string& db = {},
                   const std::vector<std::string>& extraArgs = {});
     ~ServerProcess();

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -11,12 +11,12 @@
 #include "game/backend/Fields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
-#include "server/store/Store.h"
 #include "server/Catalogue.h"
 #include "server/Texts.h"
+#include "server/store/Store.h"
+#include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 namespace server {
 namespace {
@@ -121,7 +121,8 @@ TEST_F(ServerProcessTest, AnUpgradeWithABadTierChangesNothing) {
     const auto key = *client.SessionKey();
     for (const std::string tier : {"", "x", "0", "7"}) {
         int status = 0;
-        const auto request = client.Session(backend::RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier});
+        const auto request =
+            client.Session(backend::RequestKind::EquipmentRequest, {"plane", "lttj5", "upgrade", tier});
         Get(process.base(), request.Address(), &status);
         EXPECT_EQ(status, 400) << tier;
     }

@@ -21,7 +21,9 @@
 
 namespace server::testing {
 
-inline game::backend::CipherConfig ServiceConfig() { return game::backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"}; }
+inline game::backend::CipherConfig ServiceConfig() {
+    return game::backend::CipherConfig{"K3y!ab12", "iv-87654", "Fx9#rep1"};
+}
 
 inline constexpr const char* kServerFile = LANEWING_SOURCE_DIR "/server/catalogue.json";
 inline constexpr const char* kItemsFile = LANEWING_ASSETS_DIR "/catalogue.json";
@@ -43,8 +45,9 @@ protected:
         LANEWING_NEED_STORE(GetParam());
         database.emplace(GetParam());
         store = database->Open();
-        service.emplace(ServiceConfig(), MakeCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"},
-                        [this] { return now; }, &log);
+        service.emplace(
+            ServiceConfig(), MakeCatalogue(), *store, BackendService::UserFields{"nickname", "avatar"},
+            [this] { return now; }, &log);
     }
     virtual Catalogue MakeCatalogue() const { return LevelOneCatalogue(); }
 
@@ -72,10 +75,10 @@ protected:
     }
     // A settlement of these points (the amount sent is the points' own), keeping the next key.
     std::vector<std::string> Settle(std::int64_t points) {
-        const auto reply = client.Exchange(client.Session(
-            game::backend::RequestKind::SettlementReportRequest,
-            {std::string(game::backend::SettlementValueA), std::string(game::backend::SettlementValueB),
-             std::to_string(points / 10), std::to_string(points)}));
+        const auto reply = client.Exchange(
+            client.Session(game::backend::RequestKind::SettlementReportRequest,
+                           {std::string(game::backend::SettlementValueA), std::string(game::backend::SettlementValueB),
+                            std::to_string(points / 10), std::to_string(points)}));
         auto fields = game::backend::SplitFields(reply.value_or(""), '&');
         if (fields.size() > 4) client.StoreKey(fields[4]);
         return fields;

@@ -36,8 +36,9 @@ std::optional<std::string> PostgresAddress() {
 
 std::optional<std::string> Unavailable(StoreKind kind) {
     if (kind == StoreKind::Postgres && !PostgresAddress())
-        return std::string("no PostgreSQL to test on: install the postgresql package and run through ctest "
-                           "(tests/server/postgres.sh starts one), or set LANEWING_TEST_POSTGRES");
+        return std::string(
+            "no PostgreSQL to test on: install the postgresql package and run through ctest "
+            "(tests/server/postgres.sh starts one), or set LANEWING_TEST_POSTGRES");
     return std::nullopt;
 }
 

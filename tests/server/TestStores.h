@@ -55,10 +55,10 @@ std::string StoreName(const ::testing::TestParamInfo<StoreKind>& test);
 
 // In a test or SetUp: ends it here when its store is not available (a skip with the reason, or a
 // failure under ./test).
-#define LANEWING_NEED_STORE(kind)                                                        \
-    do {                                                                                 \
-        if (const auto why = ::server::testing::Unavailable(kind)) {                     \
-            if (::server::testing::StoresRequired()) FAIL() << *why;                     \
-            GTEST_SKIP() << *why;                                                        \
-        }                                                                                \
+#define LANEWING_NEED_STORE(kind)                                    \
+    do {                                                             \
+        if (const auto why = ::server::testing::Unavailable(kind)) { \
+            if (::server::testing::StoresRequired()) FAIL() << *why; \
+            GTEST_SKIP() << *why;                                    \
+        }                                                            \
     } while (false)

@@ -64,7 +64,8 @@ TEST(Sfx, NoteNames) {
     EXPECT_NEAR(NoteFrequency("C4"), 261.626, 1e-3);
     EXPECT_NEAR(NoteFrequency("Bb1"), 58.270, 1e-3);
     EXPECT_NEAR(NoteFrequency("C#5"), 554.365, 1e-3);
-    for (const char* bad : {"H4", "C", "C44", "c4", "C#", "C9"}) EXPECT_THROW(NoteFrequency(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"H4", "C", "C44", "c4", "C#", "C9"})
+        EXPECT_THROW(NoteFrequency(bad), std::invalid_argument) << bad;
 }
 
 TEST(Sfx, SameDescriptionSameSamples) {
@@ -113,8 +114,7 @@ TEST(Sfx, ToolWritesWavesAndNothingOnError) {
     EXPECT_NE(std::system((tool + " -o " + out + " " + (dir / "bad.json").string() + " 2>/dev/null").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "out/bad.wav"));
     EXPECT_NE(std::system((tool + " 2>/dev/null").c_str()), 0);
-    for (const auto& e : std::filesystem::directory_iterator(dir / "out"))
-        EXPECT_NE(e.path().extension(), ".part");
+    for (const auto& e : std::filesystem::directory_iterator(dir / "out")) EXPECT_NE(e.path().extension(), ".part");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -29,7 +29,10 @@ public:
         gameObject().SetActive(false);
     }
     static void Reflect(Reflection<Receiver>& r) {
-        r.method("A", &Receiver::A).method("B", &Receiver::B).method("Tick", &Receiver::Tick).method("huishou", &Receiver::huishou);
+        r.method("A", &Receiver::A)
+            .method("B", &Receiver::B)
+            .method("Tick", &Receiver::Tick)
+            .method("huishou", &Receiver::huishou);
     }
 };
 
@@ -122,22 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Script{"TriggerTakesItsTransition", {"state Idle", "set open", "on open", "tick 1", "state Open", "off open"}},
         // A trigger no transition of the current state takes stays set until one does.
-        Script{"UnusedTriggerWaits", {"set close", "tick 10", "state Idle", "on close", "set open", "tick 1",
-                                      "state Closed", "off close", "off open"}},
-        Script{"ResetClearsTrigger", {"set close", "reset close", "set open", "tick 1", "state Open", "tick 1",
-                                      "state Open", "off close"}},
+        Script{"UnusedTriggerWaits",
+               {"set close", "tick 10", "state Idle", "on close", "set open", "tick 1", "state Closed", "off close",
+                "off open"}},
+        Script{"ResetClearsTrigger",
+               {"set close", "reset close", "set open", "tick 1", "state Open", "tick 1", "state Open", "off close"}},
         // Open lasts 0.5 s and leaves at its exit time; it plays from the frame that entered it.
         Script{"ExitTime", {"set open", "tick 1", "state Open", "tick 23", "state Open", "tick 1", "state Idle"}},
         // Closed waits for its trigger until half its 1 s has passed, then goes at once.
-        Script{"TriggerWaitsForExitTime", {"set open", "tick 1", "set close", "tick 1", "state Closed", "set open",
-                                           "tick 20", "state Closed", "on open", "tick 5", "state Idle", "off open"}},
-        Script{"AnyStateFromEveryState", {"set hit", "tick 1", "state Hit", "tick 10", "state Idle", "set open",
-                                          "tick 1", "set hit", "tick 1", "state Hit", "off hit"}},
+        Script{"TriggerWaitsForExitTime",
+               {"set open", "tick 1", "set close", "tick 1", "state Closed", "set open", "tick 20", "state Closed",
+                "on open", "tick 5", "state Idle", "off open"}},
+        Script{"AnyStateFromEveryState",
+               {"set hit", "tick 1", "state Hit", "tick 10", "state Idle", "set open", "tick 1", "set hit", "tick 1",
+                "state Hit", "off hit"}},
         // Any-state transitions come first; the state's enter callback then clears "open".
-        Script{"AnyStateWinsAndResetterClears", {"set open", "set hit", "tick 1", "state Hit", "off hit", "off open",
-                                                  "tick 10", "state Idle", "tick 5", "state Idle"}},
-        Script{"PausedGameHoldsTriggers", {"pause 0", "set open", "tick 5", "state Idle", "on open", "pause 1",
-                                           "tick 1", "state Open"}},
+        Script{"AnyStateWinsAndResetterClears",
+               {"set open", "set hit", "tick 1", "state Hit", "off hit", "off open", "tick 10", "state Idle", "tick 5",
+                "state Idle"}},
+        Script{"PausedGameHoldsTriggers",
+               {"pause 0", "set open", "tick 5", "state Idle", "on open", "pause 1", "tick 1", "state Open"}},
         Script{"UnknownTriggerIsIgnored", {"set nothing", "tick 1", "state Idle", "off nothing"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -174,13 +181,13 @@ TEST_F(Anim, AnAnimatorOnRealTimeMovesWhileTheGameStandsStill) {
     EXPECT_EQ(StateOf(game), "Idle");
     EXPECT_EQ(StateOf(real), "Open");
     engine.Run(5, 0.02f);
-    EXPECT_NEAR(real.GetCurrentAnimatorStateInfo().normalizedTime * real.GetCurrentAnimatorStateInfo().length,
-                0.12f, 1e-4f);  // the whole frame of the trigger, then five
+    EXPECT_NEAR(real.GetCurrentAnimatorStateInfo().normalizedTime * real.GetCurrentAnimatorStateInfo().length, 0.12f,
+                1e-4f);  // the whole frame of the trigger, then five
     Time::SetTimeScale(0.5f);
     engine.Tick(0.02f);
     EXPECT_EQ(StateOf(game), "Open");
-    EXPECT_NEAR(game.GetCurrentAnimatorStateInfo().normalizedTime * game.GetCurrentAnimatorStateInfo().length,
-                0.01f, 1e-4f);
+    EXPECT_NEAR(game.GetCurrentAnimatorStateInfo().normalizedTime * game.GetCurrentAnimatorStateInfo().length, 0.01f,
+                1e-4f);
 }
 
 TEST_F(Anim, UnknownNamesLogOnceAndChangeNothing) {
@@ -217,12 +224,11 @@ TEST_P(EventTiming, FireInClipOrderAtTheirFrame) {
     EXPECT_EQ(Events().size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, EventTiming,
-    ::testing::Values(Timing{"Speed1", 1, {"A@5", "B@15", "huishou@25"}},
-                      Timing{"SpeedHalf", 0.5f, {"A@10", "B@30", "huishou@50"}},
-                      Timing{"Speed200", 200, {"A@1", "B@1", "huishou@1"}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, EventTiming,
+                         ::testing::Values(Timing{"Speed1", 1, {"A@5", "B@15", "huishou@25"}},
+                                           Timing{"SpeedHalf", 0.5f, {"A@10", "B@30", "huishou@50"}},
+                                           Timing{"Speed200", 200, {"A@1", "B@1", "huishou@1"}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Anim, StateSpeedScalesTimeLikeTheAnimatorSpeed) {
     Animator& a = Make("fx");
@@ -351,7 +357,7 @@ TEST_F(Anim, RunawayDataIsBoundedPerFrame) {
         "states": [{"name": "Spin", "clip": "short", "loop": true}, {"name": "A"}, {"name": "B"}],
         "transitions": [{"from": "Spin", "to": "A", "trigger": "go", "exitTime": 0.5},
                         {"from": "A", "to": "B", "exitTime": 0}, {"from": "B", "to": "A", "exitTime": 0}]})"),
-        "runaway", "runaway.json", types));
+                                                                                  "runaway", "runaway.json", types));
     Animator& a = Make("fx");
     a.controller = c;
     a.speed = 200;  // 4,000 passes a frame, each with an event and an exit point waiting for "go"
@@ -391,27 +397,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"NoStates", R"({"states": []})", "c.json: /states: expected a list of at least one state"},
         BadData{"UnknownField", R"({"states": [{"name": "A", "looping": true}]})", "/states/0/looping: unknown field"},
         BadData{"DuplicateState", R"({"states": [{"name": "A"}, {"name": "A"}]})", "two states named 'A'"},
-        BadData{"BadDefault", R"({"states": [{"name": "A"}], "defaultState": "B"})", "/defaultState: no state named 'B'"},
-        BadData{"BadTarget", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "trigger": "t"}]})",
+        BadData{"BadDefault", R"({"states": [{"name": "A"}], "defaultState": "B"})",
+                "/defaultState: no state named 'B'"},
+        BadData{"BadTarget",
+                R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "trigger": "t"}]})",
                 "/transitions/0/to: no state named 'B'"},
         BadData{"NoCondition", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
                 "a transition needs a trigger or an exit time"},
-        BadData{"AnyStateExitTime", R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "exitTime": 1}]})",
+        BadData{"AnyStateExitTime",
+                R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "exitTime": 1}]})",
                 "any state takes a trigger only"},
-        BadData{"KeysOutOfOrder",
-                R"({"clips": {"c": {"curves": [{"property": "alpha", "keys": [{"t": 1, "v": 0}, {"t": 0.5, "v": 1}]}]}}, "states": [{"name": "A"}]})",
-                "/clips/c/curves/0/keys/1: key times must increase"},
-        BadData{"UnknownProperty",
-                R"({"clips": {"c": {"curves": [{"property": "colour", "keys": [{"t": 0, "v": 1}]}]}}, "states": [{"name": "A"}]})",
-                "/clips/c/curves/0/property: unknown property 'colour'"},
-        BadData{"WrongValue",
-                R"({"clips": {"c": {"curves": [{"property": "active", "keys": [{"t": 0, "v": 1}]}]}}, "states": [{"name": "A"}]})",
-                "/clips/c/curves/0/keys/0/v: expected a boolean"},
+        BadData{
+            "KeysOutOfOrder",
+            R"({"clips": {"c": {"curves": [{"property": "alpha", "keys": [{"t": 1, "v": 0}, {"t": 0.5, "v": 1}]}]}}, "states": [{"name": "A"}]})",
+            "/clips/c/curves/0/keys/1: key times must increase"},
+        BadData{
+            "UnknownProperty",
+            R"({"clips": {"c": {"curves": [{"property": "colour", "keys": [{"t": 0, "v": 1}]}]}}, "states": [{"name": "A"}]})",
+            "/clips/c/curves/0/property: unknown property 'colour'"},
+        BadData{
+            "WrongValue",
+            R"({"clips": {"c": {"curves": [{"property": "active", "keys": [{"t": 0, "v": 1}]}]}}, "states": [{"name": "A"}]})",
+            "/clips/c/curves/0/keys/0/v: expected a boolean"},
         BadData{"TooShort", R"({"clips": {"c": {"length": 0.0001}}, "states": [{"name": "A"}]})",
                 "/clips/c/length: a clip lasts 0 or at least 0.001 s"},
-        BadData{"LengthBeforeEvent",
-                R"({"clips": {"c": {"length": 0.2, "events": [{"t": 0.5, "method": "m"}]}}, "states": [{"name": "A"}]})",
-                "/clips/c/length: the length is before"},
+        BadData{
+            "LengthBeforeEvent",
+            R"({"clips": {"c": {"length": 0.2, "events": [{"t": 0.5, "method": "m"}]}}, "states": [{"name": "A"}]})",
+            "/clips/c/length: the length is before"},
         BadData{"UnknownBehaviour", R"({"states": [{"name": "A", "behaviours": [{"type": "Nope"}]}]})",
                 "/states/0/behaviours/0: unknown state behaviour type 'Nope'"},
         BadData{"BehaviourField", R"({"states": [{"name": "A", "behaviours": [{"type": "Resetter", "clear": []}]}]})",

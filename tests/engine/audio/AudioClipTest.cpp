@@ -21,9 +21,9 @@ struct Made {
 
 // The build renders every assets/sounds/src description; each has its length and is audible.
 TEST_F(Clips, GeneratedSoundsHaveTheirLengthAndAreNotSilent) {
-    const Made made[] = {{"shot", 0.07},      {"hit", 0.12},      {"explosion", 0.65},
-                         {"pickup", 0.2675},  {"crystal", 0.1825}, {"warning", 1.85},
-                         {"button", 0.04},    {"battle", 16 * 60.0 / 140}, {"boss", 16 * 60.0 / 160}};
+    const Made made[] = {{"shot", 0.07},           {"hit", 0.12},     {"explosion", 0.65}, {"pickup", 0.2675},
+                         {"crystal", 0.1825},      {"warning", 1.85}, {"button", 0.04},    {"battle", 16 * 60.0 / 140},
+                         {"boss", 16 * 60.0 / 160}};
     for (const Made& m : made) {
         SCOPED_TRACE(m.name);
         AudioClipRef c = AudioService::Get().LoadClip(m.name);
@@ -46,8 +46,13 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
                               std::uint32_t dataBytes, std::uint32_t actualBytes, bool dataFirst = false) {
     std::vector<std::uint8_t> b;
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(std::uint8_t(v));
+        b.push_back(std::uint8_t(v >> 8));
+    };
     auto data = [&] {
         tag("data");
         u32(dataBytes);

@@ -79,8 +79,8 @@ TEST_F(Audio, LoopingClipPlaysUntilStopped) {
 
 TEST_F(Audio, OneShotsOverlapAndStopWithTheSource) {
     AudioSource& s = Source();
-    AudioClipRef shot = AudioService::Get().LoadClip("shot");         // 0.07 s
-    AudioClipRef boom = AudioService::Get().LoadClip("explosion");    // 0.65 s
+    AudioClipRef shot = AudioService::Get().LoadClip("shot");       // 0.07 s
+    AudioClipRef boom = AudioService::Get().LoadClip("explosion");  // 0.65 s
     s.PlayOneShot(boom, 0.5f);
     engine.Run(2, 0.02f);
     s.PlayOneShot(shot);

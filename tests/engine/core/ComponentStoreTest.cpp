@@ -84,8 +84,8 @@ TEST_F(Reused, ComponentInAFreedBlockIsANewComponent) {
         // The new one lives a whole life of its own: Start before its first step, and none of the
         // old one's callbacks.
         engine.Tick(0.02f);
-        EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.Start", "next.FixedUpdate", "next.Update",
-                                                            "next.LateUpdate"}));
+        EXPECT_EQ(journal.Take(),
+                  (std::vector<std::string>{"next.Start", "next.FixedUpdate", "next.Update", "next.LateUpdate"}));
         EXPECT_EQ(fresh.starts, 1);
         EXPECT_EQ(fresh.updates, 1);
         engine.Destroy(next);
@@ -111,9 +111,9 @@ TEST_F(Reused, LossesAnywhereInTheCallbackListsLeaveTheRestInOrder) {
     engine.Tick(0.02f);
     journal.Take();
     engine.Tick(0.02f);
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"c.FixedUpdate", "d.FixedUpdate", "f.FixedUpdate",
-                                                        "c.Update", "d.Update", "f.Update", "c.LateUpdate",
-                                                        "d.LateUpdate", "f.LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (std::vector<std::string>{"c.FixedUpdate", "d.FixedUpdate", "f.FixedUpdate", "c.Update", "d.Update",
+                                        "f.Update", "c.LateUpdate", "d.LateUpdate", "f.LateUpdate"}));
 }
 
 TEST_F(Reused, ComponentAddedToAnInactiveObjectWakesOnActivation) {
@@ -128,8 +128,8 @@ TEST_F(Reused, ComponentAddedToAnInactiveObjectWakesOnActivation) {
     EXPECT_TRUE(journal.Take().empty());
     go.SetActive(true);
     engine.Tick(0.02f);
-    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.Awake", "next.OnEnable", "next.Start",
-                                                        "next.FixedUpdate", "next.Update", "next.LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"next.Awake", "next.OnEnable", "next.Start", "next.FixedUpdate",
+                                                        "next.Update", "next.LateUpdate"}));
     (void)next;
 }
 

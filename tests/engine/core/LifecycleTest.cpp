@@ -42,8 +42,7 @@ TEST_F(Lifecycle, FirstFrameOrder) {
     // Awake and OnEnable come at once: the id is still the default then.
     EXPECT_EQ(journal.Take(), (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     engine.Tick(0.02f);
-    EXPECT_EQ(journal.Take(),
-              (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
     engine.Destroy(go);
     engine.Tick(0.02f);
     EXPECT_EQ(journal.Take(), (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
@@ -59,8 +58,7 @@ TEST_F(Lifecycle, CreatedInactiveWakesOnFirstActivation) {
     go.SetActive(true);
     EXPECT_EQ(journal.Take(), (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
     engine.Tick(0.02f);
-    EXPECT_EQ(journal.Take(),
-              (std::vector<std::string>{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
     go.SetActive(false);
     go.SetActive(true);
     EXPECT_EQ(journal.Take(), (std::vector<std::string>{"b.OnDisable", "b.OnEnable"}));
@@ -267,7 +265,11 @@ TEST_F(Lifecycle, FloatCountdownsTakeTheirStepCounts) {
 TEST_F(Lifecycle, FixedStepsFollowTimeScale) {
     auto& cd = engine.CreateGameObject("cd").AddComponent<Countdown>();
     cd.c = 1000;
-    struct { float scale; int frames; int steps; } cases[] = {{1, 10, 10}, {0.5f, 10, 5}, {0, 10, 0}, {2, 10, 20}};
+    struct {
+        float scale;
+        int frames;
+        int steps;
+    } cases[] = {{1, 10, 10}, {0.5f, 10, 5}, {0, 10, 0}, {2, 10, 20}};
     for (auto k : cases) {
         Time::SetTimeScale(k.scale);
         int before = cd.steps;
@@ -352,11 +354,10 @@ TEST_F(Lifecycle, DestroysOfOneFrameFlushInOrderFrameAfterFrame) {
         engine.Destroy(lone);
         engine.Tick(0.02f);
         EXPECT_EQ(journal.Take(),
-                  (std::vector<std::string>{"tail.FixedUpdate", "tail.Update", "tail.LateUpdate",
-                                            "a.OnDisable", "chain.OnDisable", "a.OnDestroy", "chain.OnDestroy",
-                                            "parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
-                                            "child.OnDestroy", "lone.OnDisable", "lone.OnDestroy",
-                                            "tail.OnDisable", "tail.OnDestroy"}))
+                  (std::vector<std::string>{"tail.FixedUpdate", "tail.Update", "tail.LateUpdate", "a.OnDisable",
+                                            "chain.OnDisable", "a.OnDestroy", "chain.OnDestroy", "parent.OnDisable",
+                                            "child.OnDisable", "parent.OnDestroy", "child.OnDestroy", "lone.OnDisable",
+                                            "lone.OnDestroy", "tail.OnDisable", "tail.OnDestroy"}))
             << "round " << round;
         engine.Destroy(loneObject);
         engine.Tick(0.02f);
@@ -396,7 +397,11 @@ TEST_F(Lifecycle, UpdatesSeeTogglesMadeDuringThePassInAddOrder) {
         {"sleep behind", true, true, {{'a', false}}, {"a", "mid", "b"}, {"mid", "b"}},
         {"sleep ahead", true, true, {{'b', false}}, {"a", "mid"}, {"a", "mid"}},
         {"sleep and wake ahead", true, true, {{'b', false}, {'b', true}}, {"a", "mid", "b"}, {"a", "mid", "b"}},
-        {"wake, sleep, wake behind", false, true, {{'a', true}, {'a', false}, {'a', true}}, {"mid", "b"},
+        {"wake, sleep, wake behind",
+         false,
+         true,
+         {{'a', true}, {'a', false}, {'a', true}},
+         {"mid", "b"},
          {"a", "mid", "b"}},
         {"sleep self, wake behind", false, true, {{'m', false}, {'a', true}}, {"mid", "b"}, {"a", "b"}},
     };
@@ -470,15 +475,35 @@ TEST_F(Lifecycle, WakesInACallbackRunInAddOrderWhateverTheClasses) {
     using enum Actor::Act;
     const std::vector<ActCase> cases = {
         {"wake ahead", "", "bd", "d", {{'b', Wake}}, {"m", "b", "d"}, {"m", "b", "d"}},
-        {"wake ahead, then the newest of the loop's class", "", "bdC", "d", {{'b', Wake}, {'C', Wake}},
-         {"m", "b", "d", "C"}, {"m", "b", "d", "C"}},
-        {"wake two ahead, the later first", "", "bcd", "d", {{'c', Wake}, {'b', Wake}}, {"m", "b", "c", "d"},
+        {"wake ahead, then the newest of the loop's class",
+         "",
+         "bdC",
+         "d",
+         {{'b', Wake}, {'C', Wake}},
+         {"m", "b", "d", "C"},
+         {"m", "b", "d", "C"}},
+        {"wake two ahead, the later first",
+         "",
+         "bcd",
+         "d",
+         {{'c', Wake}, {'b', Wake}},
+         {"m", "b", "c", "d"},
          {"m", "b", "c", "d"}},
         {"wake ahead and behind", "a", "bd", "d", {{'b', Wake}, {'a', Wake}}, {"m", "b", "d"}, {"a", "m", "b", "d"}},
-        {"wake and remove ahead", "", "bcd", "d", {{'b', Wake}, {'b', Remove}, {'c', Wake}}, {"m", "c", "d"},
+        {"wake and remove ahead",
+         "",
+         "bcd",
+         "d",
+         {{'b', Wake}, {'b', Remove}, {'c', Wake}},
+         {"m", "c", "d"},
          {"m", "c", "d"}},
         {"wake and sleep ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}}, {"m", "d"}, {"m", "d"}},
-        {"wake, sleep, wake ahead", "", "bd", "d", {{'b', Wake}, {'b', Sleep}, {'b', Wake}}, {"m", "b", "d"},
+        {"wake, sleep, wake ahead",
+         "",
+         "bd",
+         "d",
+         {{'b', Wake}, {'b', Sleep}, {'b', Wake}},
+         {"m", "b", "d"},
          {"m", "b", "d"}},
         {"wake ahead one of the loop's class", "", "Bd", "d", {{'B', Wake}}, {"m", "B", "d"}, {"m", "B", "d"}},
         {"wake ahead with the loop's class next", "", "bC", "C", {{'b', Wake}}, {"m", "b", "C"}, {"m", "b", "C"}},

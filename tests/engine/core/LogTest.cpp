@@ -8,9 +8,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -132,7 +132,8 @@ std::optional<std::pair<std::string, std::string>> SplitStamp(const std::string&
     constexpr std::string_view shape = "0000-00-00 00:00:00.000 ";
     if (line.size() < shape.size()) return std::nullopt;
     for (std::size_t i = 0; i < shape.size(); ++i)
-        if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return std::nullopt;
+        if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i])
+            return std::nullopt;
     const std::size_t end = line.find(' ', shape.size());
     if (end == std::string::npos) return std::nullopt;
     std::string level = line.substr(shape.size(), end - shape.size());

@@ -108,8 +108,8 @@ TEST_F(ProbeTest, PassesKeepCreationOrderAcrossClasses) {
     EXPECT_EQ(journal.Take(),
               (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "t.FixedUpdate",
                                         "d.FixedUpdate", "e.FixedUpdate", "a.Update", "b.Update", "c.Update",
-                                        "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate",
-                                        "c.LateUpdate", "t.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+                                        "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                                        "t.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
     const auto& lines = engine.log().lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Error in Thrower.Update on 'o': no");

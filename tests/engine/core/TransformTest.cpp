@@ -73,11 +73,14 @@ TEST_F(TransformTest, TranslateRotateAroundAndUp) {
 // The direction reads give exactly the sine and cosine of the world angle, whatever the scale and
 // whether the placement they may reuse is fresh or cached.
 TEST_F(TransformTest, DirectionsAreTheWorldAngleAtAnyScale) {
-    struct Case { float rotation; Vector3 scale; bool parented; };
+    struct Case {
+        float rotation;
+        Vector3 scale;
+        bool parented;
+    };
     const Case cases[] = {
-        {0, {1, 1, 1}, false},    {37.5f, {1, 1, 1}, false}, {-123, {1, 3, 1}, false},
-        {37.5f, {2, 1, 1}, false}, {210, {-1, 1, 1}, false}, {60, {0, 1, 1}, false},
-        {37.5f, {1, 1, 1}, true},
+        {0, {1, 1, 1}, false},    {37.5f, {1, 1, 1}, false}, {-123, {1, 3, 1}, false}, {37.5f, {2, 1, 1}, false},
+        {210, {-1, 1, 1}, false}, {60, {0, 1, 1}, false},    {37.5f, {1, 1, 1}, true},
     };
     Transform& p = engine.CreateGameObject("p").transform();
     p.SetLocalRotation(20);
@@ -101,8 +104,15 @@ TEST_F(TransformTest, DirectionsAreTheWorldAngleAtAnyScale) {
 std::vector<std::uint32_t> PlacementBits(const Transform& t) {
     std::vector<std::uint32_t> bits;
     auto add = [&](float f) { bits.push_back(std::bit_cast<std::uint32_t>(f)); };
-    for (Vector3 v : {t.position(), t.lossyScale(), t.TransformPoint({2, 3, 1})}) { add(v.x); add(v.y); add(v.z); }
-    for (Vector2 v : {t.up(), t.right(), t.TransformDirection({2, 3})}) { add(v.x); add(v.y); }
+    for (Vector3 v : {t.position(), t.lossyScale(), t.TransformPoint({2, 3, 1})}) {
+        add(v.x);
+        add(v.y);
+        add(v.z);
+    }
+    for (Vector2 v : {t.up(), t.right(), t.TransformDirection({2, 3})}) {
+        add(v.x);
+        add(v.y);
+    }
     add(t.rotation());
     return bits;
 }
@@ -115,17 +125,31 @@ TEST_F(TransformTest, ARootPlacedAgainIsPlacedAfresh) {
         std::vector<std::function<void(Transform&)>> steps;  // each followed by a read
     };
     const Case cases[] = {
-        {"moved at the same angle", {[](Transform& t) { t.SetLocalRotation(30); },
-                                     [](Transform& t) { t.Translate({0, 1, 0}); }}},
+        {"moved at the same angle",
+         {[](Transform& t) { t.SetLocalRotation(30); },
+          [](Transform& t) {
+              t.Translate({0, 1, 0});
+          }}},
         {"turned", {[](Transform& t) { t.SetLocalRotation(30); }, [](Transform& t) { t.Rotate(15); }}},
-        {"scaled in x and back", {[](Transform& t) { t.SetLocalRotation(30); },
-                                  [](Transform& t) { t.SetLocalScale({2, 1, 1}); },
-                                  [](Transform& t) { t.SetLocalPosition({1, 0, 0}); },
-                                  [](Transform& t) { t.SetLocalScale({1, 1, 1}); }}},
-        {"zero angle of the other sign", {[](Transform& t) { t.SetLocalRotation(0); },
-                                          [](Transform& t) { t.SetLocalRotation(-0.0f); }}},
-        {"last placed under a scaled parent", {[&](Transform& t) { t.SetParent(&parent, false); t.SetLocalRotation(30); },
-                                               [](Transform& t) { t.SetParent(nullptr, false); }}},
+        {"scaled in x and back",
+         {[](Transform& t) { t.SetLocalRotation(30); },
+          [](Transform& t) {
+              t.SetLocalScale({2, 1, 1});
+          },
+          [](Transform& t) {
+              t.SetLocalPosition({1, 0, 0});
+          },
+          [](Transform& t) {
+              t.SetLocalScale({1, 1, 1});
+          }}},
+        {"zero angle of the other sign",
+         {[](Transform& t) { t.SetLocalRotation(0); }, [](Transform& t) { t.SetLocalRotation(-0.0f); }}},
+        {"last placed under a scaled parent",
+         {[&](Transform& t) {
+              t.SetParent(&parent, false);
+              t.SetLocalRotation(30);
+          },
+          [](Transform& t) { t.SetParent(nullptr, false); }}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -169,12 +193,27 @@ TEST_F(TransformTest, ASelfSpaceMoveIsTheDeltaTurnedByTheWorldAngle) {
         {"root, mirrored", false, 210, {-1, 1, 1}, nothing},
         {"root, scaled in y", false, -123, {1, 3, 1}, nothing},
         {"root, turned between moves", false, 37.5f, {1, 1, 1}, [](Transform& t) { t.Rotate(15); }},
-        {"root, back to x scale 1 between moves", false, 37.5f, {2, 1, 1},
-         [](Transform& t) { t.SetLocalScale({1, 1, 1}); }},
-        {"root, to x scale 2 between moves", false, 37.5f, {1, 1, 1},
-         [](Transform& t) { t.SetLocalScale({2, 1, 1}); }},
-        {"root, placed elsewhere between moves", false, 37.5f, {1, 1, 1},
-         [](Transform& t) { t.SetLocalPosition({-4, 2, 1}); }},
+        {"root, back to x scale 1 between moves",
+         false,
+         37.5f,
+         {2, 1, 1},
+         [](Transform& t) {
+             t.SetLocalScale({1, 1, 1});
+         }},
+        {"root, to x scale 2 between moves",
+         false,
+         37.5f,
+         {1, 1, 1},
+         [](Transform& t) {
+             t.SetLocalScale({2, 1, 1});
+         }},
+        {"root, placed elsewhere between moves",
+         false,
+         37.5f,
+         {1, 1, 1},
+         [](Transform& t) {
+             t.SetLocalPosition({-4, 2, 1});
+         }},
         {"child", true, 37.5f, {1, 1, 1}, nothing},
         {"child, scaled and turned between moves", true, -60, {1, 2, 1}, [](Transform& t) { t.Rotate(-5); }},
     };

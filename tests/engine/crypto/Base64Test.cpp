@@ -15,8 +15,13 @@ struct Rfc4648Case {
 
 // RFC 4648 section 10.
 constexpr Rfc4648Case kRfcVectors[] = {
-    {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesAndDecodesRfcVectors) {
@@ -40,18 +45,18 @@ TEST(Base64, RoundTripsEveryByteValueWithBothSpecialCharacters) {
 
 TEST(Base64, RejectsMalformedText) {
     constexpr std::string_view kBad[] = {
-        "Zg=",        // length not a multiple of 4
-        "Zg",         // padding missing
-        "Z===",       // too much padding
-        "====",       // padding only
-        "=Zg=",       // padding at the start
-        "Zg==Zg==",   // padding in the middle
-        "Zm9v!A==",   // character outside the alphabet
-        "Zm 9",       // space
-        "Zm9v\n",     // line break
-        "Zm9-",       // URL-safe alphabet
-        "Zh==",       // bits under the padding are not zero
-        "Zm9=",       // same, one padding character
+        "Zg=",       // length not a multiple of 4
+        "Zg",        // padding missing
+        "Z===",      // too much padding
+        "====",      // padding only
+        "=Zg=",      // padding at the start
+        "Zg==Zg==",  // padding in the middle
+        "Zm9v!A==",  // character outside the alphabet
+        "Zm 9",      // space
+        "Zm9v\n",    // line break
+        "Zm9-",      // URL-safe alphabet
+        "Zh==",      // bits under the padding are not zero
+        "Zm9=",      // same, one padding character
         std::string_view("Zm\0v", 4),
     };
     for (const auto text : kBad) {

@@ -110,9 +110,9 @@ TEST(DesCbc, OutputIsWholeBlocksWithOneToEightPaddingBytes) {
 TEST(DesCbc, EncryptRejectsKeyAndIvOfWrongSize) {
     const Bytes good = ToBytes("abcdefgh");
     const Bytes plain = ToBytes("text");
-    for (const auto& [key, iv] : {std::pair{ToBytes("abcdefg"), good}, std::pair{ToBytes("abcdefghi"), good},
-                                  std::pair{Bytes{}, good}, std::pair{good, ToBytes("1234567")},
-                                  std::pair{good, ToBytes("123456789")}}) {
+    for (const auto& [key, iv] :
+         {std::pair{ToBytes("abcdefg"), good}, std::pair{ToBytes("abcdefghi"), good}, std::pair{Bytes{}, good},
+          std::pair{good, ToBytes("1234567")}, std::pair{good, ToBytes("123456789")}}) {
         const auto r = DesCbcEncrypt(key, iv, plain);
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.error, CipherError::BadKeySize);
@@ -145,10 +145,9 @@ TEST(DesCbc, EveryDecryptionFailureIsAValue) {
         {"pad byte zero", key, iv, BlockDecryptingTo(key, iv, ToBytes(std::string("ABCDEFG\0", 8))),
          CipherError::BadPadding},
         {"pad byte nine", key, iv, BlockDecryptingTo(key, iv, ToBytes("ABCDEFG\x09")), CipherError::BadPadding},
-        {"pad bytes differ", key, iv, BlockDecryptingTo(key, iv, ToBytes("ABCDEF\x01\x02")),
+        {"pad bytes differ", key, iv, BlockDecryptingTo(key, iv, ToBytes("ABCDEF\x01\x02")), CipherError::BadPadding},
+        {"pad covers all but differs", key, iv, BlockDecryptingTo(key, iv, ToBytes("\x07\x08\x08\x08\x08\x08\x08\x08")),
          CipherError::BadPadding},
-        {"pad covers all but differs", key, iv,
-         BlockDecryptingTo(key, iv, ToBytes("\x07\x08\x08\x08\x08\x08\x08\x08")), CipherError::BadPadding},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

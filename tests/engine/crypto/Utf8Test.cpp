@@ -18,8 +18,9 @@ std::string Repeat(int n) {
 }
 
 TEST(Utf8, ValidTextComesBackUnchanged) {
-    for (const std::string& text : std::initializer_list<std::string>{"", "plain ascii", "战机 升级 #5", "caf\xC3\xA9", "\xF0\x9F\x9A\x80 rocket",
-                                   "\xF4\x8F\xBF\xBF", std::string("nul\0inside", 10)}) {
+    for (const std::string& text :
+         std::initializer_list<std::string>{"", "plain ascii", "战机 升级 #5", "caf\xC3\xA9", "\xF0\x9F\x9A\x80 rocket",
+                                            "\xF4\x8F\xBF\xBF", std::string("nul\0inside", 10)}) {
         EXPECT_EQ(DecodeUtf8(ToBytes(text)), text);
     }
 }

@@ -128,7 +128,8 @@ TEST_F(InputFixture, TextIsThereForOneFrame) {
 }
 
 TEST_F(InputFixture, ScriptedTextIsTypedAtItsTimeAndLeavesThePointerAlone) {
-    input.AddScript(InputScript::Parse(R"([{"t": 0.03, "text": "LANE\u4e2d"}, {"t": 0.05, "down": [5, 5]}])", "s.json"));
+    input.AddScript(
+        InputScript::Parse(R"([{"t": 0.03, "text": "LANE\u4e2d"}, {"t": 0.05, "down": [5, 5]}])", "s.json"));
     engine.Tick(0.02f);
     engine.Tick(0.02f);
     EXPECT_EQ(Input::inputString(), "");
@@ -147,7 +148,8 @@ public:
     std::vector<std::string> typed;
     std::vector<float> wheel;
     void Update() override {
-        bool d = Input::GetKeyDown(KeyCode::Escape), h = Input::GetKey(KeyCode::Escape), u = Input::GetKeyUp(KeyCode::Escape);
+        bool d = Input::GetKeyDown(KeyCode::Escape), h = Input::GetKey(KeyCode::Escape),
+             u = Input::GetKeyUp(KeyCode::Escape);
         seen += d ? 'D' : u ? 'U' : h ? 'H' : '.';
         typed.push_back(Input::inputString());
         wheel.push_back(Input::mouseScrollDelta().y);
@@ -167,7 +169,8 @@ TEST_F(InputFixture, KeysArePressedAndLetGoLikeButtons) {
     EXPECT_EQ(keys.seen, "DHUDU.");
     EXPECT_FALSE(Input::GetKey(KeyCode::Return));
     EXPECT_EQ(watcher.seen, "......") << "keys are no pointer";
-    input.AddScript(InputScript::Parse(R"([{"t": 0.15, "keyDown": "Escape"}, {"t": 0.15, "keyUp": "Escape"}])", "s.json"));
+    input.AddScript(
+        InputScript::Parse(R"([{"t": 0.15, "keyDown": "Escape"}, {"t": 0.15, "keyUp": "Escape"}])", "s.json"));
     engine.Run(4, 0.02f);
     EXPECT_EQ(keys.seen, "DHUDU...DU");
 }
@@ -187,7 +190,7 @@ TEST(InputRecording, ARecordedSessionReplaysFrameForFrame) {
                 switch (frame) {
                     case 2:
                         input.PushPointer(0, PointerPhase::Down, {100.5f, 200.25f});
-                        input.PushPointer(0, PointerPhase::Up, {101, 201});  // waits a frame
+                        input.PushPointer(0, PointerPhase::Up, {101, 201});    // waits a frame
                         input.PushPointer(0, PointerPhase::Down, {120, 230});  // and this one two
                         break;
                     case 9: input.PushPointer(0, PointerPhase::Move, {140.125f, 250}); break;

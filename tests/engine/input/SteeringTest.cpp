@@ -19,9 +19,9 @@ namespace {
 
 // Without a camera a world unit is 96 logical pixels and world (0, 0) is the screen's centre.
 constexpr Vector2 kCentre{270, 480};
-constexpr float kSpeed = 480;               // pixels a second
-constexpr float kFrame = 0.02f;             // seconds a frame
-constexpr float kStep = kSpeed * kFrame;    // pixels a frame at full deflection
+constexpr float kSpeed = 480;             // pixels a second
+constexpr float kFrame = 0.02f;           // seconds a frame
+constexpr float kStep = kSpeed * kFrame;  // pixels a frame at full deflection
 constexpr float kUnitsPerPixel = 10.0f / 960;
 
 using inputtest::ButtonWatcher;
@@ -77,10 +77,14 @@ TEST(SteeringFingerKeys, TheArrowsAndWasdSteerAlikeAndADiagonalIsNoFaster) {
         Vector2 direction;
     };
     const Case cases[] = {
-        {{KeyCode::RightArrow}, {1, 0}},  {{KeyCode::LeftArrow}, {-1, 0}},
-        {{KeyCode::UpArrow}, {0, 1}},     {{KeyCode::DownArrow}, {0, -1}},
-        {{KeyCode::D}, {1, 0}},           {{KeyCode::A}, {-1, 0}},
-        {{KeyCode::W}, {0, 1}},           {{KeyCode::S}, {0, -1}},
+        {{KeyCode::RightArrow}, {1, 0}},
+        {{KeyCode::LeftArrow}, {-1, 0}},
+        {{KeyCode::UpArrow}, {0, 1}},
+        {{KeyCode::DownArrow}, {0, -1}},
+        {{KeyCode::D}, {1, 0}},
+        {{KeyCode::A}, {-1, 0}},
+        {{KeyCode::W}, {0, 1}},
+        {{KeyCode::S}, {0, -1}},
         {{KeyCode::UpArrow, KeyCode::RightArrow}, {d, d}},
         {{KeyCode::S, KeyCode::LeftArrow}, {-d, -d}},
         {{KeyCode::A, KeyCode::LeftArrow}, {-1, 0}},  // one direction held twice
@@ -117,9 +121,8 @@ TEST_F(SteeringFinger, TheStickSteersPastItsDeadZoneAndNeverFasterThanFull) {
     };
     const float d = std::sqrt(0.5f);
     const Case cases[] = {
-        {{0.1f, 0}, {0, 0}},         {{0, -0.2f}, {0, 0}},  {{1, 0}, {1, 0}},
-        {{0.6f, 0}, {0.5f, 0}},      {{0, -0.6f}, {0, -0.5f}},
-        {{1, 1}, {d, d}},            // the square's corner is the rim's
+        {{0.1f, 0}, {0, 0}},    {{0, -0.2f}, {0, 0}},     {{1, 0}, {1, 0}},
+        {{0.6f, 0}, {0.5f, 0}}, {{0, -0.6f}, {0, -0.5f}}, {{1, 1}, {d, d}},  // the square's corner is the rim's
     };
     for (const Case& c : cases) {
         input.PushStick(c.stick);
@@ -242,7 +245,8 @@ TEST_F(SteeringFinger, AFocusLossAsAScriptEventAndItsDump) {
     EXPECT_EQ(again.events[0].position, Vector2(-0.5f, 1));
     EXPECT_EQ(again.events[1].kind, InputScript::Kind::FocusLost);
     EXPECT_EQ(again.events[2].key, KeyCode::F11);
-    for (const char* bad : {R"([{"t": 1, "stick": [2, 0]}])", R"([{"t": 1, "stick": 1}])", R"([{"t": 1, "focusLost": 1}])"})
+    for (const char* bad :
+         {R"([{"t": 1, "stick": [2, 0]}])", R"([{"t": 1, "stick": 1}])", R"([{"t": 1, "focusLost": 1}])"})
         EXPECT_THROW(InputScript::Parse(bad, "s.json"), DataError) << bad;
 }
 

@@ -21,7 +21,8 @@ public:
         server_.Get("/body", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello body", "text/plain");
         });
-        server_.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+        server_.Get("/empty",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
         server_.Get("/large", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(LargeBody(), "application/octet-stream");
         });
@@ -29,9 +30,7 @@ public:
             res.status = 500;
             res.set_content("an error page", "text/html");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/body");
-        });
+        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/body"); });
         server_.Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("reply " + req.matches[1].str(), "text/plain");
         });
@@ -39,7 +38,8 @@ public:
             std::unique_lock lock(mutex_);
             ++arrived_;
             changed_.notify_all();
-            const bool all = changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrived_ >= kTogether; });
+            const bool all =
+                changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrived_ >= kTogether; });
             res.set_content(all ? "together" : "alone", "text/plain");
         });
         // Holds each request a moment, counting how many it holds at once.

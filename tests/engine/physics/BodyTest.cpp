@@ -247,7 +247,8 @@ TEST_F(BodyData, BadValuesFailTheLoadWithFileAndPath) {
     const Case cases[] = {
         {R"({"type": "Rigidbody2D", "bodyType": "Floaty"})", "/objects/0/components/0/bodyType"},
         {R"({"type": "Rigidbody2D", "bodyType": 3})", "/objects/0/components/0/bodyType"},
-        {R"({"type": "Rigidbody2D", "constraints": ["FreezeRotation", "Glue"]})", "/objects/0/components/0/constraints/1"},
+        {R"({"type": "Rigidbody2D", "constraints": ["FreezeRotation", "Glue"]})",
+         "/objects/0/components/0/constraints/1"},
         {R"({"type": "Rigidbody2D", "constraints": 8})", "/objects/0/components/0/constraints"},
         {R"({"type": "Rigidbody2D", "mass": "heavy"})", "/objects/0/components/0/mass"},
         {R"({"type": "BoxCollider2D", "size": [1]})", "/objects/0/components/0/size"},
@@ -255,14 +256,16 @@ TEST_F(BodyData, BadValuesFailTheLoadWithFileAndPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        assets.Write("scenes/bad.json", std::string(R"({"objects": [{"name": "X", "components": [)") + c.component + "]}]}");
+        assets.Write("scenes/bad.json",
+                     std::string(R"({"objects": [{"name": "X", "components": [)") + c.component + "]}]}");
         Engine e{{.assets = assets.root(), .seed = 1, .echoLog = false}};
         RegisterPhysicsTypes(e.registry());
         try {
             e.LoadSceneNow("bad");
             ADD_FAILURE() << "loaded";
         } catch (const DataError& err) {
-            EXPECT_NE(std::string(err.what()).find("bad.json: " + std::string(c.path)), std::string::npos) << err.what();
+            EXPECT_NE(std::string(err.what()).find("bad.json: " + std::string(c.path)), std::string::npos)
+                << err.what();
         }
         EXPECT_EQ(e.Find("X"), nullptr);
     }

@@ -34,8 +34,14 @@ TEST_F(Changes, ColliderFieldsSetAfterSettlingMeetFromTheNextStep) {
         std::function<void(BoxCollider2D& shot, CircleCollider2D& target)> change;
     };
     const Case cases[] = {
-        {"offset", [](BoxCollider2D& s, CircleCollider2D&) { s.offset = {3, 0}; }},
-        {"size", [](BoxCollider2D& s, CircleCollider2D&) { s.size = {6, 1}; }},
+        {"offset",
+         [](BoxCollider2D& s, CircleCollider2D&) {
+             s.offset = {3, 0};
+         }},
+        {"size",
+         [](BoxCollider2D& s, CircleCollider2D&) {
+             s.size = {6, 1};
+         }},
         {"radius", [](BoxCollider2D&, CircleCollider2D& t) { t.radius = 2.6f; }},
     };
     for (const Case& c : cases)
@@ -75,9 +81,15 @@ TEST_F(Changes, ASettledColliderMovedTurnedScaledOrReparentedByCodeMeetsFromTheN
         std::function<void(Transform& shot, Transform& holder)> change;
     };
     const Case cases[] = {
-        {"moved", [](Transform& s, Transform&) { s.SetPosition({3, 0, 0}); }},
+        {"moved",
+         [](Transform& s, Transform&) {
+             s.SetPosition({3, 0, 0});
+         }},
         {"turned", [](Transform& s, Transform&) { s.SetRotation(90); }},  // the 0.2 x 6 box lies along x
-        {"scaled", [](Transform& s, Transform&) { s.SetLocalScale({30, 1, 1}); }},
+        {"scaled",
+         [](Transform& s, Transform&) {
+             s.SetLocalScale({30, 1, 1});
+         }},
         {"reparented", [](Transform& s, Transform& h) { s.SetParent(&h, false); }},
     };
     for (const Case& c : cases)
@@ -108,14 +120,30 @@ TEST_F(Changes, BodyFieldsSetAfterSettlingMoveFromTheNextStep) {
     };
     const float g = Physics2D::gravity.y;
     const Case cases[] = {
-        {"velocity", [](Rigidbody2D& b) { b.velocity = {2, 0}; }, {2, 0}, 0},
+        {"velocity",
+         [](Rigidbody2D& b) {
+             b.velocity = {2, 0};
+         },
+         {2, 0},
+         0},
         {"gravityScale", [](Rigidbody2D& b) { b.gravityScale = 2; }, {0, 0.5f + (g * 2) * kDt}, 0},
         {"drag", [](Rigidbody2D& b) { b.drag = 3; }, {0, (0.5f + (g * 0) * kDt) * (1.0f / (1.0f + kDt * 3))}, 0},
         {"constraints", [](Rigidbody2D& b) { b.constraints = RigidbodyConstraints2D::FreezePositionY; }, {0, 0}, 0},
         {"angularVelocity", [](Rigidbody2D& b) { b.angularVelocity = 90; }, {0, 0.5f}, 90 * kDt},
         {"bodyType", [](Rigidbody2D& b) { b.bodyType = RigidbodyType2D::Static; }, {0, 0.5f}, 0},
-        {"force", [](Rigidbody2D& b) { b.mass = 2; b.AddForce({4, 0}); }, {0 + (0 + 4.0f / 2) * kDt, 0.5f}, 0},
-        {"impulse", [](Rigidbody2D& b) { b.AddForce({1, 0}, ForceMode2D::Impulse); }, {1, 0.5f}, 0},
+        {"force",
+         [](Rigidbody2D& b) {
+             b.mass = 2;
+             b.AddForce({4, 0});
+         },
+         {0 + (0 + 4.0f / 2) * kDt, 0.5f},
+         0},
+        {"impulse",
+         [](Rigidbody2D& b) {
+             b.AddForce({1, 0}, ForceMode2D::Impulse);
+         },
+         {1, 0.5f},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

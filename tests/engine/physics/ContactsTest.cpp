@@ -264,10 +264,9 @@ TEST_P(SelfDeactivation, DoesNotCancelTheOtherSide) {
     EXPECT_EQ(Step(), "E1-S E2-S");
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, SelfDeactivation, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& test) {
-                             return std::string(test.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
-                         });
+INSTANTIATE_TEST_SUITE_P(Physics, SelfDeactivation, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& test) {
+    return std::string(test.param ? "ShotHasTheLowerId" : "ShotHasTheHigherId");
+});
 
 TEST_F(PhysicsTest, ExitsThenStaysInTheOrderContactsBeganThenEntersByColliderIds) {
     BoxAt("A", {0, 0});

@@ -134,8 +134,11 @@ TEST_F(Layers, ABurstOfEntersComesByColliderIdsHoweverThePairsAreFound) {
         bool targetsFirst, byColumn;
     };
     const Case cases[] = {
-        {"[[8, 8], [9, 9]]", true, false}, {"[[8, 8], [9, 9]]", true, true}, {"[[8, 8], [9, 9]]", false, true},
-        {"[]", true, false},               {"[]", false, true},
+        {"[[8, 8], [9, 9]]", true, false},
+        {"[[8, 8], [9, 9]]", true, true},
+        {"[[8, 8], [9, 9]]", false, true},
+        {"[]", true, false},
+        {"[]", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ignored << ", targets first " << c.targetsFirst << ", by column "
@@ -190,10 +193,18 @@ TEST_F(Layers, BoxesOfTwoLayersMeetWhenTheirEdgesTouch) {
     };
     // Unit boxes: targets at (0, 0) and (-64, -64), the shots around them.
     const Case cases[] = {
-        {"Right", {1, 0}, true},        {"Left", {-1, 0}, true},          {"Top", {0, 1}, true},
-        {"Bottom", {0, -1}, true},      {"Corner", {1, -1}, true},        {"RightApart", {apart, 0}, false},
-        {"LeftApart", {-apart, 0}, false}, {"TopApart", {0.5f, apart}, false}, {"BottomApart", {-0.5f, -apart}, false},
-        {"FarRight", {-63, -64}, true}, {"FarTop", {-64.5f, -63}, true},  {"FarRightApart", {apartFar, -64}, false},
+        {"Right", {1, 0}, true},
+        {"Left", {-1, 0}, true},
+        {"Top", {0, 1}, true},
+        {"Bottom", {0, -1}, true},
+        {"Corner", {1, -1}, true},
+        {"RightApart", {apart, 0}, false},
+        {"LeftApart", {-apart, 0}, false},
+        {"TopApart", {0.5f, apart}, false},
+        {"BottomApart", {-0.5f, -apart}, false},
+        {"FarRight", {-63, -64}, true},
+        {"FarTop", {-64.5f, -63}, true},
+        {"FarRightApart", {apartFar, -64}, false},
         {"FarTopApart", {-64, apartFar}, false},
     };
     GameObject& near = Make(e, "T", 9);
@@ -208,7 +219,8 @@ TEST_F(Layers, BoxesOfTwoLayersMeetWhenTheirEdgesTouch) {
     }
     for (GameObject* t : {&near, &far})
         for (const Case& c : cases)
-            if (c.meets && (c.pos.x < -32) == (t == &far)) expected += (expected.empty() ? "" : " ") + t->name + "+" + c.name;
+            if (c.meets && (c.pos.x < -32) == (t == &far))
+                expected += (expected.empty() ? "" : " ") + t->name + "+" + c.name;
     EXPECT_EQ(Step(e), expected);
 }
 
@@ -219,11 +231,14 @@ TEST_F(Layers, EveryShotMeetsEveryTargetItOverlapsOnceHoweverFullItsCell) {
     struct Case {
         const char* name;
         int targets;
-        int spread;  // targets' centres within this many quarters of the origin
-        int step;    // and on multiples of this many quarters
+        int spread;            // targets' centres within this many quarters of the origin
+        int step;              // and on multiples of this many quarters
         int halfFrom, halfTo;  // half sizes, in quarters
     };
-    const Case cases[] = {{"alone", 1, 0, 1, 8, 8}, {"apart", 5, 40, 20, 2, 2}, {"scattered", 40, 24, 1, 1, 4}, {"piled up", 40, 4, 1, 1, 4}};
+    const Case cases[] = {{"alone", 1, 0, 1, 8, 8},
+                          {"apart", 5, 40, 20, 2, 2},
+                          {"scattered", 40, 24, 1, 1, 4},
+                          {"piled up", 40, 4, 1, 1, 4}};
     assets.Write("physics.json", R"({"ignoreLayerCollisions": [[8, 8], [9, 9]]})");
     std::mt19937 rng(11);
     for (const Case& c : cases) {

@@ -47,10 +47,10 @@ TEST_P(BoxAgainstCircle, OverlapFollowsTurnScaleAndOffset) {
     Circle(b, c.radius);
     EXPECT_EQ(Step(), c.overlap ? "A+B B+A" : "");
     // The queries agree with the contacts.
-    EXPECT_EQ(Physics2D::OverlapCircle(b.GetComponent<Collider2D>()->worldShape().center,
-                                       b.GetComponent<Collider2D>()->worldShape().radius) ==
-                  a.GetComponent<Collider2D>(),
-              c.overlap);
+    EXPECT_EQ(
+        Physics2D::OverlapCircle(b.GetComponent<Collider2D>()->worldShape().center,
+                                 b.GetComponent<Collider2D>()->worldShape().radius) == a.GetComponent<Collider2D>(),
+        c.overlap);
 }
 
 INSTANTIATE_TEST_SUITE_P(

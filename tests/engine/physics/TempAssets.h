@@ -14,9 +14,7 @@ public:
     TempAssets() { std::filesystem::create_directories(root() / "scenes"); }
 
     const std::filesystem::path& root() const { return root_.path(); }
-    void Write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root() / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { std::ofstream(root() / relative) << text; }
 
 private:
     tests::TempDir root_{"physics"};

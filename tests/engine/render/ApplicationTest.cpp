@@ -18,8 +18,14 @@ TEST(Application, OpenUrlRecordsWebAddressesAndRefusesTheRest) {
     Engine e{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
     Application::OpenURL("https://example.test/privacy.html?a=1&b=2");
     Application::OpenURL("HTTP://example.test/x");
-    const char* refused[] = {"file:///etc/passwd", "-help", "javascript:alert(1)", "https://", "",
-                             "https://example.test/a b", "https://example.test/\n--x", "ftp://example.test"};
+    const char* refused[] = {"file:///etc/passwd",
+                             "-help",
+                             "javascript:alert(1)",
+                             "https://",
+                             "",
+                             "https://example.test/a b",
+                             "https://example.test/\n--x",
+                             "ftp://example.test"};
     for (const char* url : refused) Application::OpenURL(url);
     EXPECT_EQ(Application::Get().openedUrls,
               (std::vector<std::string>{"https://example.test/privacy.html?a=1&b=2", "HTTP://example.test/x"}));

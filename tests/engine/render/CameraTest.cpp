@@ -27,12 +27,8 @@ protected:
 TEST_F(Cameras, ScreenCornersMapToTheEdgesOfTheView) {
     Camera& cam = AddCamera("Main Camera", {0, 0, -10});
     const CameraCase cases[] = {
-        {{0, 0, 10}, {-2.8125f, -5, 0}},
-        {{540, 0, 10}, {2.8125f, -5, 0}},
-        {{0, 960, 10}, {-2.8125f, 5, 0}},
-        {{540, 960, 10}, {2.8125f, 5, 0}},
-        {{270, 480, 10}, {0, 0, 0}},
-        {{270, 576, 10}, {0, 1, 0}},
+        {{0, 0, 10}, {-2.8125f, -5, 0}},   {{540, 0, 10}, {2.8125f, -5, 0}}, {{0, 960, 10}, {-2.8125f, 5, 0}},
+        {{540, 960, 10}, {2.8125f, 5, 0}}, {{270, 480, 10}, {0, 0, 0}},      {{270, 576, 10}, {0, 1, 0}},
     };
     for (const auto& c : cases) {
         Vector3 w = cam.ScreenToWorldPoint(c.screen);

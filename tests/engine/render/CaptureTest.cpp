@@ -25,7 +25,8 @@ TEST_F(Captures, PngFramesShowTheSpriteInItsColourWhereItStands) {
     fs::create_directories(out);
     Graphics::Get().RemoveOutput(*capture);
     auto& files = Graphics::Get().AddOutput(std::make_unique<CaptureOutput>(out, 2, engine->log()));
-    LoadScene(R"({"name": "Ship", "position": [1, 2, 0], "components": [{"type": "SpriteRenderer", "sprite": "red"}]})");
+    LoadScene(
+        R"({"name": "Ship", "position": [1, 2, 0], "components": [{"type": "SpriteRenderer", "sprite": "red"}]})");
     engine->Run(4);
 
     EXPECT_EQ(files.framesWritten(), 2);
@@ -33,8 +34,8 @@ TEST_F(Captures, PngFramesShowTheSpriteInItsColourWhereItStands) {
     ASSERT_TRUE(fs::exists(out / "frame_000004.png"));
     fs::path png = out / "frame_000004.png";
     EXPECT_EQ(PngPixel(png, PxX(1), PxY(2)), 0xFFFF0000u);
-    EXPECT_EQ(PngPixel(png, PxX(1) + 40, PxY(2) - 40), 0xFFFF0000u);   // inside the 96-pixel square
-    EXPECT_EQ(PngPixel(png, PxX(1) + 52, PxY(2)), 0xFF000000u);        // just outside it
+    EXPECT_EQ(PngPixel(png, PxX(1) + 40, PxY(2) - 40), 0xFFFF0000u);  // inside the 96-pixel square
+    EXPECT_EQ(PngPixel(png, PxX(1) + 52, PxY(2)), 0xFF000000u);       // just outside it
     EXPECT_EQ(PngPixel(png, 5, 5), 0xFF000000u);
 }
 
@@ -42,7 +43,7 @@ TEST_F(Captures, SpritesFollowTheTransformAndTheCamera) {
     LoadScene(R"({"name": "Ship", "position": [0, 0, 0], "scale": [0.5, 2, 1], "components": [
                  {"type": "SpriteRenderer", "sprite": "red"}]})");
     engine->Tick(0.02f);
-    EXPECT_EQ(Pixel(PxX(0), PxY(0.9f)), 0xFFFF0000u);   // two units tall
+    EXPECT_EQ(Pixel(PxX(0), PxY(0.9f)), 0xFFFF0000u);  // two units tall
     EXPECT_EQ(Pixel(PxX(0.4f), PxY(0)), 0xFF000000u);  // half a unit wide
 
     engine->Find("Main Camera")->transform().SetPosition({1, 0, -10});
@@ -60,19 +61,17 @@ TEST_F(Captures, SortOrderDecidesWhichSpriteIsOnTop) {
         std::uint32_t top;
     };
     const SortCase cases[] = {
-        {0, 0, 0, 0, 0, 0, 0xFF0000FFu},    // equal: the later one (blue) on top
-        {0, 1, 0, 0, 0, 0, 0xFFFF0000u},    // higher order on top
-        {1, 0, 0, 0, 5, 0, 0xFFFF0000u},    // layer before order
-        {0, 0, -1, 0, 0, 0, 0xFFFF0000u},   // smaller z is nearer, on top
-        {0, 0, 0, 0, 0, 2, 0xFFFF0000u},
-        {0, 2, 5, 0, 1, -5, 0xFFFF0000u},   // order before z
+        {0, 0, 0, 0, 0, 0, 0xFF0000FFu},                                     // equal: the later one (blue) on top
+        {0, 1, 0, 0, 0, 0, 0xFFFF0000u},                                     // higher order on top
+        {1, 0, 0, 0, 5, 0, 0xFFFF0000u},                                     // layer before order
+        {0, 0, -1, 0, 0, 0, 0xFFFF0000u},                                    // smaller z is nearer, on top
+        {0, 0, 0, 0, 0, 2, 0xFFFF0000u},  {0, 2, 5, 0, 1, -5, 0xFFFF0000u},  // order before z
     };
     for (const auto& c : cases) {
         auto object = [](const char* name, const char* sprite, int layer, int order, float z) {
             return std::string(R"({"name": ")") + name + R"(", "position": [0, 0, )" + std::to_string(z) +
-                   R"(], "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite +
-                   R"(", "sortingLayer": )" + std::to_string(layer) + R"(, "sortingOrder": )" +
-                   std::to_string(order) + "}]}";
+                   R"(], "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite + R"(", "sortingLayer": )" +
+                   std::to_string(layer) + R"(, "sortingOrder": )" + std::to_string(order) + "}]}";
         };
         LoadScene(object("Red", "red", c.redLayer, c.redOrder, c.redZ) + ", " +
                   object("Blue", "blue", c.blueLayer, c.blueOrder, c.blueZ));
@@ -188,15 +187,14 @@ TEST_F(Captures, ParticleSystemsEmitForTheirDurationAndStandStillWhilePaused) {
 // every pixel along a row agree on the texel they sample. Imprecise texel steps once drew a
 // row of dots through wide labels, half from one texel row and half from the next.
 TEST(SoftPainter, APictureAtItsOwnSizeBetweenPixelsShowsEveryTexelOnce) {
-    const struct Size {
-        int w, h;
-    } sizes[] = {{434, 35}, {480, 16}, {120, 90}, {17, 300}};
+    const struct Size { int w, h; } sizes[] = {{434, 35}, {480, 16}, {120, 90}, {17, 300}};
     for (const Size& size : sizes) {
         auto picture = std::make_shared<Bitmap>(size.w, size.h);
         for (int y = 0; y < size.h; ++y)
             for (int x = 0; x < size.w; ++x)
                 picture->pixels[std::size_t(y * size.w + x)] = 0xFF000000u | std::uint32_t(x % 256) << 16 |
-                                                              std::uint32_t(y % 256) << 8 | std::uint32_t(x / 256 + 2 * (y / 256));
+                                                               std::uint32_t(y % 256) << 8 |
+                                                               std::uint32_t(x / 256 + 2 * (y / 256));
         for (float fx : {0.0f, 0.25f, 0.5f, 0.75f}) {
             for (float fy : {0.0f, 0.25f, 0.5f, 0.75f}) {
                 SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << " at +" << fx << ", +" << fy);

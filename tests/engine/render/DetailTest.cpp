@@ -41,7 +41,8 @@ struct LargerWindow {
         int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
         for (int y = 0; y < surface->h; ++y)
             for (int x = 0; x < surface->w; ++x)
-                if ((Pixel(x, y) & 0xFF) > 128) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                if ((Pixel(x, y) & 0xFF) > 128)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
 };
@@ -82,8 +83,8 @@ TEST(DetailSteps, ThePictureIsAtLeastAsFineAsTheWindowInFewSteps) {
         float detail;
     };
     // Letterboxed: the smaller of the two ratios is the scale.
-    const Case cases[] = {{540, 960, 1}, {600, 960, 1}, {600, 1067, 1.5f}, {1080, 1080, 1.5f}, {1920, 1080, 1.5f},
-                          {1080, 1920, 2}, {1300, 2000, 3}, {2160, 3840, 4}, {5000, 9000, 4}};
+    const Case cases[] = {{540, 960, 1},   {600, 960, 1},   {600, 1067, 1.5f}, {1080, 1080, 1.5f}, {1920, 1080, 1.5f},
+                          {1080, 1920, 2}, {1300, 2000, 3}, {2160, 3840, 4},   {5000, 9000, 4}};
     Log log;
     for (const Case& c : cases) {
         LargerWindow o(c.width, c.height, log);

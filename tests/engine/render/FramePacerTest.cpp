@@ -53,8 +53,8 @@ TEST(FramePacer, WithoutVsyncItSleepsOutEachFrameToTheDisplaysRate) {
         {60, Ms(3), 0, Ms(1000.0 / 60)},
         {60, Ms(3), 300, Ms(1000.0 / 60)},  // the game's cap above the display's rate
         {144, Ms(1), 0, Ms(1000.0 / 144)},
-        {60, Ms(3), 30, Ms(1000.0 / 30)},   // a cap below it
-        {60, Ms(25), 0, Ms(25)},            // frames slower than the display are not held back
+        {60, Ms(3), 30, Ms(1000.0 / 30)},  // a cap below it
+        {60, Ms(25), 0, Ms(25)},           // frames slower than the display are not held back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hz);

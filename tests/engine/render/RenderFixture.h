@@ -49,13 +49,14 @@ struct RenderFixture : ::testing::Test {
         Write("sprites/red.svg", Square("#ff0000"));
         Write("sprites/blue.svg", Square("#0000ff"));
         // Left half red, right half blue.
-        Write("sprites/halves.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-              R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+        Write(
+            "sprites/halves.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{.assets = root, .seed = 1, .echoLog = false});
         engine::RegisterRenderTypes(engine->registry());
-        capture = &engine::Graphics::Get().AddOutput(
-            std::make_unique<engine::CaptureOutput>(fs::path(), 1, engine->log()));
+        capture =
+            &engine::Graphics::Get().AddOutput(std::make_unique<engine::CaptureOutput>(fs::path(), 1, engine->log()));
     }
     ~RenderFixture() override { engine.reset(); }
 
@@ -63,9 +64,7 @@ struct RenderFixture : ::testing::Test {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")" +
                colour + R"("/></svg>)";
     }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(root / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
     // A scene with a camera at (0, 0, -10) on a black background and the given objects.
     void LoadScene(const std::string& objects) {
         Write("scenes/test.json",

@@ -58,11 +58,13 @@ TEST_F(SecurePrefsFile, AValueThatDoesNotUnsealReadsAbsentWithOneLogLine) {
     };
     const Tamper tampers[] = {
         // The byte becomes another whatever it was (a fixed x'00' left a zero byte as it was).
-        {"flipped byte", "UPDATE prefs SET value = substr(value, 1, 20) || CASE WHEN substr(value, 21, 1) = x'00' "
-                         "THEN x'01' ELSE x'00' END || substr(value, 22) WHERE key = 'a'"},
+        {"flipped byte",
+         "UPDATE prefs SET value = substr(value, 1, 20) || CASE WHEN substr(value, 21, 1) = x'00' "
+         "THEN x'01' ELSE x'00' END || substr(value, 22) WHERE key = 'a'"},
         {"truncated", "UPDATE prefs SET value = substr(value, 1, 10) WHERE key = 'a'"},
         {"empty", "UPDATE prefs SET value = x'' WHERE key = 'a'"},
-        {"moved from another key", "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'b') WHERE key = 'a'"},
+        {"moved from another key",
+         "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'b') WHERE key = 'a'"},
     };
     for (const auto& t : tampers) {
         SCOPED_TRACE(t.name);

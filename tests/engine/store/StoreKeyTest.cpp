@@ -50,9 +50,9 @@ TEST(StoreKey, GeneratedOnceKeptMode0600AndReused) {
 
     // Values sealed under the kept key read back in a later run.
     SecurePrefs::Open(store, first, kQuiet)->SetString("k", "v");
-    EXPECT_EQ(SecurePrefs::Open(store, LoadStoreKey(Settings::FromJson("{}"), store, kQuiet), kQuiet)
-                  ->GetString("k", "-"),
-              "v");
+    EXPECT_EQ(
+        SecurePrefs::Open(store, LoadStoreKey(Settings::FromJson("{}"), store, kQuiet), kQuiet)->GetString("k", "-"),
+        "v");
 }
 
 TEST(StoreKey, SettingTakesPrecedenceAndMustBeHex) {
@@ -60,10 +60,15 @@ TEST(StoreKey, SettingTakesPrecedenceAndMustBeHex) {
     const auto store = dir / "secure.db";
     const std::string hex(64, 'a');
     const auto key = LoadStoreKey(Settings::FromJson(R"({"storeKey": ")" + hex + R"("})"), store, kQuiet);
-    EXPECT_EQ(key, [] { StoreKeyBytes k; k.fill(0xaa); return k; }());
+    EXPECT_EQ(key, [] {
+        StoreKeyBytes k;
+        k.fill(0xaa);
+        return k;
+    }());
     EXPECT_FALSE(fs::exists(StoreKeyFile(store)));
 
-    for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'), std::string(63, 'a') + "g", std::string()}) {
+    for (const std::string& bad :
+         {std::string(63, 'a'), std::string(65, 'a'), std::string(63, 'a') + "g", std::string()}) {
         try {
             LoadStoreKey(Settings::FromJson(R"({"storeKey": ")" + bad + R"("})"), store, kQuiet);
             ADD_FAILURE() << "accepted " << bad;

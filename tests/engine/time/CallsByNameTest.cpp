@@ -30,8 +30,11 @@ public:
         Invoke("B", 0.04f);
     }
     static void Reflect(Reflection<Caller>& r) {
-        r.method("A", &Caller::A).method("B", &Caller::B).method("Boom", &Caller::Boom)
-            .method("ChainZero", &Caller::ChainZero).method("Stop", &Caller::Stop);
+        r.method("A", &Caller::A)
+            .method("B", &Caller::B)
+            .method("Boom", &Caller::Boom)
+            .method("ChainZero", &Caller::ChainZero)
+            .method("Stop", &Caller::Stop);
     }
 
 private:
@@ -169,8 +172,8 @@ TEST_F(CallsByName, UnknownMethodIsOneLogLine) {
 TEST(CallsByNameQueue, ManyRepeatsOfOnePeriodRunInOrderMade) {
     struct Case {
         float period;
-        int frames;          // frames run after the first calls are due
-        int framesBetween;   // frames from one call of a repeat to its next
+        int frames;         // frames run after the first calls are due
+        int framesBetween;  // frames from one call of a repeat to its next
     };
     for (const Case& tc : {Case{0.0f, 6, 1}, Case{0.02f, 6, 1}, Case{0.06f, 12, 3}}) {
         SCOPED_TRACE(tc.period);

@@ -80,7 +80,8 @@ TEST_F(Routines_, ANextFrameWaitBegunInsideAFrameResumesInTheNextOne) {
         engine.Tick(0.02f);
         int frame = Time::frameCount();
         engine.Tick(0.02f);
-        EXPECT_EQ(f.steps, (std::vector<std::string>{"start@" + std::to_string(frame), "next@" + std::to_string(frame + 1)}))
+        EXPECT_EQ(f.steps,
+                  (std::vector<std::string>{"start@" + std::to_string(frame), "next@" + std::to_string(frame + 1)}))
             << (inFixed ? "from FixedUpdate" : "from Update");
     }
 }

@@ -37,9 +37,15 @@ public:
     void Awake() override { ++awakes; }
     void OnDestroy() override { --awakes; }
     static void Reflect(Reflection<Holder>& r) {
-        r.field("LEVEL", &Holder::LEVEL).field("MAX", &Holder::MAX).field("speed", &Holder::speed)
-            .field("label", &Holder::label).field("offset", &Holder::offset).field("tint", &Holder::tint)
-            .field("target", &Holder::target).field("muzzle", &Holder::muzzle).field("pools", &Holder::pools)
+        r.field("LEVEL", &Holder::LEVEL)
+            .field("MAX", &Holder::MAX)
+            .field("speed", &Holder::speed)
+            .field("label", &Holder::label)
+            .field("offset", &Holder::offset)
+            .field("tint", &Holder::tint)
+            .field("target", &Holder::target)
+            .field("muzzle", &Holder::muzzle)
+            .field("pools", &Holder::pools)
             .field("numbers", &Holder::numbers);
     }
 };
@@ -93,7 +99,8 @@ struct Scenes : ::testing::Test {
         engine->registry().Add<Table>();
         Holder::awakes = 0;
         Write("values.json", R"({"values": {"count": 0}})");
-        Write("templates/reader.json", R"({ "components": [ {"type": "Reader"} ], "children": [ {"template": "stranger"} ] })");
+        Write("templates/reader.json",
+              R"({ "components": [ {"type": "Reader"} ], "children": [ {"template": "stranger"} ] })");
         Write("templates/stranger.json", R"({ "components": [ {"type": "NotRegisteredHere"} ] })");
     }
     ~Scenes() override { engine.reset(); }
@@ -197,14 +204,17 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
         {"syntax", R"({"objects": [ )", "bad.json"},
         {"data of a named template",
          R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})",
-         "/objects/0/components/0/pools/0/prefab: template 'reader': " },
+         "/objects/0/components/0/pools/0/prefab: template 'reader': "},
         {"deep", R"({"objects": [ )" + Nested(40) + R"( ]})", "nested deeper than 32 levels"},
         {"name", R"({"objects": [ {"name": ["a"]} ]})", "bad.json: /objects/0/name: expected a string"},
-        {"number past a double", R"({"objects": [ {"position": [2e3030, 0]} ]})", "bad.json: [json.exception.out_of_range"},
-        {"number past a float", R"({"objects": [ {"position": [1e39, 0]} ]})", "/objects/0/position: a number too large"},
+        {"number past a double", R"({"objects": [ {"position": [2e3030, 0]} ]})",
+         "bad.json: [json.exception.out_of_range"},
+        {"number past a float", R"({"objects": [ {"position": [1e39, 0]} ]})",
+         "/objects/0/position: a number too large"},
         {"integer past an int", R"({"objects": [ {"components": [ {"type": "Holder", "LEVEL": 3000000000} ]} ]})",
          "/objects/0/components/0/LEVEL: an integer out of range"},
-        {"negative past an int", R"({"objects": [ {"layer": -3000000000} ]})", "/objects/0/layer: an integer out of range"},
+        {"negative past an int", R"({"objects": [ {"layer": -3000000000} ]})",
+         "/objects/0/layer: an integer out of range"},
     };
     for (const BadCase& c : cases) {
         Write("scenes/bad.json", c.scene);
@@ -222,7 +232,8 @@ TEST_F(Scenes, LoadErrorsNameTheFileAndPathAndLoadNothing) {
 
 TEST_F(Scenes, ATemplateThatContainsItselfFailsItsBuild) {
     Write("templates/self.json", R"({ "name": "self", "children": [ {"template": "self"} ] })");
-    Write("templates/ping.json", R"({ "name": "ping", "children": [ {"name": "x", "children": [ {"template": "pong"} ]} ] })");
+    Write("templates/ping.json",
+          R"({ "name": "ping", "children": [ {"name": "x", "children": [ {"template": "pong"} ]} ] })");
     Write("templates/pong.json", R"({ "name": "pong", "children": [ {"template": "ping"} ] })");
     struct Case {
         const char* name;
@@ -253,13 +264,15 @@ TEST_F(Scenes, ATemplateThatContainsItselfFailsItsBuild) {
 }
 
 TEST_F(Scenes, TheDataOfTheClassesOfNamedTemplatesIsCheckedWhenTheSceneLoads) {
-    Write("scenes/maker.json", R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})");
+    Write("scenes/maker.json",
+          R"({"objects": [ {"components": [ {"type": "Holder", "pools": [ {"prefab": "reader"} ]} ]} ]})");
     try {
         engine->LoadSceneNow("maker");
         ADD_FAILURE() << "loaded";
     } catch (const DataError& e) {
         const std::string what = e.what();
-        EXPECT_NE(what.find("maker.json: /objects/0/components/0/pools/0/prefab: template 'reader': "), std::string::npos)
+        EXPECT_NE(what.find("maker.json: /objects/0/components/0/pools/0/prefab: template 'reader': "),
+                  std::string::npos)
             << what;
         EXPECT_NE(what.find("values.json: /values/count: at least one"), std::string::npos) << what;
     }
@@ -270,7 +283,8 @@ TEST_F(Scenes, TheDataOfTheClassesOfNamedTemplatesIsCheckedWhenTheSceneLoads) {
 
 TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
     Write("scenes/shared.json", R"({"objects": [ {"name": "B"}, {"include": "inner"} ]})");
-    Write("scenes/inner.json", R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
+    Write("scenes/inner.json",
+          R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
     Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
     engine->LoadSceneNow("main");
     std::vector<std::string> roots;

@@ -17,9 +17,11 @@ namespace {
 // A button of 150 x 80 at an offset from the screen's centre, calling the counter named after it.
 std::string ButtonAt(const std::string& name, int x, int y, const std::string& more = "") {
     return R"({"name": ")" + name + R"(", "components": [
-        {"type": "RectTransform", "anchoredPosition": [)" + std::to_string(x) + ", " + std::to_string(y) +
+        {"type": "RectTransform", "anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) +
            R"(], "sizeDelta": [150, 80]}, {"type": "Image", "color": "#3366ff"},
-        {"type": "Button", )" + more + R"("onClick": [{"target": "Count)" + name + R"(", "type": "Counter", "method": "addhp"}]}]})";
+        {"type": "Button", )" +
+           more + R"("onClick": [{"target": "Count)" + name + R"(", "type": "Counter", "method": "addhp"}]}]})";
 }
 
 std::string CounterFor(const std::string& name) {
@@ -38,9 +40,9 @@ struct Focus : UiFixture {
     }
     Focus() : Focus(Layout()) {}
     static std::string Layout() {
-        std::string buttons = ButtonAt("TL", -100, 200) + ", " + ButtonAt("TR", 100, 200) + ", " + ButtonAt("BL", -100, 50) +
-                              ", " + ButtonAt("BR", 100, 50) + ", " + ButtonAt("Off", 0, 350, R"("interactable": false, )") +
-                              ", " + ButtonAt("Far", 0, 600);
+        std::string buttons = ButtonAt("TL", -100, 200) + ", " + ButtonAt("TR", 100, 200) + ", " +
+                              ButtonAt("BL", -100, 50) + ", " + ButtonAt("BR", 100, 50) + ", " +
+                              ButtonAt("Off", 0, 350, R"("interactable": false, )") + ", " + ButtonAt("Far", 0, 600);
         buttons += R"(, {"name": "Wide", "components": [
             {"type": "RectTransform", "anchoredPosition": [0, -150], "sizeDelta": [400, 80]}, {"type": "Image"},
             {"type": "Button", "onClick": [{"target": "CountWide", "type": "Counter", "method": "addhp"}]}]},
@@ -51,7 +53,8 @@ struct Focus : UiFixture {
           {"name": "Popup", "active": false, "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "Image", "color": "#000000c0"}],
-           "children": [)" + ButtonAt("OK", 0, 0) + "]}";
+           "children": [)" +
+                   ButtonAt("OK", 0, 0) + "]}";
         return buttons;
     }
     void Key(KeyCode key) {
@@ -86,12 +89,12 @@ TEST_F(Focus, ArrowsGoToTheNearestElementThatWayAndStopAtTheLast) {
         const char* to;
     };
     const Move moves[] = {
-        {KeyCode::UpArrow, "TL"},     // the button that cannot be pressed and the one off the screen are skipped
-        {KeyCode::LeftArrow, "TL"},   {KeyCode::RightArrow, "TR"}, {KeyCode::DownArrow, "BR"},
-        {KeyCode::DownArrow, "Wide"}, {KeyCode::UpArrow, "BL"},    {KeyCode::RightArrow, "BR"},
+        {KeyCode::UpArrow, "TL"},  // the button that cannot be pressed and the one off the screen are skipped
+        {KeyCode::LeftArrow, "TL"},   {KeyCode::RightArrow, "TR"},  {KeyCode::DownArrow, "BR"},
+        {KeyCode::DownArrow, "Wide"}, {KeyCode::UpArrow, "BL"},     {KeyCode::RightArrow, "BR"},
         {KeyCode::DownArrow, "Wide"}, {KeyCode::DownArrow, "Code"}, {KeyCode::DownArrow, "Code"},
-        {KeyCode::W, "Wide"},         {KeyCode::A, "BL"},          {KeyCode::W, "TL"}, {KeyCode::D, "TR"},
-        {KeyCode::S, "BR"},
+        {KeyCode::W, "Wide"},         {KeyCode::A, "BL"},           {KeyCode::W, "TL"},
+        {KeyCode::D, "TR"},           {KeyCode::S, "BR"},
     };
     for (const Move& m : moves) {
         Key(m.key);
@@ -210,15 +213,17 @@ struct FocusInAView : Focus {
         for (int i = 0; i < 4; ++i)
             rows += std::string(i ? ", " : "") + R"({"name": ")" + names[i] + R"(", "components": [
                 {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                 "anchoredPosition": [0, )" + std::to_string(-10 - 150 * i) + R"(], "sizeDelta": [280, 80]},
-                {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Count)" + names[i] +
-                    R"(", "type": "Counter", "method": "addhp"}]}]})";
+                 "anchoredPosition": [0, )" +
+                    std::to_string(-10 - 150 * i) + R"(], "sizeDelta": [280, 80]},
+                {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Count)" +
+                    names[i] + R"(", "type": "Counter", "method": "addhp"}]}]})";
         return ButtonAt("Above", 0, 300) + ", " + ButtonAt("Below", 0, -300) + R"(, {"name": "View", "components": [
             {"type": "RectTransform", "sizeDelta": [300, 200]}, {"type": "Image", "color": [0, 0, 0, 0]},
             {"type": "ScrollRect", "content": "Canvas/View/Content"}],
           "children": [{"name": "Content", "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [300, 600]}],
-            "children": [)" + rows + "]}]}";
+            "children": [)" +
+               rows + "]}]}";
     }
     float scrolled() { return engine->Find("Canvas/View")->GetComponent<ScrollRect>()->position(); }
 };
@@ -233,9 +238,9 @@ TEST_F(FocusInAView, TheArrowsGoThroughTheViewScrollingEachElementIntoSightBefor
     };
     const Move moves[] = {
         {KeyCode::DownArrow, "A", 0},  // B's centre lies on the view's foot, out of a tap's reach
-        {KeyCode::DownArrow, "B", 40},    {KeyCode::DownArrow, "C", 190}, {KeyCode::DownArrow, "D", 340},
-        {KeyCode::DownArrow, "Below", 340}, {KeyCode::UpArrow, "D", 340},  {KeyCode::UpArrow, "C", 310},
-        {KeyCode::UpArrow, "B", 160},     {KeyCode::UpArrow, "A", 10},    {KeyCode::UpArrow, "Above", 10},
+        {KeyCode::DownArrow, "B", 40},      {KeyCode::DownArrow, "C", 190}, {KeyCode::DownArrow, "D", 340},
+        {KeyCode::DownArrow, "Below", 340}, {KeyCode::UpArrow, "D", 340},   {KeyCode::UpArrow, "C", 310},
+        {KeyCode::UpArrow, "B", 160},       {KeyCode::UpArrow, "A", 10},    {KeyCode::UpArrow, "Above", 10},
     };
     for (const Move& m : moves) {
         Key(m.key);

@@ -26,7 +26,9 @@ TEST_F(Layout, AnchorsPivotAndSizePlaceTheRectangle) {
         {R"("sizeDelta": [100, 50])", {0, 0}, {100, 50}},
         {R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40])", {0, 0}, {500, 920}},
         {R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [10, -10],
-            "sizeDelta": [100, 50])", {-260, 470}, {100, 50}},
+            "sizeDelta": [100, 50])",
+         {-260, 470},
+         {100, 50}},
         {R"("anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 80])", {0, -480}, {540, 80}},
         {R"("anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-50, 0])", {220, 0}, {100, 100}},
     };
@@ -76,7 +78,7 @@ TEST_F(Layout, FilledImagesShowTheirLeftFillAmount) {
         int lastRedX;  // -1: none
     };
     const FillCase cases[] = {
-        {Image::Type::Filled, 0.25f, 219}, {Image::Type::Filled, 0.5f, 269}, {Image::Type::Filled, 0, -1},
+        {Image::Type::Filled, 0.25f, 219}, {Image::Type::Filled, 0.5f, 269},  {Image::Type::Filled, 0, -1},
         {Image::Type::Filled, 1.5f, 369},  {Image::Type::Simple, 0.25f, 369},
     };
     for (const auto& c : cases) {

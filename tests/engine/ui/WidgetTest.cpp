@@ -96,9 +96,9 @@ TEST_F(Widgets, UnknownListenerTypesAndMethodsFailTheLoad) {
     };
     for (const auto& c : cases) {
         try {
-            LoadCanvas(std::string(R"({"name": "B", "components": [{"type": "Button", "onClick": [)") + c.listener +
-                           "]}]}",
-                       kManager);
+            LoadCanvas(
+                std::string(R"({"name": "B", "components": [{"type": "Button", "onClick": [)") + c.listener + "]}]}",
+                kManager);
             ADD_FAILURE() << "loaded " << c.listener;
         } catch (const DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
@@ -146,8 +146,10 @@ TEST_F(Widgets, TextBetweenPixelsIsDrawnTexelForTexel) {
         for (float sy : shifts) {
             SCOPED_TRACE(testing::Message() << "shift " << sx << ", " << sy);
             LoadCanvas(R"({"name": "T", "components": [{"type": "RectTransform", "sizeDelta": [441, 67], )"
-                       R"("anchoredPosition": [)" + std::to_string(sx) + ", " + std::to_string(sy) + R"(]},
-                         {"type": "Text", "text": ")" + std::string(kLabel) + R"(", "fontSize": 30,
+                       R"("anchoredPosition": [)" +
+                       std::to_string(sx) + ", " + std::to_string(sy) + R"(]},
+                         {"type": "Text", "text": ")" +
+                       std::string(kLabel) + R"(", "fontSize": 30,
                           "alignment": "MiddleCenter", "color": "#ffffff"}]})");
             engine->Tick(0.02f);
             auto glyphs = RenderText(Graphics::Get().fonts(),
@@ -168,7 +170,8 @@ TEST_F(Widgets, TextBetweenPixelsIsDrawnTexelForTexel) {
             const float top = 480 - sy - 67 / 2.0f + float(67 - glyphs->height) / 2.0f;
             int found = 0;
             for (int oy = int(std::floor(top)) - 1; oy <= int(std::floor(top)) + 1; ++oy)
-                for (int ox = int(std::floor(left)) - 1; ox <= int(std::floor(left)) + 1; ++ox) found += matchesAt(ox, oy);
+                for (int ox = int(std::floor(left)) - 1; ox <= int(std::floor(left)) + 1; ++ox)
+                    found += matchesAt(ox, oy);
             EXPECT_EQ(found, 1);
         }
     }
@@ -223,7 +226,8 @@ TEST_F(Widgets, InputFieldsTakeTypedTextWhileFocused) {
 TEST_F(Widgets, FocusMovesFromOneFieldToTheNext) {
     auto field = [](const char* name, int y) {
         return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform",
-                 "anchoredPosition": [0, )" + std::to_string(y) + R"(], "sizeDelta": [300, 60]},
+                 "anchoredPosition": [0, )" +
+               std::to_string(y) + R"(], "sizeDelta": [300, 60]},
                  {"type": "Image"}, {"type": "InputField"}]})";
     };
     LoadCanvas(field("User", 100) + ", " + field("Password", -100));

@@ -71,8 +71,10 @@ TEST_F(AccountScreenRun, AFirstLoginRegistersGetsTheDefaultSaveUploadedAndEnters
     const std::string cached = plain().GetString(LoadoutCacheKey, "");
     engine.reset();
     server.reset();
-    const auto user = server::store::OpenStore((serverDir / "server.db").string())
-                          ->Transact([](server::store::Transaction& tx) { return tx.FindScreenUser("ace"); });
+    const auto user =
+        server::store::OpenStore((serverDir / "server.db").string())->Transact([](server::store::Transaction& tx) {
+            return tx.FindScreenUser("ace");
+        });
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->hash.find(kPassword), std::string::npos);
     EXPECT_EQ(user->save, cached);

@@ -61,7 +61,7 @@ TEST_F(Device, ASessionThatCannotBeKeptOnAFullDeviceSaysSo) {
     const std::string seen = tests::InChild([&] {
         // The backend's threads start in the child: a fork copies only the thread that makes it.
         testing::FakeBackend childBackend({{"/identity", server::SealIdentityReply(testing::kConfig, "K3yK3y12")},
-                                   {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
+                                           {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
         UseBase(childBackend.base());
         Consent();
         StoreAccount("0123456789abcdef0123456789abcdef");

@@ -87,7 +87,8 @@ class IdentityReplies : public StartScreen, public ::testing::WithParamInterface
 TEST_P(IdentityReplies, AreReadByTheirDecodedLength) {
     const IdentityCase& c = GetParam();
     const std::string body = c.decoded ? server::SealIdentityReply(testing::kConfig, *c.decoded) : "%%% not base64";
-    const auto& fakeBackend = Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
+    const auto& fakeBackend =
+        Fake({{"/identity", body}, {"/operation", server::SealFixedReply(testing::kConfig, "1")}});
     Consent();
     StoreAccount("0123456789abcdef0123456789abcdef");
     Open(false);
@@ -151,7 +152,8 @@ TEST_P(ServiceErrors, ForgetTheAccountOnlyOn80002) {
     EXPECT_TRUE(messageOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ServiceErrors, ::testing::Values(ServiceErrorCase{80002, true}, ServiceErrorCase{80001, false}),
+INSTANTIATE_TEST_SUITE_P(Table, ServiceErrors,
+                         ::testing::Values(ServiceErrorCase{80002, true}, ServiceErrorCase{80001, false}),
                          [](const auto& test) { return std::to_string(test.param.code); });
 
 TEST_F(StartScreen, TheBaseAddressIsWrittenAtEveryStart) {

@@ -22,9 +22,9 @@
 #include "game/backend/StringCipher.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/ScaneLoadSc.h"
-#include "game/screens/ScreenTypes.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "tests/game/GameFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
@@ -75,7 +75,8 @@ struct StartScreen : GameTest {
         return *fake;
     }
     void UseBase(const std::string& base) {
-        engine::Settings s = engine::Settings::FromJson(R"({"cipherKey": "K3y!ab12", "cipherIv": "iv-87654", "replyKey": "Fx9#rep1"})");
+        engine::Settings s =
+            engine::Settings::FromJson(R"({"cipherKey": "K3y!ab12", "cipherIv": "iv-87654", "replyKey": "Fx9#rep1"})");
         s.Set(std::string(ServerBaseSetting), base);
         engine::DeviceStores::Get().UseSettings(std::move(s));
         engine::DeviceStores::Get().UseDirectory(stores.path());

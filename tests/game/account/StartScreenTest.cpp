@@ -6,10 +6,10 @@
 
 #include "engine/render/Application.h"
 #include "engine/time/Time.h"
+#include "game/account/yinsi.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
-#include "game/account/yinsi.h"
 #include "server/ProtocolCodec.h"
 #include "tests/game/account/StartFixture.h"
 
@@ -31,9 +31,9 @@ struct SignedIn : StartScreen {
 
 struct VersionCase {
     const char* name;
-    std::string version;      // the backend's answer
-    std::string baseSuffix;   // a wrong path makes every reply an error page
-    std::string_view shown;   // "" : no message
+    std::string version;     // the backend's answer
+    std::string baseSuffix;  // a wrong path makes every reply an error page
+    std::string_view shown;  // "" : no message
     bool loginButton;
     bool forcedExit;
 };
@@ -96,7 +96,7 @@ TEST_F(SignedIn, AFreshDeviceSignsInThroughTheServiceAndReachesHome) {
     EXPECT_EQ(e().activeSceneName(), HomeScene);
     const auto cache = values().ReadLoadoutCache();
     ASSERT_TRUE(cache);
-        // At the shipped catalogue's level for a new account.
+    // At the shipped catalogue's level for a new account.
     EXPECT_EQ((*cache)[0], backend::MakeLoadoutRecord("lttj5", PlaneCategory, "60", OnValue));
     EXPECT_NE(sessionKey(), firstKey) << "the download hands over the next key";
 }
@@ -215,7 +215,8 @@ class LoadoutReplies : public StartScreen, public ::testing::WithParamInterface<
 
 TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     const LoadoutCase& c = GetParam();
-    Fake({{"/profile", c.reply.empty() ? "<html>500</html>" : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
+    Fake({{"/profile", c.reply.empty() ? "<html>500</html>"
+                                       : server::SealSessionReply(testing::kConfig, testing::kSessionKey, c.reply)}});
     StoreAccount("0123456789abcdef0123456789abcdef");
     StoreSession();
     store().SetString(LoadoutCacheKey, "[]");
@@ -246,14 +247,15 @@ TEST_P(LoadoutReplies, WriteTheCacheAndTheKeyBeforeGoingHome) {
     EXPECT_EQ(LogLinesWith(menus::NextKeyKeptLog), c.key == testing::kSessionKey && c.home ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadoutReplies,
-                         ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, "N3xtKey8"},
-                                           LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, testing::kSessionKey},
-                                           LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, testing::kSessionKey},
-                                           LoadoutCase{"ShortKey", "a#1&b#2&c#3&d#4&short", true, testing::kSessionKey},
-                                           LoadoutCase{"LongKey", "a#1&b#2&c#3&d#4&N3xtKey89&5", true, testing::kSessionKey},
-                                           LoadoutCase{"ErrorPage", "", false, testing::kSessionKey}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadoutReplies,
+    ::testing::Values(LoadoutCase{"Full", "a#1&b#2&c#3&d#4&N3xtKey8&5&6", true, "N3xtKey8"},
+                      LoadoutCase{"FourFields", "a#1&b#2&c#3&d#4", false, testing::kSessionKey},
+                      LoadoutCase{"NoLevelMark", "a#1&b#2&c3&d#4&N3xtKey8", false, testing::kSessionKey},
+                      LoadoutCase{"ShortKey", "a#1&b#2&c#3&d#4&short", true, testing::kSessionKey},
+                      LoadoutCase{"LongKey", "a#1&b#2&c#3&d#4&N3xtKey89&5", true, testing::kSessionKey},
+                      LoadoutCase{"ErrorPage", "", false, testing::kSessionKey}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartScreen, ConsentIsStoredAndReadBack) {
     RealBackend();

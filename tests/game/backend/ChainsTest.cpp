@@ -21,8 +21,10 @@ using testing::GoldenSessionKey;
 constexpr const char* StoredSession = "DrCW5W3WZQZLKwzZeHFWIw==";
 constexpr const char* ProfilePlain = "p1#35&h1#10&f1#5&l1#7&NEWKEY02&1000&50&3&2&1&500&50&Hi";
 constexpr const char* SessionReplyBody =
-    "g4zOie2GYIuN5bjjFmJUqTkjLMpk4zotfb2Ji7N+P/h1A9f0PjB1Hqeb7RfUDAxcbSuBXlwD1DE8b/4qSjvvAeocRMV6EzQP3NzacSfdfBJhEtAAN65"
-    "F4UakKmxyznAI0Kq+tuUja3XyNYC3i6tpWmXl/sF6YKtbApoZ5DSIR6o7aV93rwRcQGtMIYkcAC6vGmBh2FoggFgjavEGcLhF28Mx4LsNeZOmeImT6K"
+    "g4zOie2GYIuN5bjjFmJUqTkjLMpk4zotfb2Ji7N+P/h1A9f0PjB1Hqeb7RfUDAxcbSuBXlwD1DE8b/"
+    "4qSjvvAeocRMV6EzQP3NzacSfdfBJhEtAAN65"
+    "F4UakKmxyznAI0Kq+tuUja3XyNYC3i6tpWmXl/"
+    "sF6YKtbApoZ5DSIR6o7aV93rwRcQGtMIYkcAC6vGmBh2FoggFgjavEGcLhF28Mx4LsNeZOmeImT6K"
     "A4mjtwV+rX4JZmOOH1SVd3BhIq+ehSzNO5loDAVzX4acE0ee56odJSHBXydfA401viG0U=";
 constexpr const char* FixedReplyBody =
     "WMjTPWYsKgsY4nmcJx38l8oTXI3MNmO03E3xTuw9beNfpkeyONF3UG2xd7KAMJ6KBLXPvN78lBu7uMx6FghDVeQUXaT9gZqp";
@@ -33,8 +35,7 @@ TEST(ValueForms, MatchGoldenVectors) {
     const auto config = GoldenConfig();
     const auto session = Golden();
     ASSERT_EQ(session.SessionKey, std::string(GoldenSessionKey));
-    EXPECT_EQ(SealValue(config, session, "acct"),
-              "sJb47IY2jAPPPQSc8lMQWLuK1SyEqm8DVBQ4QXrZkofDC/ksOVX2Ou+jHGL4Epze");
+    EXPECT_EQ(SealValue(config, session, "acct"), "sJb47IY2jAPPPQSc8lMQWLuK1SyEqm8DVBQ4QXrZkofDC/ksOVX2Ou+jHGL4Epze");
     EXPECT_EQ(SealPlainValue(config, session, "version"),
               "K3cDVU/7C0GzR6YI/uNKRGMl9Iou7dIV3Fe3x2CEsdtAcFxLk53UAVA6qROHh5kxNNUUiLE+92aLJ3apUy9qbJ1dRblv0+c2");
     EXPECT_EQ(SessionValue(config, session),

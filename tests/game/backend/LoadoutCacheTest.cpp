@@ -69,8 +69,16 @@ TEST(LoadoutCache, ReaderAcceptsAnyStandardJsonOfTheShape) {
 
 TEST(LoadoutCache, ReaderRefusesOtherShapes) {
     const char* cases[] = {
-        "",          "NoLoadout", "{}", "[1]", R"(["a"])", R"([{"frh":"a","fri":"b","frj":"c"}])",
-        R"([{"frh":"a","fri":"b","frj":3,"frk":"on"}])", "[", "[null,]", "\xff\xfe",
+        "",
+        "NoLoadout",
+        "{}",
+        "[1]",
+        R"(["a"])",
+        R"([{"frh":"a","fri":"b","frj":"c"}])",
+        R"([{"frh":"a","fri":"b","frj":3,"frk":"on"}])",
+        "[",
+        "[null,]",
+        "\xff\xfe",
     };
     for (const char* text : cases) EXPECT_EQ(ParseLoadoutCache(text), std::nullopt) << text;
     EXPECT_EQ(ParseLoadoutCache(std::string(NoLoadout)), std::nullopt);

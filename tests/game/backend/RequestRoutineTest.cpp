@@ -17,9 +17,9 @@
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "game/backend/ValueForms.h"
+#include "tests/TempDir.h"
 #include "tests/game/backend/TestConfig.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 namespace game::backend {
 namespace {
@@ -107,8 +107,12 @@ TEST_F(RequestRoutineTest, LogLineHoldsTheFixedPiecesButNoValue) {
     EXPECT_EQ(failures, 0);
     ASSERT_FALSE(engine.log().lines().empty());
     EXPECT_EQ(engine.log().lines().front(), std::string(RequestLogPrefix) + request.LogAddress());
-    const std::string secrets[] = {SealValue(config, in.session, in.storedId), SessionValue(config, in.session),
-                                   in.storedId, in.storedName, in.session.sessionValue, *in.session.SessionKey};
+    const std::string secrets[] = {SealValue(config, in.session, in.storedId),
+                                   SessionValue(config, in.session),
+                                   in.storedId,
+                                   in.storedName,
+                                   in.session.sessionValue,
+                                   *in.session.SessionKey};
     for (const auto& line : engine.log().lines())
         for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
@@ -138,7 +142,10 @@ TEST_F(RequestRoutineTest, TwoRequestsInFlightAcrossARotationBothDecode) {
     Send(MakeProfileRequest(config, values.Inputs(config)), Profile());
     Send(MakeOperationRequest(RequestKind::AnnouncementRequest, config, values.Inputs(config), AnnouncementCacheKey,
                               values.AccountId(), values.AccountName()),
-         {.onReply = [&](const BackendReply& r) { EXPECT_TRUE(r.decoded) << "announcements"; ++replies; }});
+         {.onReply = [&](const BackendReply& r) {
+             EXPECT_TRUE(r.decoded) << "announcements";
+             ++replies;
+         }});
     Pump([&] { return replies == 3; });
     EXPECT_EQ(failures, 0);
     // The key stored last still opens the session.
@@ -184,8 +191,8 @@ TEST_F(RequestRoutineTest, NetworkErrorIsOneLineAndChangesNothing) {
     const auto before = values.StoredSession();
     std::string error;
     engine.log().Clear();
-    Send(MakeProfileRequest(config, values.Inputs(config)),
-         {.onReply = [&](const BackendReply&) { ++replies; }, .onNetworkError = [&](std::string_view e) { error = e; }});
+    Send(MakeProfileRequest(config, values.Inputs(config)), {.onReply = [&](const BackendReply&) { ++replies; },
+                                                             .onNetworkError = [&](std::string_view e) { error = e; }});
     Pump([&] { return !error.empty(); });
     EXPECT_EQ(replies, 0);
     EXPECT_TRUE(engine.log().Contains(std::string(NetworkErrorLogPrefix) + error));
@@ -197,7 +204,8 @@ TEST_F(RequestRoutineTest, AnErrorPageIsAnUnreadableReplyNotANetworkError) {
     bool network = false;
     std::optional<BackendReply> seen;
     Send(MakeProfileRequest(config, values.Inputs(config)),
-         {.onReply = [&](const BackendReply& r) { seen = r; }, .onNetworkError = [&](std::string_view) { network = true; }});
+         {.onReply = [&](const BackendReply& r) { seen = r; },
+          .onNetworkError = [&](std::string_view) { network = true; }});
     Pump([&] { return seen.has_value() || network; });
     EXPECT_FALSE(network);
     ASSERT_TRUE(seen);
@@ -232,8 +240,8 @@ TEST_F(RequestRoutineTest, MalformedRepliesKeepTheStoredKeyAndDropTheCache) {
         {"empty", "", false},
         {"truncated", goodBody.substr(0, goodBody.size() - 6), false},
         {"wrong key", seal(good, "WrongKey"), false},
-        {"one layer short", cipher.EncryptDefault(cipher.Encrypt(cipher.EncryptDefault(cipher.Encrypt(good, key)), key)),
-         false},
+        {"one layer short",
+         cipher.EncryptDefault(cipher.Encrypt(cipher.EncryptDefault(cipher.Encrypt(good, key)), key)), false},
         {"huge", std::string(2 * 1024 * 1024, 'Q'), false},
         {"too few fields", seal("a#1&b#2&c#3&d#4&NEXTKEY1", key), false},
         {"no level mark", seal("a1&b#2&c#3&d#4&NEXTKEY1&1&2&3&4&0&5&6&text", key), false},

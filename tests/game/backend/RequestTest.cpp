@@ -78,8 +78,8 @@ TEST(RequestBuilders, SessionKindsCarryTheKeyTheyWereSealedWith) {
           MakeSessionRequest(RequestKind::EquipmentRequest, config, in, own)}) {
         EXPECT_EQ(request.SessionKey(), std::string("S3ss!on7"));
     }
-    EXPECT_EQ(MakeIdentityRequest(in).Address(), std::string(Base) + "/identity?id=" + in.storedId + "&name=" +
-                                                     in.storedName + "&device=");
+    EXPECT_EQ(MakeIdentityRequest(in).Address(),
+              std::string(Base) + "/identity?id=" + in.storedId + "&name=" + in.storedName + "&device=");
 }
 
 TEST(RequestBuilders, ForcedExitAndNextKeyFollowTheTable) {

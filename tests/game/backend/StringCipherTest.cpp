@@ -101,8 +101,12 @@ TEST(StringCipher, KeyOfWrongSizeThrowsOnEncryptAndFailsQuietlyOnDecrypt) {
 
 TEST(StringCipher, InvalidUtf8PlainBytesBecomeReplacementCharacters) {
     const StringCipher cipher(GoldenConfig());
-    const std::string broken = "a\xff" "b";
-    EXPECT_EQ(cipher.DecryptDefault(cipher.EncryptDefault(broken)), "a\xEF\xBF\xBD" "b");
+    const std::string broken =
+        "a\xff"
+        "b";
+    EXPECT_EQ(cipher.DecryptDefault(cipher.EncryptDefault(broken)),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(CipherConfig, ReadsTheSharedSettingsAndNamesAMissingOne) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/backend/AccountValues.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/backend/RequestBuilders.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "game/battle/ControlAll.h"
@@ -23,16 +24,15 @@
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/Texts.h"
 #include "game/menus/tanchuang.h"
-#include "game/backend/RequestBuilders.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/lttj5Control.h"
 #include "game/planes/showControl.h"
 #include "server/ProtocolCodec.h"
+#include "tests/TempDir.h"
 #include "tests/game/battle/ScaleProbe.h"
 #include "tests/game/planes/PlaneFixture.h"
 #include "tests/server/FakeBackend.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/TempDir.h"
 
 using namespace game;
 
@@ -91,9 +91,7 @@ struct Control : PlaneEngine {
     }
     void Wake() { control->SetEnabled(true); }
     std::string ErrorShown() { return e().Find(menus::ErrorPopupName)->GetComponent<menus::ERROR>()->msg->text; }
-    std::string PopupShown() {
-        return e().FindWithTag(menus::PopupTag)->GetComponent<menus::tanchuang>()->msg->text;
-    }
+    std::string PopupShown() { return e().FindWithTag(menus::PopupTag)->GetComponent<menus::tanchuang>()->msg->text; }
     engine::Transform& Totem(const char* path) { return e().Find(path)->transform(); }
     bool Spawned() { return control->planeNow != nullptr; }
     void Cache(const std::vector<std::optional<backend::LoadoutRecord>>& records) {
@@ -137,7 +135,8 @@ TEST_F(Control, ASignedInAccountGetsTheBackendsDefaultLoadout) {
         ASSERT_TRUE(parts[i]) << i;
         EXPECT_EQ(parts[i]->name, names[i]);
         EXPECT_EQ(parts[i]->transform().parent(), &player->transform());
-        EXPECT_NEAR(engine::Vector3::Distance(parts[i]->transform().position(), player->transform().position()), 0, 1e-5);
+        EXPECT_NEAR(engine::Vector3::Distance(parts[i]->transform().position(), player->transform().position()), 0,
+                    1e-5);
     }
     EXPECT_TRUE(parts[0]->GetComponent<lttj5Control>());
     const auto cache = values().ReadLoadoutCache();
@@ -184,7 +183,8 @@ TEST_P(BuffCodes, SetTheMultipliersAndShowTheirTotem) {
         EXPECT_EQ(shown, t == b.totem) << t;
     }
     // The badge plays its show animation whatever the code.
-    EXPECT_TRUE(e().Find("HUD/TotemBadge")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Pulse"));
+    EXPECT_TRUE(
+        e().Find("HUD/TotemBadge")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Pulse"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuffCodes,
@@ -244,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReply{"NoLevelMark", "lttj5#2&hjzj#3&sdmy5-4&xhdd5#6" + kTail + "&z", 5, 5},
                       BadReply{"LevelNotANumber", "lttj5#2&hjzj#three&sdmy5#4&xhdd5#6" + kTail + "&z", 2, 5},
                       BadReply{"BalanceNotANumber", "lttj5#2&hjzj#3&sdmy5#4&xhdd5#6&N3xtKey8&lots&200&x&y&1&z", 2, 3},
-                      BadReply{"Undecodable", "not a sealed reply", 5, 5, false},
-                      BadReply{"Empty", "", 5, 5}),
+                      BadReply{"Undecodable", "not a sealed reply", 5, 5, false}, BadReply{"Empty", "", 5, 5}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The backend's loadout names a plane this client's codex does not hold: no ship could ever come,
@@ -371,7 +370,9 @@ struct Finger : Control {
         engine::InputService::Get().PushPointer(0, engine::PointerPhase::Up, ScreenOf(player->transform().position()));
         Step();
     }
-    float overlay() { return player->transform().GetChild(0).gameObject().GetComponent<engine::SpriteRenderer>()->color.a; }
+    float overlay() {
+        return player->transform().GetChild(0).gameObject().GetComponent<engine::SpriteRenderer>()->color.a;
+    }
     // Frames until n more physics steps have run (or the game stands still).
     void Steps(std::size_t n) {
         const std::size_t until = probe->scales.size() + n;
@@ -444,11 +445,10 @@ TEST_P(NoHealth, NeitherGlidesNorTakesATouch) {
     Step(200);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     engine::Time::SetTimeScale(0);  // paused from elsewhere
-    engine::InputService::Get().PushPointer(
-        0, engine::PointerPhase::Down, [&] {
-            const auto s = engine::Camera::main()->WorldToScreenPoint(player->transform().position());
-            return engine::Vector2{s.x, s.y};
-        }());
+    engine::InputService::Get().PushPointer(0, engine::PointerPhase::Down, [&] {
+        const auto s = engine::Camera::main()->WorldToScreenPoint(player->transform().position());
+        return engine::Vector2{s.x, s.y};
+    }());
     Step();
     EXPECT_FALSE(control->dragging);
     EXPECT_EQ(engine::Time::timeScale(), 0);

@@ -37,10 +37,8 @@ TEST_F(Crystals, GravityGrowsAfterTheHoldUpToItsCap) {
     };
     for (const Case& c : {Case{false, 8, 2}, Case{true, 9, 2.15f}}) {
         Vector3 far{2, 3, 0};
-        if (c.rising)
-            gm->SpawnSmallGemRising(far);
-        else
-            gm->SpawnSmallGem(far);
+        if (c.rising) gm->SpawnSmallGemRising(far);
+        else gm->SpawnSmallGem(far);
         GameObject* gem = Active(battle::SmallGemKey).back();
         auto* body = gem->GetComponent<engine::Rigidbody2D>();
         float launch = c.rising ? -0.1f : 0;
@@ -74,12 +72,9 @@ TEST_F(Crystals, ThePullComparesDistancesFromTheMiddleAndABandAboveThePlayer) {
         bool pulled;
     };
     const Case cases[] = {
-        {1.5f, -1.5f, 1, true},   // | |1.5| - |-1.5| | = 0
-        {0.1f, 2.5f, 1, false},   // 2.4
-        {0, 0, -2.5f, false},
-        {0, 0, 3.4f, true},
-        {0, 0, 3.6f, false},
-        {0, 0, -1.9f, true},
+        {1.5f, -1.5f, 1, true},  // | |1.5| - |-1.5| | = 0
+        {0.1f, 2.5f, 1, false},  // 2.4
+        {0, 0, -2.5f, false},   {0, 0, 3.4f, true}, {0, 0, 3.6f, false}, {0, 0, -1.9f, true},
     };
     for (const Case& c : cases) {
         player->transform().SetPosition({c.playerX, -3, 0});

@@ -53,7 +53,9 @@ struct KeyControl : PlaneEngine {
         const float unitsPerPixel = cam.ScreenToWorldPoint({1, 0, 10}).x - cam.ScreenToWorldPoint({0, 0, 10}).x;
         return speed * 0.02f * unitsPerPixel;
     }
-    float overlay() { return player->transform().GetChild(0).gameObject().GetComponent<engine::SpriteRenderer>()->color.a; }
+    float overlay() {
+        return player->transform().GetChild(0).gameObject().GetComponent<engine::SpriteRenderer>()->color.a;
+    }
     // Frames until n more physics steps have run (or the game stands still).
     void Steps(std::size_t n) {
         const std::size_t until = probe->scales.size() + n;
@@ -100,7 +102,8 @@ TEST_F(KeyControl, AKeyOrTheStickWakesTheStandstillAsATouchDoes) {
     Script(R"([{"t": 0, "stick": [0, -0.6]}, {"t": 0.2, "stick": [0, 0]}])");
     Step(11);
     EXPECT_FALSE(control->dragging);
-    EXPECT_NEAR(at().y - before.y, -9 * 0.5f * stepUnits(), 1e-4) << "half the deflection past the dead zone, half speed";
+    EXPECT_NEAR(at().y - before.y, -9 * 0.5f * stepUnits(), 1e-4)
+        << "half the deflection past the dead zone, half speed";
 }
 
 TEST_F(KeyControl, TheShipStaysInThePlayAreaAndTurnsBackFromItsEdgeAtOnce) {

@@ -56,9 +56,9 @@ TEST_F(Manager, HealOverTimeGivesTenPerStepFromATenthOfASecond) {
 TEST_F(Manager, ASecondHealPickupResetsTheBudgetAndDoublesTheRate) {
     SetHealth(1000, 100);
     gm->StartHealOverTime();
-    Step(5);  // first step: 110, budget 240
+    Step(5);                  // first step: 110, budget 240
     gm->StartHealOverTime();  // budget back to 250
-    Step(5);  // the second repeat starts now
+    Step(5);                  // the second repeat starts now
     float before = gm->lastHP;
     Step(1);
     EXPECT_EQ(gm->lastHP, before + 20);

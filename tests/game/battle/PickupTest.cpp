@@ -51,11 +51,11 @@ TEST_F(Pickups, RollDropFollowsItsBandsAndDrawOrder) {
         float all, max, add, hudun, huifu, tuchu;
     };
     const Bands cases[] = {
-        {10, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},    // never drops
-        {-0.5f, 0, 0, 0, 0, 0},                // always drops, always heal
-        {3, 0.2f, 0.3f, 0, 0, 0},              // full power, level-up, else heal
-        {2, 0.1f, 0.2f, 0.15f, 0.25f, 0.2f},   // every kind
-        {0, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f},     // widths above 1: no fallback below
+        {10, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f},   // never drops
+        {-0.5f, 0, 0, 0, 0, 0},               // always drops, always heal
+        {3, 0.2f, 0.3f, 0, 0, 0},             // full power, level-up, else heal
+        {2, 0.1f, 0.2f, 0.15f, 0.25f, 0.2f},  // every kind
+        {0, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f},    // widths above 1: no fallback below
     };
     for (const Bands& b : cases) {
         gm->GL_ALL = b.all;
@@ -196,10 +196,9 @@ TEST_F(Pickups, WallsTurnTheHeadingOncePerContact) {
         float to;
     };
     const Case cases[] = {
-        {45, "Walls/Right", -45},   {135, "Walls/Right", -135}, {-45, "Walls/Right", -45},
-        {-45, "Walls/Left", 45},    {-135, "Walls/Left", 135},  {135, "Walls/Top", 45},
-        {-135, "Walls/Top", -45},   {45, "Walls/Bottom", 135},  {-45, "Walls/Bottom", -135},
-        {45, "Boundary/Top", 45},
+        {45, "Walls/Right", -45},    {135, "Walls/Right", -135}, {-45, "Walls/Right", -45}, {-45, "Walls/Left", 45},
+        {-135, "Walls/Left", 135},   {135, "Walls/Top", 45},     {-135, "Walls/Top", -45},  {45, "Walls/Bottom", 135},
+        {-45, "Walls/Bottom", -135}, {45, "Boundary/Top", 45},
     };
     for (const Case& c : cases) {
         gm->makeAdd({0, 2, 0}, 2);

@@ -55,7 +55,7 @@ TEST_F(Pools, CopiesAreMadeInactiveAtStartAndNamedAsTheMemberDoes) {
         std::string name;
     };
     std::vector<Case> cases{
-        {buffPool::Instance(), "A"},     {zhanjiPool::Instance(), "A"}, {zyhjPool::Instance(), "A"},
+        {buffPool::Instance(), "A"},           {zhanjiPool::Instance(), "A"}, {zyhjPool::Instance(), "A"},
         {EnemyPool1::Instance(), "ProbeCopy"}, {EnemyPool7::Instance(), "A"}, {XGBPool::Instance(), "ProbeTag"},
     };
     for (const Case& c : cases) {
@@ -113,15 +113,15 @@ TEST_F(Pools, UnknownKeysAreLoggedOnlyByThePlanePools) {
         KeyedPool* pool;
         int lines;
     };
-    std::vector<Case> cases{{buffPool::Instance(), 0}, {zhanjiPool::Instance(), 1}, {zyhjPool::Instance(), 1},
+    std::vector<Case> cases{{buffPool::Instance(), 0},   {zhanjiPool::Instance(), 1}, {zyhjPool::Instance(), 1},
                             {EnemyPool1::Instance(), 0}, {EnemyPool7::Instance(), 0}, {XGBPool::Instance(), 0}};
     for (const Case& c : cases) {
         e().log().Clear();
         EXPECT_EQ(c.pool->SpawnFromPool("NoSuchKey", {}, 0), nullptr);
         EXPECT_EQ(int(e().log().lines().size()), c.lines) << c.pool->typeName();
         if (c.lines) {
-            EXPECT_EQ(e().log().lines().back(), std::string(battle::UnknownKeyLogStart) + "NoSuchKey" +
-                                                    std::string(battle::UnknownKeyLogEnd));
+            EXPECT_EQ(e().log().lines().back(),
+                      std::string(battle::UnknownKeyLogStart) + "NoSuchKey" + std::string(battle::UnknownKeyLogEnd));
         }
     }
 }
@@ -134,9 +134,9 @@ TEST_F(Pools, ReturnToPoolParksAsTheMemberDoesWhateverTheKey) {
     };
     const Vector3 from{1, 2, 0};
     std::vector<Case> cases{
-        {buffPool::Instance(), {-5, -5, 0}, 15}, {zhanjiPool::Instance(), from, 40}, {zyhjPool::Instance(), {-5, -5, 0}, 40},
-        {EnemyPool1::Instance(), {-5, -5, 0}, 40}, {EnemyPool7::Instance(), {-5, -5, 0}, 40},
-        {XGBPool::Instance(), {-5, -5, 0}, 40},
+        {buffPool::Instance(), {-5, -5, 0}, 15},   {zhanjiPool::Instance(), from, 40},
+        {zyhjPool::Instance(), {-5, -5, 0}, 40},   {EnemyPool1::Instance(), {-5, -5, 0}, 40},
+        {EnemyPool7::Instance(), {-5, -5, 0}, 40}, {XGBPool::Instance(), {-5, -5, 0}, 40},
     };
     for (const Case& c : cases) {
         for (std::string_view key : {"A", "anything"}) {

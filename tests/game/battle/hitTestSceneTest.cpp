@@ -8,8 +8,8 @@
 #include "game/battle/HitTestReport.h"
 #include "game/battle/HitTestStand.h"
 #include "game/battle/hitTest.h"
-#include "game/planes/PlaneHull.h"
 #include "game/modules/ModuleTypes.h"
+#include "game/planes/PlaneHull.h"
 #include "game/planes/PlaneTypes.h"
 
 using namespace game;
@@ -30,7 +30,8 @@ struct HitTestScene : BattleTest {
             auto* stand = e().FindObjectOfType<HitTestStand>();
             stand->plane = {};
             stand->parts.clear();
-            for (const char* shot : {"hittest_shot", "hittest_shot_hudun", "hittest_shot_fuwuqi", "hittest_shot_liaoji"})
+            for (const char* shot :
+                 {"hittest_shot", "hittest_shot_hudun", "hittest_shot_fuwuqi", "hittest_shot_liaoji"})
                 stand->shots.push_back(e().assets().GetTemplate(shot));
         }
         Step();
@@ -93,7 +94,6 @@ TEST_F(HitTestScene, ASixtySecondRunForcesFireThenReleasesItAndKeepsItsTotals) {
     EXPECT_FLOAT_EQ(dummy->TIME, 0.02f);
     EXPECT_EQ(dummy->PLANE, 0);
 }
-
 
 // The plane lttj5 as the scene equips it: held at level 4, it fires zhanji4 (hit 19) every
 // 7 steps; at plane level 5 a hit deals 19 x 0.175.

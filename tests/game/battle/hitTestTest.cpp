@@ -49,7 +49,7 @@ struct Dummy : BattleTest {
             labels[i] = &e().CreateGameObject("Label" + std::to_string(i)).AddComponent<engine::Text>();
             *fields[i] = labels[i];
         }
-        Step();  // everything starts
+        Step();                // everything starts
         gm->PlaneLevel = 70;   // F 1.25
         gm->HuDunLevel = 60;   // F 1.0
         gm->FuwuqiLevel = 80;  // F 1.5
@@ -79,9 +79,9 @@ struct SourceCase {
     const char* name;
     std::string_view tag;
     float hitTest::*total;
-    float damage;          // PlayerDamage of a hit of 100 at the fixture's levels
-    int label;             // the readout it writes
-    const char* readout;   // after a first hit at TIME 0.02
+    float damage;         // PlayerDamage of a hit of 100 at the fixture's levels
+    int label;            // the readout it writes
+    const char* readout;  // after a first hit at TIME 0.02
 };
 
 class Sources : public Dummy, public ::testing::WithParamInterface<SourceCase> {};
@@ -102,16 +102,15 @@ TEST_P(Sources, AHitAddsItsRealDamageToItsSourceOnlyAndShowsIt) {
     EXPECT_FLOAT_EQ(dummy->*c.total, c.damage) << "a non-piercing shot counts once, when the contact begins";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HitTest, Sources,
-    ::testing::Values(
-        // 1.1 x 1.25 x 100 over 0.02 s.
-        SourceCase{"Plane", battle::PlaneShotTag, &hitTest::PLANE, 137.5f, 1, "6875"},
-        // The shield part's readout is its running total, not a rate.
-        SourceCase{"HuDun", battle::HuDunShotTag, &hitTest::HUDUN, 110, 2, "110"},
-        SourceCase{"Fuwuqi", battle::FuwuqiShotTag, &hitTest::FUWUQI, 165, 3, "8250.001"},
-        SourceCase{"Liaoji", battle::LiaojiShotTag, &hitTest::LIAOJI, 220, 4, "11000"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(HitTest, Sources,
+                         ::testing::Values(
+                             // 1.1 x 1.25 x 100 over 0.02 s.
+                             SourceCase{"Plane", battle::PlaneShotTag, &hitTest::PLANE, 137.5f, 1, "6875"},
+                             // The shield part's readout is its running total, not a rate.
+                             SourceCase{"HuDun", battle::HuDunShotTag, &hitTest::HUDUN, 110, 2, "110"},
+                             SourceCase{"Fuwuqi", battle::FuwuqiShotTag, &hitTest::FUWUQI, 165, 3, "8250.001"},
+                             SourceCase{"Liaoji", battle::LiaojiShotTag, &hitTest::LIAOJI, 220, 4, "11000"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Dummy, APiercingShotCountsOnEveryStepOfItsContactButNotOnEntering) {
     gm->PlaneLevel = 60;  // F 1

@@ -89,7 +89,8 @@ TEST(ReloadButtons, StayOutOfPlayerFacingData) {
         for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::string name = entry.path().filename().string();
-            bool isAllowed = std::string(folder) == "scenes" && std::find(allowed.begin(), allowed.end(), name) != allowed.end();
+            bool isAllowed =
+                std::string(folder) == "scenes" && std::find(allowed.begin(), allowed.end(), name) != allowed.end();
             std::ifstream in(entry.path());
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             bool has = carries(engine::Assets::Parse(text, entry.path().string()));

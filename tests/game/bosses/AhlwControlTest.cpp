@@ -22,7 +22,9 @@ namespace {
 
 struct AhlwFight : BossTest {
     ahlwControl& Boss() { return Ready(Created<ahlwControl>(4)); }
-    ahlwPanDing& Strip(ahlwControl& boss) { return *boss.transform().GetChild(1).gameObject().GetComponent<ahlwPanDing>(); }
+    ahlwPanDing& Strip(ahlwControl& boss) {
+        return *boss.transform().GetChild(1).gameObject().GetComponent<ahlwPanDing>();
+    }
     int Shown(ahlwControl& boss) {
         int n = 0;
         for (engine::Transform* m : Strip(boss).transform().children()) n += m->gameObject().activeSelf();
@@ -65,7 +67,8 @@ TEST_F(AhlwFight, TheInterludeFiresTwentyFiveBarragesThenTheSecondFormStartsAtTe
     EXPECT_EQ(Recorded(boss, from).size(), 50u);
     EXPECT_TRUE(boss.IsInvoking(bosses::PandingEndMethod));
     EXPECT_GT(peak, 150u) << "the barrage keeps hundreds in flight";
-    EXPECT_LE(peak, std::size_t(ahlwPool::Instance()->queues.at(std::string(bosses::JudgementBulletKey)).copies.size()));
+    EXPECT_LE(peak,
+              std::size_t(ahlwPool::Instance()->queues.at(std::string(bosses::JudgementBulletKey)).copies.size()));
     Seconds(1.0f);  // 8.9 s: pandingEnd
     EXPECT_TRUE(boss.IsInvoking(bosses::YanchiMethod));
     Seconds(1.96f);
@@ -191,7 +194,8 @@ TEST_F(BossTest, APoolWithoutOneOfItsBossesKeysFailsTheLoadNamingTheKey) {
         e().LoadSceneNow("ahlwpool_missing_key");
         FAIL() << "the scene loaded";
     } catch (const engine::DataError& err) {
-        EXPECT_NE(std::string(err.what()).find(std::string(bosses::JudgementBulletKey)), std::string::npos) << err.what();
+        EXPECT_NE(std::string(err.what()).find(std::string(bosses::JudgementBulletKey)), std::string::npos)
+            << err.what();
     }
 }
 

@@ -22,7 +22,8 @@ struct BossFiles : ::testing::Test {
         const fs::path real = LANEWING_ASSETS_DIR;
         for (const auto& entry : fs::directory_iterator(real)) {
             const fs::path name = entry.path().filename();
-            if (name == "bosses" || name == "enemies" || name == "animators") fs::copy(entry.path(), root / name.string());
+            if (name == "bosses" || name == "enemies" || name == "animators")
+                fs::copy(entry.path(), root / name.string());
             else fs::create_symlink(entry.path(), root.path() / name);
         }
     }

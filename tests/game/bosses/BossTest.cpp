@@ -67,8 +67,14 @@ TEST_F(BossTest, TheDamageFactorScalesHitsInWholeNumbersAndHugeHitsAreIgnored) {
         int factor;
         int scaled;  // -1: ignored
     };
-    const std::vector<Case> cases{{15, 9, 13}, {15, 7, 10}, {1, 9, 0}, {-15, 9, -13}, {999998, 10, 999998},
-                                  {999999, 10, -1}, {2147483647, 10, -1}, {-2147483647 - 1, 9, -1932735283}};
+    const std::vector<Case> cases{{15, 9, 13},
+                                  {15, 7, 10},
+                                  {1, 9, 0},
+                                  {-15, 9, -13},
+                                  {999998, 10, 999998},
+                                  {999999, 10, -1},
+                                  {2147483647, 10, -1},
+                                  {-2147483647 - 1, 9, -1932735283}};
     for (const Case& c : cases) {
         TestBoss& boss = MakeTestBoss();
         boss.BarHp = 2000000000;
@@ -117,9 +123,9 @@ TEST(BossPickups, EachBarEndDrawFallsInOneBandAndItsEdgesBelongToTheLowerBand) {
     };
     const float above07 = std::nextafter(0.7f, 1.0f), above035 = std::nextafter(0.35f, 1.0f);
     const std::vector<Case> cases{
-        {true, 1, {2, 0}},       {true, above07, {2, 0}},   {true, 0.7f, {1, 3}},   {true, above035, {1, 3}},
-        {true, 0.35f, {5, 0}},   {true, 0, {5, 0}},         {false, 1, {1, 0}},     {false, above07, {1, 0}},
-        {false, 0.7f, {2, 3}},   {false, above035, {2, 3}}, {false, 0.35f, {3, 0}}, {false, 0, {3, 0}},
+        {true, 1, {2, 0}},     {true, above07, {2, 0}},   {true, 0.7f, {1, 3}},   {true, above035, {1, 3}},
+        {true, 0.35f, {5, 0}}, {true, 0, {5, 0}},         {false, 1, {1, 0}},     {false, above07, {1, 0}},
+        {false, 0.7f, {2, 3}}, {false, above035, {2, 3}}, {false, 0.35f, {3, 0}}, {false, 0, {3, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BossFrame::BarEndPickups(c.first, c.r), c.kinds) << (c.first ? "first " : "last ") << c.r;

@@ -40,7 +40,8 @@ TEST_F(BossTest, EachDirectorBossFightsBothFormsCleanlyAndHandsTheStageBack) {
         Seconds(3);
         EXPECT_FALSE(boss->gameObject().activeSelf()) << c.name;
         EXPECT_EQ(director->StageIndex, stage + 1) << c.name;
-        EXPECT_EQ(Errors(), 0) << c.name << ": " << (e().log().lines().empty() ? "" : std::string(e().log().lines().back()));
+        EXPECT_EQ(Errors(), 0) << c.name << ": "
+                               << (e().log().lines().empty() ? "" : std::string(e().log().lines().back()));
         director->CancelInvoke();
         ClearField();
         e().log().Clear();

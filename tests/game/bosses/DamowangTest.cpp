@@ -27,9 +27,9 @@ TEST_F(DamowangFight, PickDriftModeNamesTheDirectionTowardTheCentreOutsideTheInn
         int mode;  // -1: left as it was
     };
     const std::vector<Case> cases{
-        {{1, 3.75f, 0}, 1},  {{1, 2.75f, 0}, 2},  {{1, 1.5f, 0}, 3},    {{0, 3.75f, 0}, 4}, {{0, 2.75f, 0}, 5},
-        {{0, 1.5f, 0}, 6},   {{-1, 3.75f, 0}, 7}, {{-1, 2.75f, 0}, 8}, {{-1, 1.5f, 0}, 9},
-        {{0.05f, 3.2f, 0}, 1}, {{0.4f, 3.2f, 0}, -1}, {{-0.4f, 2.3f, 0}, -1}, {{0.4f, 3.7f, 0}, 1}};
+        {{1, 3.75f, 0}, 1},    {{1, 2.75f, 0}, 2},     {{1, 1.5f, 0}, 3},   {{0, 3.75f, 0}, 4}, {{0, 2.75f, 0}, 5},
+        {{0, 1.5f, 0}, 6},     {{-1, 3.75f, 0}, 7},    {{-1, 2.75f, 0}, 8}, {{-1, 1.5f, 0}, 9}, {{0.05f, 3.2f, 0}, 1},
+        {{0.4f, 3.2f, 0}, -1}, {{-0.4f, 2.3f, 0}, -1}, {{0.4f, 3.7f, 0}, 1}};
     for (const Case& c : cases) {
         boss.transform().SetPosition(c.at);
         boss.Moving = true;

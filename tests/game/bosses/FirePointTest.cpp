@@ -113,21 +113,39 @@ TEST_F(FirePoints, ArsControlsBulletsStartInsideTheScreenWhereverItStands) {
 TEST_F(FirePoints, YaojingsBulletsStartInsideTheScreenWhereverItStandsAndWhateverItDraws) {
     yaojing& boss = FromTemplate<yaojing>("yaojing");
     auto m = [&boss](std::size_t i) { return boss.muzzles.at(i)->position(); };
-    std::vector<FirePoint> points{
-        // Attack2's column: 0 or 1 to the left of muzzle 1 or 2, 0.11 to 0.66 below it.
-        {bosses::YaojingBulletKeyA, Muzzle(boss, 1), {-1, -0.66f}, {0, -0.11f}},
-        {bosses::YaojingBulletKeyA, Muzzle(boss, 2), {-1, -0.66f}, {0, -0.11f}},
-        {bosses::YaojingBulletKeyA, Muzzle(boss, 0)},
-        // Attack42: muzzle 9 moved by -2 to 1, 0.1 below it.
-        {bosses::YaojingBulletKeyB, [m] { return Vector3{m(9).x, m(9).y - 0.1f, 0}; }, {-2, 0}, {1, 0}},
-        // Attack11 and Attack12 at muzzle 0's height.
-        {bosses::YaojingBulletKeyC, [m] { return Vector3{m(1).x, m(0).y, 0}; }, {-0.35f, 0}, {0.7f, 0}},
-        {bosses::YaojingBulletKeyC, [m] { return Vector3{m(2).x, m(0).y, 0}; }, {-0.7f, 0}, {0.35f, 0}}};
+    std::vector<FirePoint> points{// Attack2's column: 0 or 1 to the left of muzzle 1 or 2, 0.11 to 0.66 below it.
+                                  {bosses::YaojingBulletKeyA, Muzzle(boss, 1), {-1, -0.66f}, {0, -0.11f}},
+                                  {bosses::YaojingBulletKeyA, Muzzle(boss, 2), {-1, -0.66f}, {0, -0.11f}},
+                                  {bosses::YaojingBulletKeyA, Muzzle(boss, 0)},
+                                  // Attack42: muzzle 9 moved by -2 to 1, 0.1 below it.
+                                  {bosses::YaojingBulletKeyB,
+                                   [m] {
+                                       return Vector3{m(9).x, m(9).y - 0.1f, 0};
+                                   },
+                                   {-2, 0},
+                                   {1, 0}},
+                                  // Attack11 and Attack12 at muzzle 0's height.
+                                  {bosses::YaojingBulletKeyC,
+                                   [m] {
+                                       return Vector3{m(1).x, m(0).y, 0};
+                                   },
+                                   {-0.35f, 0},
+                                   {0.7f, 0}},
+                                  {bosses::YaojingBulletKeyC,
+                                   [m] {
+                                       return Vector3{m(2).x, m(0).y, 0};
+                                   },
+                                   {-0.7f, 0},
+                                   {0.35f, 0}}};
     for (std::size_t i = 3; i <= 8; ++i) {
         points.push_back({bosses::YaojingBulletKeyD, Muzzle(boss, i)});
         // Attack41: the muzzle's x moved by a band's draw, -1.5 to 2, below muzzle 9.
-        points.push_back(
-            {bosses::YaojingBulletKeyB, [m, i] { return Vector3{m(i).x, m(9).y - 0.15f, 0}; }, {-1.5f, 0}, {2, 0}});
+        points.push_back({bosses::YaojingBulletKeyB,
+                          [m, i] {
+                              return Vector3{m(i).x, m(9).y - 0.15f, 0};
+                          },
+                          {-1.5f, 0},
+                          {2, 0}});
     }
     ExpectInside(boss, kYaojing, points);
 }
@@ -151,9 +169,9 @@ std::vector<FirePoint> NineModePoints(damowang& boss) {
     // Attack11's three groups: the downward row, the sideways row, and both again shifted by 0.4
     // (the downward one without Pos17).
     const std::vector<engine::ObjectRef<engine::Transform>*> down{&boss.Pos11, &boss.Pos12, &boss.Pos13, &boss.Pos14,
-                                                                 &boss.Pos15, &boss.Pos16, &boss.Pos17};
+                                                                  &boss.Pos15, &boss.Pos16, &boss.Pos17};
     const std::vector<engine::ObjectRef<engine::Transform>*> side{&boss.Pos21, &boss.Pos22, &boss.Pos23, &boss.Pos24,
-                                                                 &boss.Pos25, &boss.Pos26, &boss.Pos27};
+                                                                  &boss.Pos25, &boss.Pos26, &boss.Pos27};
     for (auto* p : down) points.push_back({bosses::GridBulletKey, of(*p)});
     for (auto* p : side) points.push_back({bosses::GridBulletKey, of(*p)});
     for (std::string_view key : {bosses::GridBulletKeyA, bosses::GridBulletKeyB}) {

@@ -32,9 +32,9 @@ struct FuyingFight : BossTest {
     }
     static mqB1& Mover(GameObject& b) { return *b.GetComponent<mqB1>(); }
     static bool Attacking(fuying& boss) {
-        for (std::string_view m : {bosses::FuyingAttack1Method, bosses::FuyingAttack2Method,
-                                   bosses::FuyingAttack3Method, bosses::FuyingAttack41Method,
-                                   bosses::FuyingAttack42Method})
+        for (std::string_view m :
+             {bosses::FuyingAttack1Method, bosses::FuyingAttack2Method, bosses::FuyingAttack3Method,
+              bosses::FuyingAttack41Method, bosses::FuyingAttack42Method})
             if (boss.IsInvoking(m)) return true;
         return false;
     }
@@ -71,21 +71,15 @@ TEST_F(FuyingFight, HitManStartsOneAttackPerBandAndBothFansInTheLowestBand) {
         float r = PeekRange(0, 10);
         boss.HitMan();
         std::set<std::string_view> expected;
-        if (r > 9)
-            expected = {bosses::FuyingAttack1Method};
-        else if (r > 7)
-            expected = {bosses::FuyingAttack2Method};
-        else if (r > 5)
-            expected = {bosses::FuyingAttack3Method};
-        else if (r > 3)
-            expected = {bosses::FuyingAttack41Method};
-        else if (r > 1)
-            expected = {bosses::FuyingAttack42Method};
-        else if (r > 0)
-            expected = {bosses::FuyingAttack41Method, bosses::FuyingAttack42Method};
-        for (std::string_view m : {bosses::FuyingAttack1Method, bosses::FuyingAttack2Method,
-                                   bosses::FuyingAttack3Method, bosses::FuyingAttack41Method,
-                                   bosses::FuyingAttack42Method})
+        if (r > 9) expected = {bosses::FuyingAttack1Method};
+        else if (r > 7) expected = {bosses::FuyingAttack2Method};
+        else if (r > 5) expected = {bosses::FuyingAttack3Method};
+        else if (r > 3) expected = {bosses::FuyingAttack41Method};
+        else if (r > 1) expected = {bosses::FuyingAttack42Method};
+        else if (r > 0) expected = {bosses::FuyingAttack41Method, bosses::FuyingAttack42Method};
+        for (std::string_view m :
+             {bosses::FuyingAttack1Method, bosses::FuyingAttack2Method, bosses::FuyingAttack3Method,
+              bosses::FuyingAttack41Method, bosses::FuyingAttack42Method})
             EXPECT_EQ(boss.IsInvoking(m), expected.contains(m)) << "r " << r << " " << m;
         EXPECT_EQ(boss.IsInvoking(bosses::HitManMethod), r <= 9 && r > 0) << "r " << r;
         EXPECT_EQ(boss.DriftSpeedY, 0);

@@ -14,10 +14,10 @@ using engine::GameObject;
 
 namespace {
 
-constexpr std::string_view kAttacks[] = {
-    bosses::Attack1Method,  bosses::Attack2Method,  bosses::Attack3Method,  bosses::Attack4Method,
-    bosses::Attack5Method,  bosses::Attack12Method, bosses::Attack61Method, bosses::Attack62Method,
-    bosses::Attack7Method,  bosses::Attack8Method};
+constexpr std::string_view kAttacks[] = {bosses::Attack1Method,  bosses::Attack2Method,  bosses::Attack3Method,
+                                         bosses::Attack4Method,  bosses::Attack5Method,  bosses::Attack12Method,
+                                         bosses::Attack61Method, bosses::Attack62Method, bosses::Attack7Method,
+                                         bosses::Attack8Method};
 
 struct HuimieFight : BossTest {
     huimie& Boss() { return Ready(Created<huimie>(1)); }

@@ -63,7 +63,9 @@ TEST_F(YaojingFight, EveryShotCarriesOneFreshBehaviourEvenOnAReusedCopy) {
         if (!c->activeSelf()) continue;
         EXPECT_EQ(Behaviours(*c), 1) << c->name;
     }
-    auto* slow = Recorded(boss, boss.RingIndex - 1).empty() ? nullptr : boss.BossBulletRing[std::size_t(boss.RingIndex - 1)].get();
+    auto* slow = Recorded(boss, boss.RingIndex - 1).empty()
+                     ? nullptr
+                     : boss.BossBulletRing[std::size_t(boss.RingIndex - 1)].get();
     ASSERT_NE(slow, nullptr);
     EXPECT_NE(slow->GetComponent<YaojingBulletSlow>(), nullptr);
     EXPECT_EQ(Errors(), 0);

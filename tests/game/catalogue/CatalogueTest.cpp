@@ -22,8 +22,8 @@ nlohmann::json ShippedJson() {
 
 TEST(Catalogue, TheUpgradeCostTableHoldsTheDesignersValues) {
     const ItemCatalogue c = Shipped();
-    const std::int64_t expected[6][4] = {{2000, 15, 20, 999999},   {3000, 20, 30, 999999},
-                                         {5000, 30, 50, 999999},   {10000, 50, 100, 999999},
+    const std::int64_t expected[6][4] = {{2000, 15, 20, 999999},    {3000, 20, 30, 999999},
+                                         {5000, 30, 50, 999999},    {10000, 50, 100, 999999},
                                          {30000, 100, 200, 999999}, {50000, 200, 300, 999999}};
     const int levels[4] = {1, 60, 80, 90};
     for (int tier = 1; tier <= 6; ++tier)
@@ -113,16 +113,28 @@ TEST(Catalogue, BadFilesNameTheEntryAtFault) {
         {with([](auto& j) { j["items"][0]["startLevel"] = 91; }), "items[0]/startLevel"},
         {with([](auto& j) { j["items"][2].erase("shop"); }), "items[2]/shop"},
         {with([](auto& j) { j["items"][2]["shop"]["currency"] = "lttj5"; }), "cyyl5/shop/currency"},
-        {with([](auto& j) { j["upgradeCost"]["1"] = {1, 2}; }), "upgradeCost/1"},
+        {with([](auto& j) {
+             j["upgradeCost"]["1"] = {1, 2};
+         }),
+         "upgradeCost/1"},
         {with([](auto& j) { j["upgradeBands"][1]["from"] = 1; }), "upgradeBands[1]/from"},
         {with([](auto& j) { j["loadout"][0] = "hjzj"; }), "loadout[0]"},
         {with([](auto& j) { j["loadout"][0] = "qlhf5"; }), "loadout[0]"},
         {with([](auto& j) { j["loadoutLevel"] = 0; }), "loadoutLevel"},
         {with([](auto& j) { j["achievements"][0]["item"] = "qlhf5"; }), "achievements[0]/item"},
         {with([](auto& j) { j["achievements"][0].erase("needs"); }), "achievements[0]/needs: missing"},
-        {with([](auto& j) { j["achievements"][1]["needs"] = {{"kills", 3}}; }), "achievements[1]/needs"},
-        {with([](auto& j) { j["achievements"][1]["needs"] = {{"battles", 1}, {"points", 1}}; }), "achievements[1]/needs"},
-        {with([](auto& j) { j["achievements"][2]["needs"] = {{"battles", 0}}; }), "achievements[2]/needs/battles"},
+        {with([](auto& j) {
+             j["achievements"][1]["needs"] = {{"kills", 3}};
+         }),
+         "achievements[1]/needs"},
+        {with([](auto& j) {
+             j["achievements"][1]["needs"] = {{"battles", 1}, {"points", 1}};
+         }),
+         "achievements[1]/needs"},
+        {with([](auto& j) {
+             j["achievements"][2]["needs"] = {{"battles", 0}};
+         }),
+         "achievements[2]/needs/battles"},
         {with([](auto& j) { j["stamina"]["start"] = 101; }), "stamina/start"},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,7 @@ TEST_F(Bullets, RampsStepInSinglePrecisionAndEndOnTheFirstTickAtOrAboveTheEnd) {
     struct Case {
         float start, end, step;
         std::vector<std::pair<int, float>> after;  // speed after so many ticks
-        int endingTick;                             // the tick that finds the end reached
+        int endingTick;                            // the tick that finds the end reached
     };
     const std::vector<Case> cases{
         {1, 3.5f, 1, {{1, 2}, {2, 3}, {3, 4}}, 4},
@@ -90,7 +90,7 @@ TEST_F(Bullets, LeaveThePlayAreaOnlyOnceBeyondItsEdges) {
         bool returned;
     };
     const std::vector<Case> cases{
-        {{5, 0, 1}, false}, {{-5, 0, 1}, false}, {{0, -6, 1}, false}, {{0, 6, 1}, false},
+        {{5, 0, 1}, false},    {{-5, 0, 1}, false},    {{0, -6, 1}, false},    {{0, 6, 1}, false},
         {{5.01f, 0, 1}, true}, {{-5.01f, 0, 1}, true}, {{0, -6.01f, 1}, true}, {{0, 6.01f, 1}, true},
     };
     e().Find("Boundary")->SetActive(false);
@@ -111,8 +111,8 @@ TEST_F(Bullets, GoBackToThePoolOnThePlayersSideAndPassEverythingElse) {
         bool returned;
     };
     const std::vector<Case> cases{
-        {battle::PlayerTag, true},     {battle::ShieldTag, true},       {battle::BoundaryTag, true},
-        {battle::EnemyTag, false},     {battle::EnemyBulletTag, false}, {battle::PlaneShotTag, false},
+        {battle::PlayerTag, true},   {battle::ShieldTag, true},       {battle::BoundaryTag, true},
+        {battle::EnemyTag, false},   {battle::EnemyBulletTag, false}, {battle::PlaneShotTag, false},
         {battle::LevelUpTag, false},
     };
     float x = -2;

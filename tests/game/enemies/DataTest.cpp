@@ -96,20 +96,69 @@ TEST_F(StageTest, TheTiersFileHoldsTheTierTableValues) {
         int bullets;
     };
     const Tier table[7] = {
-        {1, 0.2f, 3, 80, {1, 0.2f, {2, 3, 0.2f}, 60}, {1, 0.2f, {1, 3, 0.1f}, 70}, {1, 0.4f, {1, 3, 1}, 60},
-         {1, 0.4f, {0, 3, 0.1f}, 70}, 6},
-        {1, 0.1f, 3.5f, 90, {1, 0.2f, {1, 3.5f, 0.2f}, 70}, {1, 0.2f, {1, 3.5f, 0.2f}, 90},
-         {2, 0.5f, {1, 3.5f, 0.5f}, 80}, {2, 0.4f, {0, 3.5f, 0.2f}, 190}, 8},
-        {2, 0.3f, 4.5f, 110, {1, 0.2f, {2, 4, 0.25f}, 80}, {1, 0.4f, {1, 4, 0.2f}, 100}, {2, 0.45f, {1, 4, 1}, 100},
-         {2, 0.3f, {0, 4, 0.2f}, 110}, 8},
-        {2, 0.32f, 5.5f, 130, {2, 0.2f, {1, 5, 0.4f}, 120}, {2, 0.3f, {1, 5, 0.25f}, 120},
-         {3, 0.45f, {1, 5, 0.25f}, 120}, {2, 0.4f, {0, 4.5f, 0.1f}, 130}, 9},
-        {3, 0.38f, 6, 220, {3, 0.2f, {2, 5.5f, 0.4f}, 170}, {3, 0.35f, {1, 5, 0.25f}, 160}, {3, 0.5f, {1, 5, 1}, 160},
-         {3, 0.33f, {-3, 4, 0.2f}, 160}, 10},
-        {4, 0.2f, 6, 150, {3, 0.2f, {2, 6, 0.2f}, 130}, {3, 0.2f, {1, 5.5f, 0.5f}, 100}, {4, 0.3f, {1, 4, 1}, 100},
-         {2, 0.4f, {-3, 4, 0.2f}, 180}, 12},
-        {4, 0.2f, 6, 150, {3, 0.2f, {2, 6, 0.2f}, 120}, {3, 0.2f, {1, 7, 0.5f}, 100}, {4, 0.3f, {1, 4, 1}, 100},
-         {2, 0.4f, {-2, 5, 0.2f}, 200}, 12},
+        {1,
+         0.2f,
+         3,
+         80,
+         {1, 0.2f, {2, 3, 0.2f}, 60},
+         {1, 0.2f, {1, 3, 0.1f}, 70},
+         {1, 0.4f, {1, 3, 1}, 60},
+         {1, 0.4f, {0, 3, 0.1f}, 70},
+         6},
+        {1,
+         0.1f,
+         3.5f,
+         90,
+         {1, 0.2f, {1, 3.5f, 0.2f}, 70},
+         {1, 0.2f, {1, 3.5f, 0.2f}, 90},
+         {2, 0.5f, {1, 3.5f, 0.5f}, 80},
+         {2, 0.4f, {0, 3.5f, 0.2f}, 190},
+         8},
+        {2,
+         0.3f,
+         4.5f,
+         110,
+         {1, 0.2f, {2, 4, 0.25f}, 80},
+         {1, 0.4f, {1, 4, 0.2f}, 100},
+         {2, 0.45f, {1, 4, 1}, 100},
+         {2, 0.3f, {0, 4, 0.2f}, 110},
+         8},
+        {2,
+         0.32f,
+         5.5f,
+         130,
+         {2, 0.2f, {1, 5, 0.4f}, 120},
+         {2, 0.3f, {1, 5, 0.25f}, 120},
+         {3, 0.45f, {1, 5, 0.25f}, 120},
+         {2, 0.4f, {0, 4.5f, 0.1f}, 130},
+         9},
+        {3,
+         0.38f,
+         6,
+         220,
+         {3, 0.2f, {2, 5.5f, 0.4f}, 170},
+         {3, 0.35f, {1, 5, 0.25f}, 160},
+         {3, 0.5f, {1, 5, 1}, 160},
+         {3, 0.33f, {-3, 4, 0.2f}, 160},
+         10},
+        {4,
+         0.2f,
+         6,
+         150,
+         {3, 0.2f, {2, 6, 0.2f}, 130},
+         {3, 0.2f, {1, 5.5f, 0.5f}, 100},
+         {4, 0.3f, {1, 4, 1}, 100},
+         {2, 0.4f, {-3, 4, 0.2f}, 180},
+         12},
+        {4,
+         0.2f,
+         6,
+         150,
+         {3, 0.2f, {2, 6, 0.2f}, 120},
+         {3, 0.2f, {1, 7, 0.5f}, 100},
+         {4, 0.3f, {1, 4, 1}, 100},
+         {2, 0.4f, {-2, 5, 0.2f}, 200},
+         12},
     };
     for (int t = 1; t <= 7; ++t) {
         const Tier& x = table[t - 1];
@@ -129,8 +178,10 @@ TEST_F(StageTest, TheTiersFileHoldsTheTierTableValues) {
         };
         check("straight", p.straight.volleys, p.straight.period, p.straight.ramp.start, p.straight.ramp.end,
               p.straight.ramp.step, p.straight.damage, x.straight);
-        check("fan", p.fan.volleys, p.fan.period, p.fan.ramp.start, p.fan.ramp.end, p.fan.ramp.step, p.fan.damage, x.fan);
-        check("row", p.row.volleys, p.row.period, p.row.ramp.start, p.row.ramp.end, p.row.ramp.step, p.row.damage, x.row);
+        check("fan", p.fan.volleys, p.fan.period, p.fan.ramp.start, p.fan.ramp.end, p.fan.ramp.step, p.fan.damage,
+              x.fan);
+        check("row", p.row.volleys, p.row.period, p.row.ramp.start, p.row.ramp.end, p.row.ramp.step, p.row.damage,
+              x.row);
         check("ring", p.ring.volleys, p.ring.period, p.ring.ramp.start, p.ring.ramp.end, p.ring.ramp.step,
               p.ring.damage, x.ring);
         EXPECT_EQ(p.ring.bullets, x.bullets) << t;
@@ -145,7 +196,7 @@ TEST_F(StageTest, TheStageRowsHoldTheStageTable) {
         std::string_view create, boss;
     };
     const Row table[] = {
-        {16, "createBoss1", "fuying"}, {16, "createBoss2", "huimie"}, {18, "createBoss3", "arsControl"},
+        {16, "createBoss1", "fuying"},  {16, "createBoss2", "huimie"},        {18, "createBoss3", "arsControl"},
         {20, "createBoss4", "yaojing"}, {26, "createBoss999", "ahlwControl"},
     };
     const StageRows& stages = StageRows::Get();

@@ -354,8 +354,8 @@ TEST_F(EnemyTest, AHealthLabelThatIsNoPositiveWholeNumberFailsTheLoad) {
         std::string label;
         bool loads;
     };
-    const std::vector<Case> cases{{"1200", true}, {" 35 ", true}, {"0", false}, {"-5", false},
-                                  {"abc", false}, {"", false},     {"12.5", false}, {"99999999999", false}};
+    const std::vector<Case> cases{{"1200", true}, {" 35 ", true}, {"0", false},    {"-5", false},
+                                  {"abc", false}, {"", false},    {"12.5", false}, {"99999999999", false}};
     engine::Template base = e().assets().GetTemplate("enemy_tier1");
     for (const Case& c : cases) {
         auto data = std::make_shared<engine::TemplateData>(*base.data());

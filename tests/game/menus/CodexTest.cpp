@@ -20,8 +20,10 @@ protected:
         engine::GameObject& root = e.CreateGameObject("TJ");
         root.tag = std::string(CodexTag);
         codex = &root.AddComponent<TJ>();
-        for (auto [prefix, entry] : {std::pair{PlanePrefix, "lttj5"}, {ShieldPrefix, "hudun1"},
-                                     {SecondaryPrefix, "sdmy5"}, {WingmanPrefix, "xhdd5"},
+        for (auto [prefix, entry] : {std::pair{PlanePrefix, "lttj5"},
+                                     {ShieldPrefix, "hudun1"},
+                                     {SecondaryPrefix, "sdmy5"},
+                                     {WingmanPrefix, "xhdd5"},
                                      {OtherPrefix, "gold"}}) {
             std::string group(prefix);
             group.pop_back();
@@ -85,8 +87,8 @@ protected:
     EntryViewTest() {
         engine::GameObject& go = e.CreateGameObject("lttj5");
         entry = &go.AddComponent<List>();
-        for (auto field : {&List::ID, &List::type, &List::starLevel, &List::Name, &List::Hit, &List::Def,
-                           &List::TJ, &List::YN, &List::Level})
+        for (auto field : {&List::ID, &List::type, &List::starLevel, &List::Name, &List::Hit, &List::Def, &List::TJ,
+                           &List::YN, &List::Level})
             entry->*field = &Label();
         entry->icon = &e.CreateGameObject("icon", &go.transform()).AddComponent<engine::Image>();
         entry->biankuang = &e.CreateGameObject("frame", &go.transform()).AddComponent<engine::Image>();
@@ -135,7 +137,8 @@ TEST_F(EntryViewTest, GetEntryViewCopiesEveryReferenceAndKeepsTheLastRecord) {
 TEST_F(EntryViewTest, TheBattleFindsAPartTemplateThroughTheCodexTemplate) {
     engine::GameObject& codexObject = Make("TJ");
     EXPECT_EQ(codexObject.tag, CodexTag);
-    engine::Transform* planes = codexObject.transform().Find(std::string_view(PlanePrefix).substr(0, PlanePrefix.size() - 1));
+    engine::Transform* planes =
+        codexObject.transform().Find(std::string_view(PlanePrefix).substr(0, PlanePrefix.size() - 1));
     ASSERT_NE(planes, nullptr);
     entry->transform().SetParent(planes);
     e.Tick(0.02f);

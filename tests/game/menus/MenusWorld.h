@@ -32,7 +32,8 @@ public:
         std::filesystem::create_directories(stores());
         const std::filesystem::path real = LANEWING_ASSETS_DIR;
         for (const char* dir : {"templates", "animators", "sprites", "sounds"})
-            if (std::filesystem::exists(real / dir)) std::filesystem::create_directory_symlink(real / dir, assets() / dir);
+            if (std::filesystem::exists(real / dir))
+                std::filesystem::create_directory_symlink(real / dir, assets() / dir);
         for (std::string_view scene : {HomeScene, WarehouseScene, SettlementScene, OutScene, EndlessScene})
             std::ofstream(assets() / "scenes" / (std::string(scene) + ".json"))
                 << R"({"objects": [{"name": ")" << scene << R"("}]})";

@@ -198,8 +198,8 @@ TEST_F(NavigatorTest, EndlessModeNeedsStamina) {
         std::string_view stamina;
         bool enters, showsMessage;
     } cases[] = {
-        {"3", true, false},  {" 12 ", true, false}, {"0", false, true},  {"-2", false, true},
-        {"", false, false},  {"abc", false, false}, {"3x", false, false}, {"99999999999", false, false},
+        {"3", true, false}, {" 12 ", true, false}, {"0", false, true},   {"-2", false, true},
+        {"", false, false}, {"abc", false, false}, {"3x", false, false}, {"99999999999", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stamina '" + std::string(c.stamina) + "'");

@@ -24,10 +24,10 @@ struct Row {
     const char* part;
     const char* pool;
     int level;
-    float period;      // the module's period at that level
-    int firstSteps;    // 0.1 -> 5, sszf5's 0.5 -> 25
-    int periodSteps;   // the smallest whole number of steps whose float sum reaches the period
-    bool atStep;       // copies the battle state at the head of each step
+    float period;     // the module's period at that level
+    int firstSteps;   // 0.1 -> 5, sszf5's 0.5 -> 25
+    int periodSteps;  // the smallest whole number of steps whose float sum reaches the period
+    bool atStep;      // copies the battle state at the head of each step
 };
 std::ostream& operator<<(std::ostream& os, const Row& r) { return os << r.part << " level " << r.level; }
 
@@ -65,28 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"part_hqss5", "hqss5Pool", 1, 2.2f, 5, 111, false}, Row{"part_hqss5", "hqss5Pool", 2, 1.8f, 5, 91, false},
         Row{"part_hqss5", "hqss5Pool", 3, 1.5f, 5, 76, false}, Row{"part_hqss5", "hqss5Pool", 4, 1.2f, 5, 61, false},
-        Row{"part_hqss5", "hqss5Pool", 5, 0.6f, 5, 31, false},
-        Row{"part_qwzx5", "qwzx5Pool", 1, 0.8f, 5, 41, false}, Row{"part_qwzx5", "qwzx5Pool", 2, 0.7f, 5, 36, false},
-        Row{"part_qwzx5", "qwzx5Pool", 3, 0.6f, 5, 31, false}, Row{"part_qwzx5", "qwzx5Pool", 4, 0.5f, 5, 25, false},
-        Row{"part_qwzx5", "qwzx5Pool", 5, 0.4f, 5, 20, false},
+        Row{"part_hqss5", "hqss5Pool", 5, 0.6f, 5, 31, false}, Row{"part_qwzx5", "qwzx5Pool", 1, 0.8f, 5, 41, false},
+        Row{"part_qwzx5", "qwzx5Pool", 2, 0.7f, 5, 36, false}, Row{"part_qwzx5", "qwzx5Pool", 3, 0.6f, 5, 31, false},
+        Row{"part_qwzx5", "qwzx5Pool", 4, 0.5f, 5, 25, false}, Row{"part_qwzx5", "qwzx5Pool", 5, 0.4f, 5, 20, false},
         Row{"part_blsd5", "blsd5Pool", 1, 1.2f, 5, 61, false}, Row{"part_blsd5", "blsd5Pool", 2, 1.0f, 5, 51, false},
         Row{"part_blsd5", "blsd5Pool", 3, 0.8f, 5, 41, false}, Row{"part_blsd5", "blsd5Pool", 4, 0.7f, 5, 36, false},
-        Row{"part_blsd5", "blsd5Pool", 5, 0.65f, 5, 33, false},
-        Row{"part_xxmc5", "xxmc5Pool", 1, 1.5f, 5, 76, true}, Row{"part_xxmc5", "xxmc5Pool", 2, 1.3f, 5, 66, true},
-        Row{"part_xxmc5", "xxmc5Pool", 3, 0.8f, 5, 41, true}, Row{"part_xxmc5", "xxmc5Pool", 4, 0.8f, 5, 41, true},
-        Row{"part_xxmc5", "xxmc5Pool", 5, 0.25f, 5, 13, true},
+        Row{"part_blsd5", "blsd5Pool", 5, 0.65f, 5, 33, false}, Row{"part_xxmc5", "xxmc5Pool", 1, 1.5f, 5, 76, true},
+        Row{"part_xxmc5", "xxmc5Pool", 2, 1.3f, 5, 66, true}, Row{"part_xxmc5", "xxmc5Pool", 3, 0.8f, 5, 41, true},
+        Row{"part_xxmc5", "xxmc5Pool", 4, 0.8f, 5, 41, true}, Row{"part_xxmc5", "xxmc5Pool", 5, 0.25f, 5, 13, true},
         Row{"part_zyzh5", "zyzh5Pool", 1, 2.5f, 5, 126, false}, Row{"part_zyzh5", "zyzh5Pool", 2, 2.2f, 5, 111, false},
         Row{"part_zyzh5", "zyzh5Pool", 3, 1.8f, 5, 91, false}, Row{"part_zyzh5", "zyzh5Pool", 4, 1.6f, 5, 81, false},
-        Row{"part_zyzh5", "zyzh5Pool", 5, 0.2f, 5, 11, false},
-        Row{"part_jzrm5", "jzrm5Pool", 1, 3.0f, 5, 151, true}, Row{"part_jzrm5", "jzrm5Pool", 2, 2.5f, 5, 126, true},
-        Row{"part_jzrm5", "jzrm5Pool", 3, 2.0f, 5, 101, true}, Row{"part_jzrm5", "jzrm5Pool", 4, 1.5f, 5, 76, true},
-        Row{"part_jzrm5", "jzrm5Pool", 5, 0.5f, 5, 25, true},
+        Row{"part_zyzh5", "zyzh5Pool", 5, 0.2f, 5, 11, false}, Row{"part_jzrm5", "jzrm5Pool", 1, 3.0f, 5, 151, true},
+        Row{"part_jzrm5", "jzrm5Pool", 2, 2.5f, 5, 126, true}, Row{"part_jzrm5", "jzrm5Pool", 3, 2.0f, 5, 101, true},
+        Row{"part_jzrm5", "jzrm5Pool", 4, 1.5f, 5, 76, true}, Row{"part_jzrm5", "jzrm5Pool", 5, 0.5f, 5, 25, true},
         Row{"part_sljx5", "sljxPool", 1, 0.6f, 5, 31, true}, Row{"part_sljx5", "sljxPool", 2, 0.6f, 5, 31, true},
         Row{"part_sljx5", "sljxPool", 3, 0.6f, 5, 31, true}, Row{"part_sljx5", "sljxPool", 4, 0.6f, 5, 31, true},
-        Row{"part_sljx5", "sljxPool", 5, 0.32f, 5, 16, true},
-        Row{"part_sszf5", "sszfPool", 1, 0.8f, 5, 41, false}, Row{"part_sszf5", "sszfPool", 2, 0.7f, 5, 36, false},
-        Row{"part_sszf5", "sszfPool", 3, 0.6f, 5, 31, false}, Row{"part_sszf5", "sszfPool", 4, 0.5f, 5, 25, false},
-        Row{"part_sszf5", "sszfPool", 5, 0.4f, 25, 20, false}));
+        Row{"part_sljx5", "sljxPool", 5, 0.32f, 5, 16, true}, Row{"part_sszf5", "sszfPool", 1, 0.8f, 5, 41, false},
+        Row{"part_sszf5", "sszfPool", 2, 0.7f, 5, 36, false}, Row{"part_sszf5", "sszfPool", 3, 0.6f, 5, 31, false},
+        Row{"part_sszf5", "sszfPool", 4, 0.5f, 5, 25, false}, Row{"part_sszf5", "sszfPool", 5, 0.4f, 25, 20, false}));
 
 // The three modules that copy at the step, and count level 4 on level 3's countdown.
 struct Shared {
@@ -155,7 +151,9 @@ TEST_P(MaxAnimation, StartsAtLevelFiveWithMaxAndEndsOnceTheLevelDrops) {
     engine::GameObject& part = Make(r.part, {0, -3, 0});
     WeaponModule& m = Module(part);
     Step();
-    auto state = [&](const char* s) { return part.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName(s); };
+    auto state = [&](const char* s) {
+        return part.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName(s);
+    };
     Battle(4, true);
     Step(3);
     EXPECT_TRUE(state("Idle"));

@@ -53,14 +53,11 @@ TEST_P(Dummy, MeasuresTheModulesDamagePerSecondUnderItsSource) {
     std::cout << m.module << " " << m.rate << " " << rate << " per second at level 4\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponModules, Dummy,
-                         ::testing::Values(Measured{"sdmy5", "sdmy5Pool", "FUWUQI"},
-                                           Measured{"ksgrb5", "ksgrb5Pool", "FUWUQI"},
-                                           Measured{"yg5", "ygyh5Pool", "FUWUQI"},
-                                           Measured{"cjzy", "cjzyPool", "FUWUQI"},
-                                           Measured{"xhdd5", "xhdd5Pool", "LIAOJI"},
-                                           Measured{"hxp5", "hxp5Pool", "LIAOJI"},
-                                           Measured{"ppd5", "ppd5Pool", "LIAOJI"},
-                                           Measured{"ymlzp5", "ymlzp5Pool", "LIAOJI"}));
+INSTANTIATE_TEST_SUITE_P(
+    WeaponModules, Dummy,
+    ::testing::Values(Measured{"sdmy5", "sdmy5Pool", "FUWUQI"}, Measured{"ksgrb5", "ksgrb5Pool", "FUWUQI"},
+                      Measured{"yg5", "ygyh5Pool", "FUWUQI"}, Measured{"cjzy", "cjzyPool", "FUWUQI"},
+                      Measured{"xhdd5", "xhdd5Pool", "LIAOJI"}, Measured{"hxp5", "hxp5Pool", "LIAOJI"},
+                      Measured{"ppd5", "ppd5Pool", "LIAOJI"}, Measured{"ymlzp5", "ymlzp5Pool", "LIAOJI"}));
 
 }  // namespace

@@ -261,9 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Angles,
                                            Aim{{-1, 0, 0}, {0, 0, 0}, 180}, Aim{{0, -1, 0}, {0, 0, 0}, -90},
                                            Aim{{2, 3, 0}, {1, 2, 5}, 45}, Aim{{1, 1, 0}, {1, 1, 0}, -90}));
 
-TEST(Angles, ZeroVectorGivesNoNaNHeading) {
-    EXPECT_EQ(HeadingTo({0.5f, -3, 0}, {0.5f, -3, 0}), 0);
-}
+TEST(Angles, ZeroVectorGivesNoNaNHeading) { EXPECT_EQ(HeadingTo({0.5f, -3, 0}, {0.5f, -3, 0}), 0); }
 
 // The weapon-module pools: an unknown key is one log line and no copy; the parking ones put a
 // returned copy at (-5, -5) and every one keeps it last among its siblings.

@@ -80,4 +80,3 @@ struct ModuleTest : GameTest {
         return out;
     }
 };
-

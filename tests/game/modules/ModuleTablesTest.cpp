@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 // onto the target.
 TEST(Sdmy5Turns, FollowTheErrorsBands) {
     const std::pair<float, float> rows[] = {
-        {121, -10}, {120, -8}, {91, -8},    {90, -6},  {51, -6},    {50, -4},  {21, -4},    {20, -2},
-        {1.01f, -2}, {1, 0},   {0.5f, 0},   {0, 0},    {-1, 0},     {-1.01f, 2}, {-20, 2},  {-20.01f, 4},
-        {-50, 4},   {-50.01f, 6}, {-90, 6}, {-90.01f, 8}, {-120, 8}, {-120.01f, 10}, {-300, 10}};
+        {121, -10},  {120, -8},    {91, -8},  {90, -6},     {51, -6},  {50, -4},       {21, -4},  {20, -2},
+        {1.01f, -2}, {1, 0},       {0.5f, 0}, {0, 0},       {-1, 0},   {-1.01f, 2},    {-20, 2},  {-20.01f, 4},
+        {-50, 4},    {-50.01f, 6}, {-90, 6},  {-90.01f, 8}, {-120, 8}, {-120.01f, 10}, {-300, 10}};
     for (auto [a, turn] : rows) EXPECT_EQ(sdmy5B1::TurnFor(a), turn) << a;
 }
 
@@ -155,16 +155,16 @@ TEST_P(SdmySearch, ChoosesItsTargetInTheRegion) {
     EXPECT_EQ(b.hasTarget(), row.target >= 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SdmySearch,
-    ::testing::Values(Search{"LeftOfMinus2", {{-2.5f, 0, 0}}, -1}, Search{"AtMinus2", {{-2, 0, 0}}, -1},
-                      Search{"RightOfMinus2", {{-1.9f, 0, 0}}, 0},
-                      Search{"BelowMinus4FirstAndAlone", {{0, -4.5f, 0}}, 0},
-                      Search{"BelowMinus4BesideOneInTheRegion", {{0, -4.5f, 0}, {1, 2, 0}}, 1},
-                      Search{"FirstFoundLeftOfMinus2", {{-2.5f, 0, 0}, {0, -4.5f, 0}}, -1},
-                      Search{"AboveFive", {{0, 5.5f, 0}}, -1},
-                      Search{"EqualDistancesTheFirstFound", {{1, 0, 0}, {-1, 0, 0}}, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SdmySearch,
+                         ::testing::Values(Search{"LeftOfMinus2", {{-2.5f, 0, 0}}, -1},
+                                           Search{"AtMinus2", {{-2, 0, 0}}, -1},
+                                           Search{"RightOfMinus2", {{-1.9f, 0, 0}}, 0},
+                                           Search{"BelowMinus4FirstAndAlone", {{0, -4.5f, 0}}, 0},
+                                           Search{"BelowMinus4BesideOneInTheRegion", {{0, -4.5f, 0}, {1, 2, 0}}, 1},
+                                           Search{"FirstFoundLeftOfMinus2", {{-2.5f, 0, 0}, {0, -4.5f, 0}}, -1},
+                                           Search{"AboveFive", {{0, 5.5f, 0}}, -1},
+                                           Search{"EqualDistancesTheFirstFound", {{1, 0, 0}, {-1, 0, 0}}, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // yg5's shot aims once, 1 s after it appears: at the nearest enemy right of x = -2, else the
 // first found, else (-4, 15); an aim point left of x = -2 leaves it flying straight up.
@@ -310,7 +310,7 @@ TEST_F(CurveFlights, AFarTargetTurnsTheMissileEveryStepByItsBendAndHalf) {
 struct SpiralRow {
     const char* name;
     Draw sign;
-    float first;  // the step after the first tick
+    float first;                                     // the step after the first tick
     std::vector<std::pair<float, int>> stepReaches;  // the tick at which the step first reaches
 };
 std::ostream& operator<<(std::ostream& os, const SpiralRow& r) { return os << r.name; }
@@ -348,8 +348,8 @@ TEST_P(SpiralTicks, GrowTheStepAndSpeedByTheirThresholds) {
 // way up to 8.
 INSTANTIATE_TEST_SUITE_P(Table, SpiralTicks,
                          ::testing::Values(SpiralRow{"AsDrawn", Unit(0, 0.5f), 3.01f, {{5, 200}, {8, 250}}},
-                                           SpiralRow{"Negated", Unit(0.5001f, 1), -2.99f,
-                                                     {{0, 301}, {5, 800}, {8, 850}}}),
+                                           SpiralRow{
+                                               "Negated", Unit(0.5001f, 1), -2.99f, {{0, 301}, {5, 800}, {8, 850}}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -245,8 +245,7 @@ TEST_P(Draws, PickTheBurstOfTheFirstMatchingRow) {
 INSTANTIATE_TEST_SUITE_P(Bursts, Draws,
                          ::testing::Values(Draw{0.61f, modules::SpiralSixKey, 6}, Draw{0.6f, modules::SpiralFourKey, 4},
                                            Draw{0.3f, modules::SpiralFourKey, 4},
-                                           Draw{0.2f, modules::SpiralThreeKey, 3},
-                                           Draw{0.1f, modules::SpiralTwoKey, 2},
+                                           Draw{0.2f, modules::SpiralThreeKey, 3}, Draw{0.1f, modules::SpiralTwoKey, 2},
                                            Draw{0.05f, modules::SpiralTwoOtherKey, 2}));
 
 struct Burst : Shields {

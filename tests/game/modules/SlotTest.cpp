@@ -21,16 +21,16 @@ namespace {
 // The slot of a weapon module is data only: its codex entry's group in the battle scene, its
 // shot templates' tag and the catalogue's kind must agree. One row per weapon module.
 struct Slot {
-    const char* module;     // part name: codex entry, part template "part_<module>"
-    const char* pool;       // the pool template
-    bool secondary;         // secondary weapon (else wingman)
+    const char* module;  // part name: codex entry, part template "part_<module>"
+    const char* pool;    // the pool template
+    bool secondary;      // secondary weapon (else wingman)
 };
 std::ostream& operator<<(std::ostream& os, const Slot& s) { return os << s.module; }
 
 const Slot kSlots[] = {
-    {"sdmy5", "sdmy5Pool", true},   {"ksgrb5", "ksgrb5Pool", true}, {"yg5", "ygyh5Pool", true},
-    {"cjzy", "cjzyPool", true},     {"xhdd5", "xhdd5Pool", false},  {"hxp5", "hxp5Pool", false},
-    {"ppd5", "ppd5Pool", false},    {"ymlzp5", "ymlzp5Pool", false},
+    {"sdmy5", "sdmy5Pool", true}, {"ksgrb5", "ksgrb5Pool", true},  {"yg5", "ygyh5Pool", true},
+    {"cjzy", "cjzyPool", true},   {"xhdd5", "xhdd5Pool", false},   {"hxp5", "hxp5Pool", false},
+    {"ppd5", "ppd5Pool", false},  {"ymlzp5", "ymlzp5Pool", false},
 };
 
 nlohmann::json ReadJson(const std::string& path) {

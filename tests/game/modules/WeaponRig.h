@@ -18,9 +18,14 @@ struct SlotOf {
 };
 inline std::ostream& operator<<(std::ostream& os, const SlotOf& s) { return os << s.module; }
 inline constexpr std::array<SlotOf, 8> kSecondSet{{
-    {"hqss5", "hqss5Pool", true}, {"blsd5", "blsd5Pool", true}, {"zyzh5", "zyzh5Pool", true},
-    {"sljx5", "sljxPool", true}, {"qwzx5", "qwzx5Pool", false}, {"xxmc5", "xxmc5Pool", false},
-    {"jzrm5", "jzrm5Pool", false}, {"sszf5", "sszfPool", false},
+    {"hqss5", "hqss5Pool", true},
+    {"blsd5", "blsd5Pool", true},
+    {"zyzh5", "zyzh5Pool", true},
+    {"sljx5", "sljxPool", true},
+    {"qwzx5", "qwzx5Pool", false},
+    {"xxmc5", "xxmc5Pool", false},
+    {"jzrm5", "jzrm5Pool", false},
+    {"sszf5", "sszfPool", false},
 }};
 
 // A weapon module from its part template over its pool, in the modules' test battle.

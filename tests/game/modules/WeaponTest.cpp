@@ -7,6 +7,7 @@
 
 #include "WeaponFixture.h"
 #include "game/battle/Aim.h"
+#include "game/modules/CurveMissile.h"
 #include "game/modules/ModulePools.h"
 #include "game/modules/Texts.h"
 #include "game/modules/cjzyControl.h"
@@ -17,7 +18,6 @@
 #include "game/modules/xhdd5Control.h"
 #include "game/modules/xhddB1.h"
 #include "game/modules/ygyh5B1.h"
-#include "game/modules/CurveMissile.h"
 
 using namespace game;
 
@@ -104,17 +104,16 @@ TEST_P(SdmyBursts, LeaveFromTheModuleTurnedAsTheirLevelSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, SdmyBursts,
-    ::testing::Values(SdmyBurst{1, modules::SdmyMissileKey, {0, 120, -120}},
-                      SdmyBurst{2, modules::SdmyMissileKey, {0, 90, -90, 180}},
-                      SdmyBurst{3, modules::SdmyMissileKey, {40, -40, 180, -120, 120}},
-                      SdmyBurst{4, modules::SdmyMissileKey, {30, 90, 150, -30, -90, -150}},
-                      SdmyBurst{5, modules::SdmyMaxMissileKey, {30, 90, 150, -30, -90, -150}}));
+INSTANTIATE_TEST_SUITE_P(Levels, SdmyBursts,
+                         ::testing::Values(SdmyBurst{1, modules::SdmyMissileKey, {0, 120, -120}},
+                                           SdmyBurst{2, modules::SdmyMissileKey, {0, 90, -90, 180}},
+                                           SdmyBurst{3, modules::SdmyMissileKey, {40, -40, 180, -120, 120}},
+                                           SdmyBurst{4, modules::SdmyMissileKey, {30, 90, 150, -30, -90, -150}},
+                                           SdmyBurst{5, modules::SdmyMaxMissileKey, {30, 90, 150, -30, -90, -150}}));
 
 TEST_F(Sdmy5, TheFirstVolleyAfterALevelChangeIsStillThePreviousLevelsBurst) {
     Battle(4, true);
-    Step(3);  // level 4's countdown at 0.04
+    Step(3);          // level 4's countdown at 0.04
     Battle(2, true);  // one more level-4 step: 0.02
     Step(10);
     ASSERT_EQ(Taken(modules::SdmyMissileKey).size(), 4u) << "the level-2 burst";

@@ -41,12 +41,12 @@ TEST_P(Volleys, EachLevelFiresItsFanNowAndAgainByName) {
     EXPECT_EQ(LogLinesWith(modules::BlsdPairLog), v.level == 1 ? 3 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fans, Volleys,
-    ::testing::Values(Volley{1, {-4, 4}, {0, 6, 12}},  // 0.12 and 0.23 s
-                      Volley{2, {-7, 0, 7}, {0, 5, 10}}, Volley{3, {-7.5f, -2.5f, 2.5f, 7.5f}, {0, 5, 10}},
-                      Volley{4, {-12, -6, 0, 6, 12}, {0, 5, 10}},
-                      Volley{5, {-12, -6, 0, 6, 12}, {0, 8, 15, 23}}));  // 0.15, 0.3, 0.45 s
+INSTANTIATE_TEST_SUITE_P(Fans, Volleys,
+                         ::testing::Values(Volley{1, {-4, 4}, {0, 6, 12}},  // 0.12 and 0.23 s
+                                           Volley{2, {-7, 0, 7}, {0, 5, 10}},
+                                           Volley{3, {-7.5f, -2.5f, 2.5f, 7.5f}, {0, 5, 10}},
+                                           Volley{4, {-12, -6, 0, 6, 12}, {0, 5, 10}},
+                                           Volley{5, {-12, -6, 0, 6, 12}, {0, 8, 15, 23}}));  // 0.15, 0.3, 0.45 s
 
 TEST_F(FanBurst, PendingFansOfTheOldLevelStillFireAfterAChange) {
     Watch w = Mark(*pool);

@@ -19,11 +19,16 @@ struct Place {
     float ver, ho, jiange, fast;
 };
 constexpr std::array<Place, 11> kFan{{
-    {"FanShotMoverUp", 0.4f, 0, 9, 12},        {"FanShotMoverL1", 0.5f, -0.7f, 14, 12.5f},
-    {"FanShotMoverR1", 0.5f, 0.7f, 14, 12.5f}, {"FanShotMoverL2", 0.3f, -0.9f, 18, 13.3f},
-    {"FanShotMoverR2", 0.3f, 0.9f, 18, 13.3f}, {"FanShotMoverL3", 0, -1.2f, 22, 14},
-    {"FanShotMoverR3", 0, 1.2f, 22, 14},       {"FanShotMoverL4", -0.2f, -0.8f, 26, 14.8f},
-    {"FanShotMoverR4", -0.2f, 0.8f, 26, 14.8f}, {"FanShotMoverL5", -0.3f, -0.25f, 30, 16},
+    {"FanShotMoverUp", 0.4f, 0, 9, 12},
+    {"FanShotMoverL1", 0.5f, -0.7f, 14, 12.5f},
+    {"FanShotMoverR1", 0.5f, 0.7f, 14, 12.5f},
+    {"FanShotMoverL2", 0.3f, -0.9f, 18, 13.3f},
+    {"FanShotMoverR2", 0.3f, 0.9f, 18, 13.3f},
+    {"FanShotMoverL3", 0, -1.2f, 22, 14},
+    {"FanShotMoverR3", 0, 1.2f, 22, 14},
+    {"FanShotMoverL4", -0.2f, -0.8f, 26, 14.8f},
+    {"FanShotMoverR4", -0.2f, 0.8f, 26, 14.8f},
+    {"FanShotMoverL5", -0.3f, -0.25f, 30, 16},
     {"FanShotMoverR5", -0.3f, 0.25f, 30, 16},
 }};
 

@@ -94,7 +94,8 @@ TEST_F(Split, AFragmentOnAnEnemyBurstsIntoThreePlainShotsThatPassThrough) {
     engine::GameObject& outer = *fragments[0];  // -24 degrees
     const float heading = outer.transform().rotation();
     const float rad = heading * 3.14159265f / 180;
-    const engine::Vector3 ahead = outer.transform().position() + engine::Vector3{-std::sin(rad), std::cos(rad), 0} * 1.5f;
+    const engine::Vector3 ahead =
+        outer.transform().position() + engine::Vector3{-std::sin(rad), std::cos(rad), 0} * 1.5f;
     Enemy(ahead, {0.1f, 0.1f});
     Enemy(ahead + engine::Vector3{-std::sin(rad), std::cos(rad), 0} * 1.0f, {0.3f, 0.2f});
     std::vector<engine::GameObject*> plain;
@@ -115,8 +116,11 @@ TEST_F(Split, AFragmentOnAnEnemyBurstsIntoThreePlainShotsThatPassThrough) {
 // one of the plain shots, after its own call is done, and stays in flight.
 TEST_F(Split, ABurstThatTakesBackItsOwnFragmentTurnsItIntoAPlainShotSafely) {
     auto& tiny = e().CreateGameObject("tiny").AddComponent<sljxPool>();
-    tiny.pools = {Pool{.tag = std::string(modules::SljxShotKeys[2]), .prefab = e().assets().GetTemplate("sljx_shot3"), .size = 1},
-                  Pool{.tag = std::string(modules::SljxFragmentKeys[2]), .prefab = e().assets().GetTemplate("sljx_frag3"), .size = 1}};
+    tiny.pools = {
+        Pool{.tag = std::string(modules::SljxShotKeys[2]), .prefab = e().assets().GetTemplate("sljx_shot3"), .size = 1},
+        Pool{.tag = std::string(modules::SljxFragmentKeys[2]),
+             .prefab = e().assets().GetTemplate("sljx_frag3"),
+             .size = 1}};
     Step();
     engine::GameObject& only = *tiny.queues.at(std::string(modules::SljxFragmentKeys[2])).copies[0];
     engine::GameObject& shot = *tiny.SpawnFromPool(modules::SljxShotKeys[2], {0, -2, 0}, 0);

@@ -81,8 +81,8 @@ TEST_F(Drill, SlowsInsideAnEnemySparksOnEveryStayAndSpeedsUpOnLeaving) {
     for (int i = 0; i < 40; ++i) {
         const float y = shot.transform().position().y;
         Step();
-        frames.push_back({shot.transform().position().y - y, d.ttt, d.suaijian,
-                          Since(sparks, modules::XxmcSparkKey).size()});
+        frames.push_back(
+            {shot.transform().position().y - y, d.ttt, d.suaijian, Since(sparks, modules::XxmcSparkKey).size()});
     }
     std::size_t enter = 0, exit = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {

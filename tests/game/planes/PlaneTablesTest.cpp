@@ -87,15 +87,14 @@ TEST_P(CodexEntries, NameThePartAndHoldThePlanesTemplate) {
     EXPECT_EQ(hull->typeName(), c.typeName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planes, CodexEntries,
-    ::testing::Values(Entry{"fhly", "plane_fhly", "fhlyControl", &Is<fhlyControl>},
-                      Entry{"mzhd5", "plane_mzhd5", "mzhd5Control", &Is<mzhd5Control>},
-                      Entry{"cyyl5", "plane_cyyl5", "cyyl5Control", &Is<cyyl5Control>},
-                      Entry{"zhzx", "plane_zhzx", "zhzxControl", &Is<zhzxControl>},
-                      Entry{"qlhf5", "plane_qlhf5", "qlhf5Control", &Is<qlhf5Control>},
-                      Entry{"sssy5", "plane_sssy5", "sssy5Control", &Is<sssy5Control>},
-                      Entry{"wxly", "plane_wxly", "wxlyControl", &Is<wxlyControl>},
-                      Entry{"yyhl5", "plane_yyhl5", "yyhl5Control", &Is<yyhl5Control>}));
+INSTANTIATE_TEST_SUITE_P(Planes, CodexEntries,
+                         ::testing::Values(Entry{"fhly", "plane_fhly", "fhlyControl", &Is<fhlyControl>},
+                                           Entry{"mzhd5", "plane_mzhd5", "mzhd5Control", &Is<mzhd5Control>},
+                                           Entry{"cyyl5", "plane_cyyl5", "cyyl5Control", &Is<cyyl5Control>},
+                                           Entry{"zhzx", "plane_zhzx", "zhzxControl", &Is<zhzxControl>},
+                                           Entry{"qlhf5", "plane_qlhf5", "qlhf5Control", &Is<qlhf5Control>},
+                                           Entry{"sssy5", "plane_sssy5", "sssy5Control", &Is<sssy5Control>},
+                                           Entry{"wxly", "plane_wxly", "wxlyControl", &Is<wxlyControl>},
+                                           Entry{"yyhl5", "plane_yyhl5", "yyhl5Control", &Is<yyhl5Control>}));
 
 }  // namespace

@@ -62,15 +62,16 @@ TEST_P(Movers, FlyAlongTheirHeadingAtTheirSpeedAndStopAtEnemiesUnlessTheyPierce)
     EXPECT_FALSE(shot.activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Movers,
-    ::testing::Values(Mover{"mojianB1", 10, false}, Mover{"mojianB2", 10, false}, Mover{"mojianB3", 11, true},
-                      Mover{"cyyl5B1", 9, false}, Mover{"cyyl5B2", 10, false}, Mover{"yunmengB1", 16, false},
-                      Mover{"huolongB1", 10, true}, Mover{"zyhjb1", 9, true}, Mover{"zyhjb2", 11, true},
-                      Mover{"zyhjb3", 13, true}, Mover{"zyhjb4", 15, true}, Mover{"StraightBullet", 5, false},
-                      Mover{"PiercingBullet", 18, true}, Mover{"PiercingBulletFast", 21, true},
-                      Mover{"StraightBulletMedium", 10, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Movers,
+                         ::testing::Values(Mover{"mojianB1", 10, false}, Mover{"mojianB2", 10, false},
+                                           Mover{"mojianB3", 11, true}, Mover{"cyyl5B1", 9, false},
+                                           Mover{"cyyl5B2", 10, false}, Mover{"yunmengB1", 16, false},
+                                           Mover{"huolongB1", 10, true}, Mover{"zyhjb1", 9, true},
+                                           Mover{"zyhjb2", 11, true}, Mover{"zyhjb3", 13, true},
+                                           Mover{"zyhjb4", 15, true}, Mover{"StraightBullet", 5, false},
+                                           Mover{"PiercingBullet", 18, true}, Mover{"PiercingBulletFast", 21, true},
+                                           Mover{"StraightBulletMedium", 10, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Shots, SomeMoversMakeTheirBoxATriggerWhenTheyStart) {
     for (const char* name : {"cyyl5B1", "cyyl5B2", "yunmengB1", "huolongB1", "mojianB1"}) {

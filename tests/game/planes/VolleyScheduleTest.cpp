@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Missing{"plane_fhly", "mojianGaiPool", "mojianGai", 4, {{5, 1}, {36, 1}}, 40},
                       Missing{"plane_mzhd5", "mzhd5Pool", "huandie2", 2, {{5, 1}, {13, 1}, {20, 1}, {86, 1}}, 90},
                       Missing{"plane_cyyl5", "cyyl5Pool", "cyyl4", 3, {{11, 1}, {16, 1}, {21, 1}, {52, 1}}, 55},
-                      Missing{"plane_cyyl5", "cyyl5Pool", "cyylSpray", 5, {{11, 2}, {12, 4}, {13, 4}, {14, 5}, {15, 6}, {16, 1}, {21, 2}}, 21},
+                      Missing{"plane_cyyl5",
+                              "cyyl5Pool",
+                              "cyylSpray",
+                              5,
+                              {{11, 2}, {12, 4}, {13, 4}, {14, 5}, {15, 6}, {16, 1}, {21, 2}},
+                              21},
                       Missing{"plane_zhzx", "zhzxPool", "mojianSide", 1, {{5, 1}, {11, 1}, {17, 1}, {46, 1}}, 48},
                       Missing{"plane_zhzx", "zhzxPool", "mojianMax", 5, {{5, 1}, {10, 1}}, 10}));
 

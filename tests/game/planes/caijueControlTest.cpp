@@ -91,12 +91,11 @@ TEST_P(CaijueLevels, ASalvoFromThePlaneSplitsAFifthOfASecondLaterIntoItsLabelled
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CaijueLevels,
-    ::testing::Values(Level{1, 31, {RightLabel1, LeftLabel1}}, Level{2, 25, {RightLabel1, LeftLabel1, CentreLabel}},
-                      Level{3, 20, {RightLabel1, RightLabel2, LeftLabel1, LeftLabel2, CentreLabel}},
-                      Level{4, 16,
-                            {RightLabel1, RightLabel2, RightLabel3, LeftLabel1, LeftLabel2, LeftLabel3, CentreLabel}},
-                      Level{5, 8,
-                            {RightLabel1, RightLabel2, RightLabel3, LeftLabel1, LeftLabel2, LeftLabel3, CentreLabel}}));
+    ::testing::Values(
+        Level{1, 31, {RightLabel1, LeftLabel1}}, Level{2, 25, {RightLabel1, LeftLabel1, CentreLabel}},
+        Level{3, 20, {RightLabel1, RightLabel2, LeftLabel1, LeftLabel2, CentreLabel}},
+        Level{4, 16, {RightLabel1, RightLabel2, RightLabel3, LeftLabel1, LeftLabel2, LeftLabel3, CentreLabel}},
+        Level{5, 8, {RightLabel1, RightLabel2, RightLabel3, LeftLabel1, LeftLabel2, LeftLabel3, CentreLabel}}));
 
 TEST_F(Caijue, TheSplitFollowsTheLevelOfTheSalvosKeyNotTheCurrentLevel) {
     Battle(1, true);
@@ -261,8 +260,7 @@ TEST_P(HitEffects, ChanceEffectsAreCountedOnTheBoardPlainOnesRiseAboveTheShot) {
     engine::Destroy(enemy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HitEffects,
-                         ::testing::Values(Chance{true, 0.65f, 0.4f}, Chance{false, 0.9f, 0.2f}));
+INSTANTIATE_TEST_SUITE_P(Table, HitEffects, ::testing::Values(Chance{true, 0.65f, 0.4f}, Chance{false, 0.9f, 0.2f}));
 
 TEST_F(Caijue, AHitWhoseEffectIsMissingStillReleasesTheShot) {
     pool->queues.erase(std::string(PlainHitEffectKey));

@@ -63,12 +63,11 @@ TEST_P(Cyyl5Rows, ARowFiresStraightFromItsPointsWithTheLevelsKeyOutsideAndTheNex
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, Cyyl5Rows,
-    ::testing::Values(Row{1, 1, 10, planes::CyylShotKey1, planes::CyylShotKey2},
-                      Row{2, 1, 10, planes::CyylShotKey2, planes::CyylShotKey3},
-                      Row{3, 0, 11, planes::CyylShotKey3, planes::CyylShotKey4},
-                      Row{4, 0, 13, planes::CyylShotKey4, planes::CyylShotKey5}));
+INSTANTIATE_TEST_SUITE_P(Levels, Cyyl5Rows,
+                         ::testing::Values(Row{1, 1, 10, planes::CyylShotKey1, planes::CyylShotKey2},
+                                           Row{2, 1, 10, planes::CyylShotKey2, planes::CyylShotKey3},
+                                           Row{3, 0, 11, planes::CyylShotKey3, planes::CyylShotKey4},
+                                           Row{4, 0, 13, planes::CyylShotKey4, planes::CyylShotKey5}));
 
 TEST_F(Cyyl5, TheRepeatsOfARowFireItEvenAfterTheLevelDropped) {
     Battle(3, true);
@@ -93,18 +92,18 @@ struct Spray {
 
 TEST_F(Cyyl5, TheFirstFullPowerCycleTurnsEachShotByTheCountersAsItsCallFindsThem) {
     const std::vector<Spray> expected = {
-        {0, planes::CyylSprayKey, 0.3f, 24},   {0, planes::CyylSprayKey, 0.3f, -23},
-        {1, planes::CyylSprayKey, 0.33f, 24},  {1, planes::CyylSprayKey, 0.33f, -22},
-        {1, planes::CyylSprayKey, 0.3f, 20},   {1, planes::CyylSprayKey, 0.3f, -19},
-        {1, planes::CyylSidePairKey, 5, 0.05f}, {1, planes::CyylSidePairKey, 6, -0.05f},
-        {2, planes::CyylSprayKey, 0.33f, 20},  {2, planes::CyylSprayKey, 0.33f, -18},
-        {2, planes::CyylSprayKey, 0.3f, 16},   {2, planes::CyylSprayKey, 0.3f, -15},
-        {3, planes::CyylSprayKey, 0.33f, 16},  {3, planes::CyylSprayKey, 0.33f, 14},
-        {3, planes::CyylSprayKey, 0.33f, -12}, {3, planes::CyylSprayKey, 0.3f, 11},
-        {3, planes::CyylSprayKey, 0.3f, -10},  {4, planes::CyylSprayKey, 0.33f, 10},
-        {4, planes::CyylSprayKey, 0.33f, -8},  {4, planes::CyylSprayKey, 0.33f, 6},
-        {4, planes::CyylSprayKey, 0.33f, -4},  {4, planes::CyylSprayKey, 0.3f, 5},
-        {4, planes::CyylSprayKey, 0.3f, -4},   {4, planes::CyylSidePairKey, 5, 0.05f},
+        {0, planes::CyylSprayKey, 0.3f, 24},     {0, planes::CyylSprayKey, 0.3f, -23},
+        {1, planes::CyylSprayKey, 0.33f, 24},    {1, planes::CyylSprayKey, 0.33f, -22},
+        {1, planes::CyylSprayKey, 0.3f, 20},     {1, planes::CyylSprayKey, 0.3f, -19},
+        {1, planes::CyylSidePairKey, 5, 0.05f},  {1, planes::CyylSidePairKey, 6, -0.05f},
+        {2, planes::CyylSprayKey, 0.33f, 20},    {2, planes::CyylSprayKey, 0.33f, -18},
+        {2, planes::CyylSprayKey, 0.3f, 16},     {2, planes::CyylSprayKey, 0.3f, -15},
+        {3, planes::CyylSprayKey, 0.33f, 16},    {3, planes::CyylSprayKey, 0.33f, 14},
+        {3, planes::CyylSprayKey, 0.33f, -12},   {3, planes::CyylSprayKey, 0.3f, 11},
+        {3, planes::CyylSprayKey, 0.3f, -10},    {4, planes::CyylSprayKey, 0.33f, 10},
+        {4, planes::CyylSprayKey, 0.33f, -8},    {4, planes::CyylSprayKey, 0.33f, 6},
+        {4, planes::CyylSprayKey, 0.33f, -4},    {4, planes::CyylSprayKey, 0.3f, 5},
+        {4, planes::CyylSprayKey, 0.3f, -4},     {4, planes::CyylSidePairKey, 5, 0.05f},
         {4, planes::CyylSidePairKey, 6, -0.05f}, {5, planes::CyylSprayKey, 0.33f, -2},
     };
     Battle(5, true, true);

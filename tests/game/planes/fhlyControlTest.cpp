@@ -101,7 +101,8 @@ TEST_P(FhlySpreads, EveryHitLeavesOneEffectNearTheEnemyWithinTheShotsSpread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FhlySpreads,
-                         ::testing::Values(Spread{4, planes::FhlyHitKey, 0.3f}, Spread{5, planes::FhlyMaxHitKey, 0.5f}));
+                         ::testing::Values(Spread{4, planes::FhlyHitKey, 0.3f},
+                                           Spread{5, planes::FhlyMaxHitKey, 0.5f}));
 
 TEST_F(Fhly, AShotTouchingTwoEnemiesInOneStepLeavesOneEffectAndIsReleasedOnce) {
     Battle(4, true);

@@ -171,10 +171,8 @@ class Sheddings : public Shedding, public ::testing::WithParamInterface<Shed> {}
 
 TEST_P(Sheddings, PairsTurnedApartAtAnIntervalDrawnOnceForTheShot) {
     const Shed s = GetParam();
-    if (s.max)
-        Launch<lingshuangB2>(s.key);
-    else
-        Launch<lingshuangB1>(s.key);
+    if (s.max) Launch<lingshuangB2>(s.key);
+    else Launch<lingshuangB1>(s.key);
     const auto sheds = Sheds(s.key, 110);  // 2.2 s: up to y 7, past the top of the boundary
     ASSERT_GE(sheds.size(), 3u);
     const float interval = shedder->interval();

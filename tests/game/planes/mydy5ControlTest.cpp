@@ -189,14 +189,14 @@ TEST_P(SteeringModes, TurnOneDegreeAStepToTheTurningPointPauseAStepThenCurl) {
 // delay, which runs in the next frame's pass).
 INSTANTIATE_TEST_SUITE_P(
     Table, SteeringModes,
-    ::testing::Values(Turning{planes::SwingRightMode, 15,
-                              {{39, -24}, {40, -24}, {88, 24}, {89, 25}, {90, 26}, {91, 24}, {95, 16}}},
-                      Turning{planes::SwingLeftMode, -15,
-                              {{39, 24}, {40, 24}, {88, -24}, {89, -25}, {90, -26}, {91, -24}, {95, -16}}},
-                      Turning{planes::HookLeftMode, -15, {{39, 24}, {40, 24}, {41, 22.5f}, {44, 18}}},
-                      Turning{planes::HookRightMode, 15, {{39, -24}, {40, -24}, {41, -22.5f}, {44, -18}}},
-                      Turning{planes::SwingRightMode, 0, {{24, -24}, {25, -24}, {26, -23}}},
-                      Turning{planes::StraightMode, 6, {{50, 6}}}));
+    ::testing::Values(
+        Turning{planes::SwingRightMode, 15, {{39, -24}, {40, -24}, {88, 24}, {89, 25}, {90, 26}, {91, 24}, {95, 16}}},
+        Turning{
+            planes::SwingLeftMode, -15, {{39, 24}, {40, 24}, {88, -24}, {89, -25}, {90, -26}, {91, -24}, {95, -16}}},
+        Turning{planes::HookLeftMode, -15, {{39, 24}, {40, 24}, {41, 22.5f}, {44, 18}}},
+        Turning{planes::HookRightMode, 15, {{39, -24}, {40, -24}, {41, -22.5f}, {44, -18}}},
+        Turning{planes::SwingRightMode, 0, {{24, -24}, {25, -24}, {26, -23}}},
+        Turning{planes::StraightMode, 6, {{50, 6}}}));
 
 TEST_F(Steering, SwingFlagsFollowThePhases) {
     Launch(planes::SwingRightMode, 15);

@@ -163,8 +163,9 @@ TEST_F(Sssy, TheFanAnglesSweepBetweenTheirBoundsAndCarryOverFromOneStayToTheNext
     const std::vector<std::vector<float>> expected{Sweep(0, 5, true, 0, 90, kFans), Sweep(45, 5, false, 0, 90, kFans),
                                                    Sweep(45, 5, true, 30, 120, kFans),
                                                    Sweep(145, 4, true, 149, 173, kFans)};
-    EXPECT_EQ(std::vector<float>(expected[3].begin(), expected[3].begin() + 17),
-              (std::vector<float>{145, 149, 153, 157, 161, 165, 169, 173, 169, 165, 161, 157, 153, 149, 153, 157, 161}));
+    EXPECT_EQ(
+        std::vector<float>(expected[3].begin(), expected[3].begin() + 17),
+        (std::vector<float>{145, 149, 153, 157, 161, 165, 169, 173, 169, 165, 161, 157, 153, 149, 153, 157, 161}));
     Battle(5, true);
     int fans = 0;
     while (fans < kFans) {
@@ -233,7 +234,7 @@ TEST_F(Sssy, AMissingKeyEndsOnlyItsRoutineAndTheRestGoesOn) {
     EXPECT_EQ(volleys[0].first, 5);
     EXPECT_FALSE(volleys[0].second.contains(kStream));
     EXPECT_EQ(volleys[0].second.at(kBurst).size(), 16u);
-    EXPECT_EQ(volleys.size(), 3u);  // the burst and its repeats
+    EXPECT_EQ(volleys.size(), 3u);                         // the burst and its repeats
     EXPECT_EQ(UnknownKeyLines(planes::SssyStreamKey), 3);  // at steps 5, 11 and 17, once each
     // Bursts without their key: the repeats are still scheduled and each fails on its own.
     pool->queues.erase(kBurst);

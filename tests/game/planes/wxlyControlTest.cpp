@@ -17,10 +17,10 @@ namespace {
 const std::string kShot(planes::WxlyShotKey);
 const std::string kPower(planes::WxlyPowerShotKey);
 const std::map<std::string, float, std::less<>> kSpeeds{{"wxlyB1", 8},
-                                                         {"wxlyB2", 10},
-                                                         {"PiercingSparkBullet", 11},
-                                                         {"PiercingSparkBulletFast", 12},
-                                                         {"PiercingSparkBulletFastest", 14}};
+                                                        {"wxlyB2", 10},
+                                                        {"PiercingSparkBullet", 11},
+                                                        {"PiercingSparkBulletFast", 12},
+                                                        {"PiercingSparkBulletFastest", 14}};
 
 struct Wxly : PlaneWithPool {
     Wxly() : PlaneWithPool("plane_wxly", "wxlyPool") {}
@@ -67,7 +67,8 @@ TEST_P(WxlyLevels, UprightShotsFromTheLevelsFirePointsKeysAndKindsOnItsPeriod) {
             for (std::size_t i = 0; i < aims.size(); ++i) {
                 EXPECT_EQ(copies[i]->transform().rotation(), 0);
                 EXPECT_EQ(SparkShotOf(*copies[i]), aims[i].cls) << key << " " << i;
-                ExpectLeftAlongHeading(*copies[i], FirePoint(aims[i].point).position(), kSpeeds.at(aims[i].cls) * 0.02f);
+                ExpectLeftAlongHeading(*copies[i], FirePoint(aims[i].point).position(),
+                                       kSpeeds.at(aims[i].cls) * 0.02f);
             }
         }
     }

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, YyhlLevels,
 
 TEST_F(Yyhl, ALevelReachedBetweenVolleysFiresItsOwnKeyAndTheOldCountdownWaits) {
     Battle(2, true);
-    Taking(7);  // fired at step 5: level 2's countdown stands at 0.13
+    Taking(7);        // fired at step 5: level 2's countdown stands at 0.13
     Battle(3, true);  // still counted at level 2: 0.11
     EXPECT_FLOAT_EQ(hull->countdownOf(2), 0.11f);
     const auto volleys = Taking(5);

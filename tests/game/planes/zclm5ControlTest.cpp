@@ -210,8 +210,8 @@ TEST_F(Zclm5, AMissingBeamEndsItsGroupForTheStepAndTheOtherGroupsStillRun) {
 
 struct Stretch {
     int type;
-    float len;        // written on the board
-    float scaleY;     // the mask's y scale after a physics step
+    float len;     // written on the board
+    float scaleY;  // the mask's y scale after a physics step
 };
 
 class MaskStretch : public Zclm5, public ::testing::WithParamInterface<Stretch> {};

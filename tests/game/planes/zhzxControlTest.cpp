@@ -56,7 +56,8 @@ TEST_P(ZhzxFans, AFanTurnsEachFirePointsShotByItsMultipleOfTheStep) {
     EXPECT_EQ(steps, 5);
     ASSERT_EQ(fan.size(), f.rays.size());
     const std::vector<float> angles = Angles(fan);
-    for (auto [point, multiple] : f.rays) EXPECT_NEAR(angles[std::size_t(point)], float(multiple) * f.step, 1e-4) << point;
+    for (auto [point, multiple] : f.rays)
+        EXPECT_NEAR(angles[std::size_t(point)], float(multiple) * f.step, 1e-4) << point;
     for (const FiredShot& s : fan) {
         const bool centre = PointOf(s) == 0;
         if (f.level < 5) {
@@ -113,13 +114,16 @@ TEST_P(ZhzxSwings, TheFullPowerFanSwingsItsStepAndTurnsRoundBeyondTwelve) {
     EXPECT_NEAR(*(top + 1), w.widest, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, ZhzxSwings,
-    ::testing::Values(Swing{0, {7.5f, 10, 12.5f, 12.5f, 10, 7.5f, 5, 2.5f, 0, -2.5f, -5, -7.5f, -10, -12.5f, -12.5f, -10},
-                            12.5f, -12.5f, 22},
-                      Swing{4, {8.5f, 11, 13.5f, 13.5f, 11}, 13.5f, -14, 24},
-                      Swing{3, {9.1f, 11.6f, 14.1f, 14.1f}, 14.1f, -13.4f, 24},
-                      Swing{1, {9.5f, 12, 14.5f, 14.5f}, 14.5f, -13, 24}));
+INSTANTIATE_TEST_SUITE_P(Entries, ZhzxSwings,
+                         ::testing::Values(Swing{0,
+                                                 {7.5f, 10, 12.5f, 12.5f, 10, 7.5f, 5, 2.5f, 0, -2.5f, -5, -7.5f, -10,
+                                                  -12.5f, -12.5f, -10},
+                                                 12.5f,
+                                                 -12.5f,
+                                                 22},
+                                           Swing{4, {8.5f, 11, 13.5f, 13.5f, 11}, 13.5f, -14, 24},
+                                           Swing{3, {9.1f, 11.6f, 14.1f, 14.1f}, 14.1f, -13.4f, 24},
+                                           Swing{1, {9.5f, 12, 14.5f, 14.5f}, 14.5f, -13, 24}));
 
 TEST_F(Zhzx, WithANegativeStepTheSidesCrossOver) {
     Battle(4, true);

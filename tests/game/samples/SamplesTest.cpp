@@ -69,7 +69,9 @@ struct SampleScene : Samples {
         e.LoadSceneNow("samples");
         Step();
     }
-    FadingHealthBar& Bar(const char* name) { return *e.Find(std::string("HUD/") + name)->GetComponent<FadingHealthBar>(); }
+    FadingHealthBar& Bar(const char* name) {
+        return *e.Find(std::string("HUD/") + name)->GetComponent<FadingHealthBar>();
+    }
 };
 
 TEST_F(SampleScene, LoadsAndRunsQuietly) {
@@ -172,8 +174,8 @@ TEST_F(Projectile, OtherContactsAreOnlyLoggedAndTheBoundaryStopsItWithItsEffects
     ASSERT_NE(e.Find("SampleFlash"), nullptr);
     EXPECT_EQ(e.Find("SampleFlash")->transform().position(), Vector3(0, -2, 0));
 
-    const std::string rockLine = std::string(samples::DemoLogStart) + "Rock" + std::string(samples::DemoLogMid) +
-                                 std::string(battle::EnemyTag);
+    const std::string rockLine =
+        std::string(samples::DemoLogStart) + "Rock" + std::string(samples::DemoLogMid) + std::string(battle::EnemyTag);
     ASSERT_TRUE(StepUntilLogged(rockLine));
     Step(2);
     EXPECT_EQ(demo->speed, 15);
@@ -236,15 +238,14 @@ TEST_P(HitEffectTurn, FollowsTheProjectileItsOffsetOrTheNormal) {
     EXPECT_NEAR(fx->transform().eulerZ(), c.expected, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projectile, HitEffectTurn,
-    ::testing::Values(
-        // A half turn about the vertical axis mirrors the projectile's 20 degrees.
-        TurnCase{"FirePointRotation", true, {0, 0, 45}, 340},
-        TurnCase{"RotationOffset", false, {0, 0, 30}, 30},
-        // Facing the point one unit out along the wall's normal, which points down.
-        TurnCase{"LooksAlongTheNormal", false, {}, 180}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Projectile, HitEffectTurn,
+                         ::testing::Values(
+                             // A half turn about the vertical axis mirrors the projectile's 20 degrees.
+                             TurnCase{"FirePointRotation", true, {0, 0, 45}, 340},
+                             TurnCase{"RotationOffset", false, {0, 0, 30}, 30},
+                             // Facing the point one unit out along the wall's normal, which points down.
+                             TurnCase{"LooksAlongTheNormal", false, {}, 180}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The beacon's Hit state clears Blink when it is entered and when it is left.
 struct Beacon : SampleScene {

@@ -5,10 +5,10 @@
 #include "ScreensWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "game/menus/Texts.h"
 #include "game/screens/EqAlive.h"
 #include "game/screens/EquipmentTabs.h"
 #include "game/screens/TJ_List.h"
-#include "game/menus/Texts.h"
 #include "game/screens/xiaohao.h"
 
 namespace game::menus {
@@ -207,7 +207,7 @@ TEST_F(Card, TheCostAndItsIconFollowTheLevelLabel) {
     } cases[] = {{"59", "5000", true, false, false},
                  {"60", "30", false, true, false},
                  {"89", "50", false, false, true},
-                 {"90", "999999", false, false, true},  // the diamond icon stays
+                 {"90", "999999", false, false, true},    // the diamond icon stays
                  {"Lv?", "999999", false, false, true}};  // not a number: nothing changes
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -256,7 +256,7 @@ TEST_F(Gate, OnlyAnOpenOrClosedAnswerIsCachedAndEveryStartAsksAgain) {
         {"off", "off", true, "off"},
         {"off", "on", false, "on"},
         {nullptr, "SessionRefused", true, nullptr},  // the forced exit is shown, never cached
-        {"garbage", "off", true, "off"},            // an old odd cache no longer unlocks
+        {"garbage", "off", true, "off"},             // an old odd cache no longer unlocks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -279,8 +279,8 @@ TEST_F(Gate, ShowTabShowsOnlyItsRoot) {
     Open();
     auto* tabs = e().Find("HUD/Tabs")->GetComponent<EquipmentTabs>();
     tabs->ShowTab(3);
-    const engine::ObjectRef<engine::GameObject>* roots[] = {&tabs->ALLEQ, &tabs->PLANE, &tabs->HUDUN, &tabs->FUWUQI,
-                                                            &tabs->LIAOJI, &tabs->OTHER};
+    const engine::ObjectRef<engine::GameObject>* roots[] = {&tabs->ALLEQ,  &tabs->PLANE,  &tabs->HUDUN,
+                                                            &tabs->FUWUQI, &tabs->LIAOJI, &tabs->OTHER};
     for (int i = 0; i < 6; ++i) EXPECT_EQ((*roots[i])->activeSelf(), i == 3) << i;
     tabs->ShowTab(6);
     EXPECT_TRUE(tabs->FUWUQI->activeSelf());

@@ -65,8 +65,8 @@ TEST_F(Codex, CategoriesSwitchPanelsAndHideTheEntrysPreviews) {
     Seconds(0.1f);
     ASSERT_TRUE(Active(1));
     codex->ChangeTYPE(0);
-    for (auto* panel : {&codex->Planes_Type, &codex->Hudun_Type, &codex->Fuwuqi_Type, &codex->Liaoji_Type,
-                        &codex->Other_Type})
+    for (auto* panel :
+         {&codex->Planes_Type, &codex->Hudun_Type, &codex->Fuwuqi_Type, &codex->Liaoji_Type, &codex->Other_Type})
         EXPECT_EQ((*panel)->transform().localScale().x, 0);
     codex->ChangeTYPE(2);
     EXPECT_EQ(codex->Hudun_Type->transform().localScale().x, 1);
@@ -92,8 +92,10 @@ TEST_F(Codex, EveryItemHasATileEveryPartAPreviewAndAChosenTileShowsItsDetails) {
         const char* panel;
         std::vector<engine::ObjectRef<engine::GameObject>>* previews;
         std::size_t count;
-    } panels[] = {{"PlanesPanel", &codex->Planes, 14}, {"HudunPanel", &codex->Hudun, 6},
-                  {"FuwuqiPanel", &codex->Fuwuqi, 8},  {"LiaojiPanel", &codex->Liaoji, 8},
+    } panels[] = {{"PlanesPanel", &codex->Planes, 14},
+                  {"HudunPanel", &codex->Hudun, 6},
+                  {"FuwuqiPanel", &codex->Fuwuqi, 8},
+                  {"LiaojiPanel", &codex->Liaoji, 8},
                   {"OtherPanel", &codex->Other, 0}};
     for (const auto& p : panels) {
         SCOPED_TRACE(p.panel);

@@ -5,23 +5,23 @@
 #include <string>
 
 #include "ScreensWorld.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/backend/LoadoutCache.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/Texts.h"
+#include "game/catalogue/Items.h"
+#include "game/menus/List.h"
+#include "game/menus/ScaneLoadSc.h"
+#include "game/menus/TJ.h"
+#include "game/menus/Texts.h"
+#include "game/menus/tanchuang.h"
 #include "game/screens/ControlAll_CangkuShow.h"
 #include "game/screens/ControlAll_HomeShow.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Button.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiSystem.h"
-#include "game/menus/ScaneLoadSc.h"
-#include "game/menus/Texts.h"
-#include "game/menus/List.h"
-#include "game/menus/TJ.h"
-#include "game/menus/tanchuang.h"
-#include "engine/ui/Image.h"
-#include "game/catalogue/Items.h"
 #include "server/Catalogue.h"
 
 namespace game::menus {
@@ -102,7 +102,8 @@ TEST_F(Home, TheReplyFillsTheScreenStoresCacheAndKeyThenThePreviewFiresOnce) {
 
     // A refresh updates the screen but builds no second preview.
     backend.SealWith(kNextKey);
-    backend.Answer("profile", "lttj5#36&hjzj#2&sdmy5#3&xhdd5#4&" + std::string(kSessionKey) + "&1300&30&7&2&3&500&49&Hi");
+    backend.Answer("profile",
+                   "lttj5#36&hjzj#2&sdmy5#3&xhdd5#4&" + std::string(kSessionKey) + "&1300&30&7&2&3&500&49&Hi");
     home->RequestProfile();
     ASSERT_TRUE(Pump([&] { return StoredKey() == kSessionKey; }));
     Seconds(0.5f);
@@ -319,7 +320,8 @@ TEST_F(Warehouse, WithoutABackendTheHomeAndTheWarehouseShowTheNetworkMessage) {
         const auto popupText = [&] { return e().FindWithTag(PopupTag)->GetComponent<tanchuang>()->msg->text; };
         ASSERT_TRUE(Pump([&] { return popupText() == NetworkErrorText; }));
         Seconds(0.3f);
-        EXPECT_TRUE(e().FindWithTag(PopupTag)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Shown"));
+        EXPECT_TRUE(
+            e().FindWithTag(PopupTag)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo().IsName("Shown"));
         EXPECT_EQ(ErrorShown(), "");
         EXPECT_EQ(StoredKey(), kSessionKey);
     }

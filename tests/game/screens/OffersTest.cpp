@@ -63,8 +63,8 @@ struct Offers : testing::ScreensWorld {
 TEST_F(Offers, AListFillsTheEntriesUpToTheFirstItemTheCodexLacks) {
     Open();
     backend.Answer("shop", ListReply({"cyyl5#Plane#3000#gold", "zhzx#Plane#80#zuanshi", "wxly#Plane#40#jinghe",
-                                   "fhly#Plane#10#shengjin", "nosuch#Plane#1#gold", "sssy5#Plane#2500#gold",
-                                   "qlhf5#Plane#1#gold", "zclm5#Plane#1#gold", "yyhl5#Plane#1#gold"}));
+                                      "fhly#Plane#10#shengjin", "nosuch#Plane#1#gold", "sssy5#Plane#2500#gold",
+                                      "qlhf5#Plane#1#gold", "zclm5#Plane#1#gold", "yyhl5#Plane#1#gold"}));
     shop->GrtList();
     Await("shop", 1);
     EXPECT_EQ(StoredKey(), kNextKey) << "the key was taken before the entries";
@@ -89,8 +89,8 @@ TEST_F(Offers, AListFillsTheEntriesUpToTheFirstItemTheCodexLacks) {
     // An unknown price type keeps the icon of the offer before.
     backend.SealWith(kNextKey);
     backend.Answer("shop", ListReply({"cyyl5#Odd#1#pebbles", "zhzx#Plane#1#gold", "wxly#Plane#1#gold",
-                                   "fhly#Plane#1#gold", "sssy5#Plane#1#gold", "sssy5#Plane#1#gold",
-                                   "qlhf5#Plane#1#gold", "zclm5#Plane#1#gold", "yyhl5#Plane#1#gold"}));
+                                      "fhly#Plane#1#gold", "sssy5#Plane#1#gold", "sssy5#Plane#1#gold",
+                                      "qlhf5#Plane#1#gold", "zclm5#Plane#1#gold", "yyhl5#Plane#1#gold"}));
     shop->GrtList();
     Await("shop", 2);
     EXPECT_TRUE(Shown(1, "Gold"));
@@ -106,10 +106,10 @@ TEST_F(Offers, ClaimResultsPickTheShopsAndTheAchievementsMessages) {
         const char* code;
         std::string_view message;
         bool refreshesHome;
-    } cases[] = {{true, "granted", BuyText1, true},       {true, "short", BuyTextB, false},
-                 {true, "owned", BuyTextE, false},        {true, "odd", "unchanged", false},
-                 {false, "granted", ClaimText1, true},    {false, "claimed", ClaimTextC, false},
-                 {false, "locked", ClaimTextD, false},    {false, "short", ClaimTextB, true},
+    } cases[] = {{true, "granted", BuyText1, true},    {true, "short", BuyTextB, false},
+                 {true, "owned", BuyTextE, false},     {true, "odd", "unchanged", false},
+                 {false, "granted", ClaimText1, true}, {false, "claimed", ClaimTextC, false},
+                 {false, "locked", ClaimTextD, false}, {false, "short", ClaimTextB, true},
                  {false, "odd", "unchanged", false}};
     Open();
     for (const Case& c : cases) {
@@ -132,8 +132,8 @@ TEST_F(Offers, ClaimResultsPickTheShopsAndTheAchievementsMessages) {
 TEST_F(Offers, AShortOrRefusedReplyLeavesTheSessionKeyUsable) {
     Open();
     int hits = 0;
-    for (const std::string& reply : {std::string(backend::ForcedExitReply), std::string(kNextKey),
-                                    std::string(kNextKey) + "&only&three"}) {
+    for (const std::string& reply :
+         {std::string(backend::ForcedExitReply), std::string(kNextKey), std::string(kNextKey) + "&only&three"}) {
         backend.Answer("shop", reply);
         if (reply.find('&') == std::string::npos) shop->BuyItem("1");
         else shop->GrtList();
@@ -164,8 +164,9 @@ TEST_F(Offers, EquipSendsTheEquipOperationAndNeverTheLastPurchase) {
 
 TEST_F(Offers, AchievementsShowOtherItemsFromTheCodex) {
     Open();
-    backend.Answer("achievement", ListReply({"gold#Other#500#gold", "zuanshi#Other#20#zuanshi", "jinghe#Other#10#jinghe",
-                                          "gold#Other#1000#gold", "caijue#Plane#1#gold", "mydy5#Plane#1#gold"}));
+    backend.Answer("achievement",
+                   ListReply({"gold#Other#500#gold", "zuanshi#Other#20#zuanshi", "jinghe#Other#10#jinghe",
+                              "gold#Other#1000#gold", "caijue#Plane#1#gold", "mydy5#Plane#1#gold"}));
     achievements->GetJiangli();
     Await("achievement", 1);
     EXPECT_EQ(Label("UI/Achievements/List_1/Name"), "gold");
@@ -181,14 +182,15 @@ TEST_F(Offers, GiftCodeLengthsAreCountedInCharacters) {
         bool sent;
         std::string_view message;
         int length;
-    } cases[] = {{"", false, GiftEmptyText, 0},
-                 {"ABCDE", false, GiftLengthText, 5},
-                 {"ABCDEF", true, "", 6},
-                 {"ABCDEFG", true, "", 7},
-                 {"ABCDEFGH", true, "", 8},
-                 {"ABCDEFGHI", false, GiftLengthText, 9},
-                 {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", true, "", 6},
-                 {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", false, GiftLengthText, 9}};
+    } cases[] = {
+        {"", false, GiftEmptyText, 0},
+        {"ABCDE", false, GiftLengthText, 5},
+        {"ABCDEF", true, "", 6},
+        {"ABCDEFG", true, "", 7},
+        {"ABCDEFGH", true, "", 8},
+        {"ABCDEFGHI", false, GiftLengthText, 9},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", true, "", 6},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", false, GiftLengthText, 9}};
     Open();
     backend.Answer("gift", "tag#invalid");
     int hits = 0;

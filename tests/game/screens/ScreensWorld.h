@@ -7,16 +7,16 @@
 #include "FakeBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/account/AccountTypes.h"
 #include "game/backend/AccountValues.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
-#include "game/account/AccountTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/menus/ERROR.h"
-#include "game/screens/ScreenTypes.h"
 #include "game/menus/Texts.h"
 #include "game/modules/ModuleTypes.h"
 #include "game/planes/PlaneTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "tests/game/GameFixture.h"
 
 namespace game::menus::testing {

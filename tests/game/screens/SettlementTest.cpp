@@ -19,9 +19,8 @@ using testing::kSessionKey;
 TEST(SettlementAmount, FollowsTheBandsAndTruncatesTowardZero) {
     struct Case {
         std::int64_t points, amount;
-    } cases[] = {{133, 13},       {10000, 1000},  {10019, 1000}, {10020, 1001},  {50000, 3000},
-                 {50024, 3000},   {50025, 3001},  {100000, 5000}, {-867, -86},   {9, 0},
-                 {-9, 0},         {0, 0}};
+    } cases[] = {{133, 13},     {10000, 1000},  {10019, 1000}, {10020, 1001}, {50000, 3000}, {50024, 3000},
+                 {50025, 3001}, {100000, 5000}, {-867, -86},   {9, 0},        {-9, 0},       {0, 0}};
     for (const Case& c : cases) EXPECT_EQ(SettlementAmount(c.points), c.amount) << c.points;
     std::int64_t last = SettlementAmount(-1000);
     for (std::int64_t p = -1000; p <= 120000; ++p) {

@@ -15,8 +15,8 @@
 #include "game/screens/TJ_List.h"
 #include "game/screens/xiaohao.h"
 #include "server/BackendService.h"
-#include "server/store/Store.h"
 #include "server/Catalogue.h"
+#include "server/store/Store.h"
 #include "tests/TempDir.h"
 #include "tests/server/ProtocolClient.h"
 

@@ -26,8 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::Body;
-using testing::RawClient;
 using testing::Has;
+using testing::RawClient;
 using testing::Status;
 
 std::string Get(std::string_view target, std::string_view headers = {}) {
@@ -39,11 +39,13 @@ std::string Get(std::string_view target, std::string_view headers = {}) {
 class Front {
 public:
     explicit Front(Limits limits = {}, HttpServer::Handler handler = {})
-        : server_(handler ? std::move(handler) : [](std::string_view t) { return HttpReply{200, std::string(t), {}}; },
-                  limits, [this](Refusal r) {
-                      const std::lock_guard lock(mutex_);
-                      ++refusals_[r];
-                  }) {
+        : server_(
+              handler ? std::move(handler) : [](std::string_view t) { return HttpReply{200, std::string(t), {}}; },
+              limits,
+              [this](Refusal r) {
+                  const std::lock_guard lock(mutex_);
+                  ++refusals_[r];
+              }) {
         port_ = server_.Bind("127.0.0.1", 0);
         thread_ = std::thread([this] { drained_ = server_.Run(); });
     }

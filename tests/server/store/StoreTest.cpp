@@ -1,6 +1,5 @@
 #include "server/store/Store.h"
 
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -22,8 +21,21 @@ using testing::StoreKind;
 using testing::TestDatabase;
 
 Account NewAccount(std::string id) {
-    return Account{std::move(id), "Pilot", "key-" + std::to_string(std::hash<std::string>{}(id) % 100000), "old", 0,
-                   0, 0, 0, 0, 0, 0, "", 0, 0, 0};
+    return Account{std::move(id),
+                   "Pilot",
+                   "key-" + std::to_string(std::hash<std::string>{}(id) % 100000),
+                   "old",
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   "",
+                   0,
+                   0,
+                   0};
 }
 
 void Create(Store& store, const std::string& id) {
@@ -125,7 +137,8 @@ TEST_P(StoreTest, BookingsForOneAccountFromManyThreadsAllStay) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kBookings; ++i) AddGold(*stores[static_cast<std::size_t>(t) % stores.size()], "shared", 1);
+            for (int i = 0; i < kBookings; ++i)
+                AddGold(*stores[static_cast<std::size_t>(t) % stores.size()], "shared", 1);
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(Gold(*stores[0], "shared"), kThreads * kBookings);
@@ -179,9 +192,9 @@ TEST_P(PostgresStoreTest, ServersStartingTogetherMigrateOnce) {
 
 // The reason goes to the operator's log, so it never repeats the address's password.
 TEST(PostgresAddress, AnAddressLibpqCannotReadIsRefusedWithoutItsPassword) {
-    for (const std::string address : {"postgresql://pilot:pa%zzss@db.example/lanewing",
-                                      "postgresql://pilot:pa%zzss@[::1/lanewing",
-                                      "postgresql://pilot:pa%zzss@db.example/lanewing?unheard=1"}) {
+    for (const std::string address :
+         {"postgresql://pilot:pa%zzss@db.example/lanewing", "postgresql://pilot:pa%zzss@[::1/lanewing",
+          "postgresql://pilot:pa%zzss@db.example/lanewing?unheard=1"}) {
         try {
             OpenStore(address);
             ADD_FAILURE() << "opened " << address;
