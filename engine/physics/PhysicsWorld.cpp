@@ -100,10 +100,17 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::DisableCollider(Collider2D& c) {
-    if (c.proxy_ == kNone) return;
-    Proxy& p = proxies_[c.proxy_];
+    const std::uint32_t slot = c.proxy_;
+    if (slot == kNone) return;
+    Proxy& p = proxies_[slot];
+    // In no group and no contact (a pool's copy put away before any step placed it): the next step
+    // would only free it, so it is freed now, while its lines are in cache, and its slot reused.
+    if (p.group == kNoGroup && links_[slot].head == kNone) {
+        Release(slot);
+        return;
+    }
     p.state.live = false;
-    hot_[c.proxy_].fast = kSlow;
+    hot_[slot].fast = kSlow;
 }
 
 void PhysicsWorld::ReleaseCollider(Collider2D& c) {

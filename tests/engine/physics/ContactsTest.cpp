@@ -394,6 +394,27 @@ TEST_F(PhysicsTest, CollidersLeftAfterABurstAndAddedIntoItsRoomStillMeet) {
     EXPECT_EQ(Physics2D::Get().contactCount(), 3u);
 }
 
+// A pool fills at load: copies made and put away before any step. Taken out later they meet as
+// any others; one put away again in the frame it came out reports nothing, and its room is reused.
+TEST_F(PhysicsTest, CopiesPutAwayBeforeAnyStepMeetOnlyOnceTakenOut) {
+    BoxAt("A", {0, 0});
+    std::vector<GameObject*> pool;
+    for (int i = 0; i < 6; ++i) {
+        pool.push_back(&CircleAt("C" + std::to_string(i), {0, 0}));
+        pool.back()->SetActive(false);
+    }
+    EXPECT_EQ(Step(), "");
+    pool[4]->SetActive(true);
+    pool[1]->SetActive(true);
+    pool[2]->SetActive(true);
+    pool[2]->SetActive(false);
+    EXPECT_EQ(Step(), "A+C1 C1+A A+C4 C4+A C1+C4 C4+C1");
+    pool[2]->SetActive(true);
+    EXPECT_EQ(Step(), "A=C1 C1=A A=C4 C4=A C1=C4 C4=C1 A+C2 C2+A C1+C2 C2+C1 C2+C4 C4+C2");
+    EXPECT_EQ(Physics2D::Get().contactCount(), 6u);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.3f}), engine.Find("A")->GetComponent<BoxCollider2D>());
+}
+
 // Boxes of one layer meet whatever their arrangement: spread up the screen, or all in one band
 // (a row that a scan along the other axis would cross box by box).
 TEST_F(PhysicsTest, EveryOverlappingPairOfALatticeMeetsWhateverItsShape) {
