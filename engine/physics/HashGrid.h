@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 #include <span>
 #include <vector>
 
@@ -33,14 +36,39 @@ public:
     // entries that keeps the first `count` needs no loop exit to predict. Boxes must have been filed.
     static constexpr std::uint32_t kPad = 4;
     [[gnu::always_inline]] const std::uint32_t* PaddedCellAt(Vector2 p, std::uint32_t& count) const {
-        std::uint32_t b;
-        if (!Bucket(Cell(p.x), Cell(p.y), b)) {
-            count = 0;
-            return items_.data() + start_.back();
-        }
-        count = start_[b + 1] - start_[b];
-        return items_.data() + start_[b];
+        return PaddedCell(Cell(p.x), Cell(p.y), count);
     }
+    // The same for the cell under a box's centre.
+    [[gnu::always_inline]] const std::uint32_t* PaddedCellUnder(const Bounds2D& q, std::uint32_t& count) const {
+#if defined(__SSE2__)
+        // Cell on both axes at once: lane for lane the same operations, so the same cells.
+        __m128 v = _mm_loadu_ps(&q.min.x);
+        __m128 c = _mm_mul_ps(_mm_add_ps(v, _mm_movehl_ps(v, v)), _mm_set1_ps(0.5f));
+        c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(c, _mm_set1_ps(inv_)), _mm_set1_ps(-1.0e9f)), _mm_set1_ps(1.0e9f));
+        __m128i cells = _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(c), _mm_set1_pd(1073741824.0))),
+                                      _mm_set1_epi32(1073741824));
+        return PaddedCell(_mm_cvtsi128_si32(cells), _mm_cvtsi128_si32(_mm_shuffle_epi32(cells, 1)), count);
+#else
+        return PaddedCellAt(q.center(), count);
+#endif
+    }
+#if defined(__SSE2__)
+    // Bounds2D::Intersects as one compare of four lanes, for a query box asked against many:
+    // q.min <= b.max and -q.max <= -b.min (negation is exact, so the outcome is the same).
+    using Near = __m128;
+    [[gnu::always_inline]] static Near NearOf(const Bounds2D& q) {
+        return _mm_xor_ps(_mm_loadu_ps(&q.min.x), _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f));
+    }
+    [[gnu::always_inline]] static bool Meets(Near q, const Bounds2D& b) {
+        __m128 v = _mm_loadu_ps(&b.min.x);
+        __m128 far = _mm_xor_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)), _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f));
+        return _mm_movemask_ps(_mm_cmple_ps(q, far)) == 0xf;
+    }
+#else
+    using Near = Bounds2D;
+    static Near NearOf(const Bounds2D& q) { return q; }
+    static bool Meets(const Near& q, const Bounds2D& b) { return q.Intersects(b); }
+#endif
     std::span<const std::uint32_t> oversize() const { return oversize_; }
     // The most boxes filed in any one cell.
     std::uint32_t fullestCell() const { return fullest_; }
@@ -87,14 +115,25 @@ private:
     }
     [[gnu::always_inline]] bool Bucket(int x, int y, std::uint32_t& b) const {
         if (dense_) {
-            std::int64_t dx = std::int64_t(x) - x0_, dy = std::int64_t(y) - y0_;
-            if (dx < 0 || dy < 0 || dx >= nx_ || dy >= ny_) return false;
-            b = std::uint32_t(dy * nx_ + dx);
+            // Off the grid on either side: one unsigned compare an axis.
+            std::uint64_t dx = std::uint64_t(std::int64_t(x) - x0_), dy = std::uint64_t(std::int64_t(y) - y0_);
+            if (dx >= std::uint64_t(nx_) || dy >= std::uint64_t(ny_)) return false;
+            b = std::uint32_t(dy * std::uint64_t(nx_) + dx);
             return true;
         }
         std::uint32_t h = std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u;
         b = (h ^ (h >> 15)) & mask_;
         return true;
+    }
+
+    [[gnu::always_inline]] const std::uint32_t* PaddedCell(int x, int y, std::uint32_t& count) const {
+        std::uint32_t b;
+        if (!Bucket(x, y, b)) {
+            count = 0;
+            return items_.data() + start_.back();
+        }
+        count = start_[b + 1] - start_[b];
+        return items_.data() + start_[b];
     }
 
     struct Range {

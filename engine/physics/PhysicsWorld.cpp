@@ -761,16 +761,17 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
             for (std::size_t i = 0; i < n; ++i) {
                 const Bounds2D q = qs[i];
                 std::uint32_t count;
-                const std::uint32_t* cell = grid.PaddedCellAt(q.center(), count);
+                const std::uint32_t* cell = grid.PaddedCellUnder(q, count);
+                const HashGrid::Near near = HashGrid::NearOf(q);
                 for (std::uint32_t k = 0; k < F; ++k) {
                     const std::uint32_t j = cell[k];
                     out[kept] = {&ms[i], &targets[j]};
-                    kept += static_cast<std::size_t>((k < count) & q.Intersects(boxes[j]));
+                    kept += static_cast<std::size_t>((k < count) & HashGrid::Meets(near, boxes[j]));
                 }
                 for (std::uint32_t k = F; k < count; ++k) {
                     const std::uint32_t j = cell[k];
                     out[kept] = {&ms[i], &targets[j]};
-                    kept += q.Intersects(boxes[j]);
+                    kept += HashGrid::Meets(near, boxes[j]);
                 }
             }
         };

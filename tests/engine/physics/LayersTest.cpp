@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -222,6 +223,11 @@ TEST_F(Layers, BoxesOfTwoLayersMeetWhenTheirEdgesTouch) {
             if (c.meets && (c.pos.x < -32) == (t == &far))
                 expected += (expected.empty() ? "" : " ") + t->name + "+" + c.name;
     EXPECT_EQ(Step(e), expected);
+    // Found again through the targets' grid kept from the step before (they held still): the same
+    // pairs stay, and none is lost or gained.
+    std::string stays = expected;
+    std::replace(stays.begin(), stays.end(), '+', '=');
+    EXPECT_EQ(Step(e), stays);
 }
 
 // Shots of one layer against targets of another, each layer passing through itself: every shot
