@@ -27,7 +27,9 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-    if (world_) world_->ReleaseCollider(*this);
+    if (!world_) return;
+    world_->ReleaseCollider(*this);
+    world_->ForgetCollider(*this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -72,7 +72,22 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         hot_[c.proxy_].fast = kSlow;
         return;
     }
-    if (c.id_ == 0) c.id_ = ++nextId_;
+    if (c.id_ == 0) {
+        c.id_ = ++nextId_;
+        // Pools make their copies at load and put them away: room for every collider there is
+        // then, so the lists reach no new high when more of them are out at once later.
+        if (++known_ > proxies_.capacity()) {
+            Room(proxies_, known_);
+            Room(links_, known_);
+            Room(listed_, known_);
+            Room(hot_, known_);
+            Room(freeProxies_, known_);
+            // A body nearly always comes with a collider.
+            Room(bodies_, known_);
+            Room(bodySteps_, known_);
+            Room(bodyFast_, known_);
+        }
+    }
     // The lowest free slot: after a burst (pools filled at load) the live ones gather at the front
     // again, and the step walks only up to the last of them.
     std::uint32_t slot;
@@ -132,6 +147,10 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
     Release(slot);
     ++pass_;
     for (const Exit& e : exits) Send(EventKind::Exit, *e.a, *e.b);
+}
+
+void PhysicsWorld::ForgetCollider(const Collider2D& c) {
+    if (c.id_ != 0 && known_ > 0) --known_;
 }
 
 void PhysicsWorld::Release(std::uint32_t slot) {
@@ -233,14 +252,18 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) {
 void PhysicsWorld::Step(float dt) {
     // A new high of colliders: room in the step's lists for as many contacts and more, so the
     // lists do not grow one high of shots in flight at a time.
-    if (proxies_.size() > roomFor_) {
-        roomFor_ = proxies_.size();
+    if (std::max<std::size_t>(proxies_.size(), known_) > roomFor_) {
+        roomFor_ = std::max<std::size_t>(proxies_.size(), known_);
         Room(contacts_, roomFor_);
         Room(fresh_, roomFor_);
         Room(freshSpare_, roomFor_);
         Room(exits_, roomFor_);
         Room(collisions_, roomFor_);
         Room(candidates_, 2 * roomFor_);
+        // A group holds at most every collider: its sweep's lists too.
+        Room(sweep_, roomFor_ + 1);
+        Room(sweepSpare_, roomFor_ + 1);
+        Room(spans_, roomFor_);
         if (candidates_.size() < candidates_.capacity()) candidates_.resize(candidates_.capacity());
     }
     ++step_;
@@ -497,8 +520,8 @@ void PhysicsWorld::Refresh(float dt) {
 void PhysicsWorld::Join(Proxy& p, std::uint32_t group) {
     Unfile(p);
     Group& g = groups_[group];
-    Room(g.members, used_);
-    Room(g.boxes, used_);
+    Room(g.members, std::max<std::size_t>(used_, known_));
+    Room(g.boxes, std::max<std::size_t>(used_, known_));
     p.group = std::uint8_t(group);
     p.member = std::uint32_t(g.members.size());
     g.members.push_back(p);

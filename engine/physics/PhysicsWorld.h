@@ -35,6 +35,7 @@ public:
     void AddCollider(Collider2D& c);
     void DisableCollider(Collider2D& c);
     void ReleaseCollider(Collider2D& c);  // it is being destroyed: its exits are sent now
+    void ForgetCollider(const Collider2D& c);  // destroyed: no longer counted in the room kept
     void AddBody(Rigidbody2D& b);
     void RemoveBody(Rigidbody2D& b);
     // A designer field was assigned: the step reads the collider, or the colliders on the body,
@@ -329,6 +330,7 @@ private:
     std::size_t candidateCount_ = 0;
     std::size_t roomFor_ = 0;  // the proxy count the step's lists last made room for
     std::uint32_t nextId_ = 0;
+    std::size_t known_ = 0;  // colliders that have taken part and are not destroyed
     std::uint32_t step_ = 0;
     std::uint32_t pass_ = 0;  // one per round of callbacks; behaviour lists are checked once in each
 
