@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds2D.h"
@@ -196,9 +199,13 @@ private:
         using Four = float __attribute__((vector_size(16)));
         Four v;
         std::memcpy(&v, &b, sizeof v);
+#if defined(__SSE2__)
+        return _mm_movemask_ps(_mm_cmpeq_ps(v - v, _mm_setzero_ps())) == 0xf;
+#else
         using Halves = std::uint64_t __attribute__((vector_size(16)));
         Halves zero = Halves((v - v) == Four{});
         return (zero[0] & zero[1]) == ~std::uint64_t(0);
+#endif
     }
     // In line by force: the step places every collider through it, and the compiler stops inlining
     // it once the file grows.
