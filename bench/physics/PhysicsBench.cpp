@@ -62,14 +62,23 @@ struct Before {
     double oursMs, ratio;
 };
 constexpr Before kBefore[] = {{5000, 0.613, 65}, {20000, 5.491, 140}};
-// Before colliders and bodies told physics of their changes (commit 6e3c193, docs/PERFORMANCE.md,
-// ninth round; its machine, quiet): ns a shot timed in lockstep runs and with --ours (the median),
-// and instructions a shot.
-struct BeforeRound9 {
+// Figures of the rounds before (docs/PERFORMANCE.md; their machine): ns a shot timed in lockstep
+// runs and with --ours (the median), and instructions a shot, at 5,000 and 50,000 shots.
+struct BeforeRound {
     int n;
     double lockstepNs, oursNs, instructionsPerShot;
 };
-constexpr BeforeRound9 kBeforeRound9[] = {{5000, 39.6, 38.9, 571}, {50000, 59.5, 58.7, 0}};
+struct Round {
+    const char* name;
+    BeforeRound at[2];
+};
+constexpr Round kRounds[] = {
+    // Before colliders and bodies told physics of their changes (commit 6e3c193; quiet).
+    {"the ninth round", {{5000, 39.6, 38.9, 571}, {50000, 59.5, 58.7, 0}}},
+    // Before the cross-layer sift's one-compare tests and the room for every collider known
+    // (commit ca6e6e9; load 10 to 15).
+    {"the tenth round", {{5000, 35.9, 34.0, 448.4}, {50000, 54.4, 49.6, 0}}},
+};
 
 struct Ours {
     Engine engine{{.assets = LANEWING_BENCH_ASSETS, .seed = 1, .echoLog = false}};
@@ -193,13 +202,14 @@ double RunOurs(int n, int steps) {
     return times[times.size() / 2] * 1e6 / n;
 }
 
-void PrintBeforeRound9(int n, bool ours) {
-    for (const BeforeRound9& b : kBeforeRound9)
-        if (b.n == n) {
-            std::printf("N=%d before the ninth round: %.1f ns/shot", n, ours ? b.oursNs : b.lockstepNs);
-            if (b.instructionsPerShot > 0) std::printf(", %.0f instructions/shot", b.instructionsPerShot);
-            std::printf(" (docs/PERFORMANCE.md)\n");
-        }
+void PrintBeforeRounds(int n, bool ours) {
+    for (const Round& r : kRounds)
+        for (const BeforeRound& b : r.at)
+            if (b.n == n) {
+                std::printf("N=%d before %s: %.1f ns/shot", n, r.name, ours ? b.oursNs : b.lockstepNs);
+                if (b.instructionsPerShot > 0) std::printf(", %.1f instructions/shot", b.instructionsPerShot);
+                std::printf(" (docs/PERFORMANCE.md)\n");
+            }
 }
 
 // The goal for many shots: ns a shot at N no more than 1.3 times that at 5,000.
@@ -208,12 +218,15 @@ void PrintScaling(const std::vector<std::pair<int, double>>& nsPerShot, bool our
     for (auto [n, ns] : nsPerShot)
         if (n == 5000) base = ns;
     if (base <= 0) return;
-    for (auto [n, ns] : nsPerShot)
-        if (n > 5000)
-            std::printf("N=%d ns/shot %.2fx that at 5000 (before the ninth round: %.2fx)\n", n, ns / base,
-                        n != 50000 ? 0.0
-                        : ours     ? kBeforeRound9[1].oursNs / kBeforeRound9[0].oursNs
-                                   : kBeforeRound9[1].lockstepNs / kBeforeRound9[0].lockstepNs);
+    for (auto [n, ns] : nsPerShot) {
+        if (n <= 5000) continue;
+        std::printf("N=%d ns/shot %.2fx that at 5000", n, ns / base);
+        if (n == 50000)
+            for (const Round& r : kRounds)
+                std::printf(" (before %s: %.2fx)", r.name,
+                            ours ? r.at[1].oursNs / r.at[0].oursNs : r.at[1].lockstepNs / r.at[0].lockstepNs);
+        std::printf("\n");
+    }
 }
 
 double Run(int n) {
@@ -289,7 +302,7 @@ double Run(int n) {
     for (const Before& b : kBefore)
         if (b.n == n)
             std::printf("N=%d before: ours %.3f ms, ratio %.0fx (docs/PERFORMANCE.md)\n", n, b.oursMs, b.ratio);
-    PrintBeforeRound9(n, false);
+    PrintBeforeRounds(n, false);
     std::fflush(stdout);
     return oursMs * 1e6 / n;
 }
@@ -312,7 +325,7 @@ int main(int argc, char** argv) {
         if (n <= 0) continue;
         if (oursOnly) {
             nsPerShot.emplace_back(n, RunOurs(n, steps));
-            PrintBeforeRound9(n, true);
+            PrintBeforeRounds(n, true);
         } else {
             nsPerShot.emplace_back(n, Run(n));
         }
