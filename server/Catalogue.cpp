@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace server {
@@ -58,7 +59,8 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         c.version = FieldText(root.at("version"), origin, "version");
         c.versionOperation = root.at("versionOperation").get<std::string>();
         for (const auto& a : root.at("announcements")) c.announcements.push_back(FieldText(a, origin, "announcements"));
-        if (c.announcements.size() != 6) Fail(origin, "announcements", "needs 6 entries");
+        if (c.announcements.size() != backend::announcement_field::Count)
+            Fail(origin, "announcements", "needs 6 entries");
         c.gateDefault = root.value("gateDefault", std::string(backend::OnValue));
         if (root.contains("gates"))
             for (const auto& [type, answer] : root.at("gates").items()) c.gates[type] = answer.get<std::string>();
@@ -86,10 +88,12 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         for (const Item* offer : c.items.ShopOffers())
             c.offers.push_back(CatalogueItem{offer->id, std::string(offer->kindWord()), std::string(offer->category()),
                                              offer->shop->amount, offer->shop->currency});
-        if (c.offers.size() != 9) Fail(origin, "offers", "the item catalogue needs 9 items with a shop price");
+        if (c.offers.size() != backend::offer_field::ShopEntries)
+            Fail(origin, "offers", "the item catalogue needs 9 items with a shop price");
         for (const auto& reward : c.items.achievements)
             c.achievements.push_back(Grant(c.items.At(reward.item), reward.amount));
-        if (c.achievements.size() != 6) Fail(origin, "achievements", "the item catalogue needs 6 achievements");
+        if (c.achievements.size() != backend::offer_field::AchievementEntries)
+            Fail(origin, "achievements", "the item catalogue needs 6 achievements");
         return c;
     } catch (const nlohmann::json::exception& e) {
         Fail(origin, "/", e.what());

@@ -23,8 +23,6 @@ namespace game::account {
 namespace {
 
 constexpr float kReArmDelay = 3;
-constexpr std::size_t kSessionKeyLength = 8;
-constexpr std::size_t kIdentityCodeLength = 2;
 constexpr std::size_t kLoadoutFields = backend::profile_field::NextKey + 1;
 
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
@@ -157,9 +155,9 @@ void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
 void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {
     try {
         if (!decoded) throw backend::BackendError("identity reply does not decode");
-        if (decoded->size() == kIdentityCodeLength) {
+        if (decoded->size() == backend::session_key::CodeLength) {
             Show(IdentityCodeText);
-        } else if (decoded->size() == kSessionKeyLength) {
+        } else if (decoded->size() == backend::session_key::Length) {
             Values().StoreIdentityReply(body);
             engine::Require<BaseHttp>(engine::GameObject::Find(StartScreenObjectName), "start screen").GetLevel();
         }
@@ -187,7 +185,7 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
         if (!decoded) throw backend::BackendError("loadout reply does not decode");
-        const auto fields = backend::SplitFields(*decoded, '&');
+        const auto fields = backend::SplitFields(*decoded, backend::profile_field::Separator);
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
         menus::StoreNextKey(fields[backend::profile_field::NextKey]);

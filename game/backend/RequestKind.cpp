@@ -26,6 +26,10 @@ constexpr std::array<std::string_view, 6> GiftPieces{GiftPath,        NamePiece,
 constexpr std::array<std::string_view, 7> EquipmentPieces{
     EquipmentPath, NamePiece, SessionPiece, FirstValuePiece, SecondValuePiece, ThirdValuePiece, TierPiece};
 
+constexpr NextKeyField ProfileKey{profile_field::Separator, profile_field::NextKey};
+constexpr NextKeyField OfferKey{offer_field::Separator, offer_field::NextKey};
+constexpr NextKeyField EquipmentKey{equipment_field::Separator, equipment_field::NextKey};
+
 using K = RequestKind;
 using C = ReplyChain;
 
@@ -34,13 +38,13 @@ const std::array<RequestKindInfo, 11> Table{{
     {K::VersionCheckRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
     {K::AnnouncementRequest, C::Fixed, false, std::nullopt, OperationPieces, 4},
     {K::UnlockGateRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
-    {K::ProfileRequest, C::Session, true, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
-    {K::LoadoutDownloadRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
-    {K::SettlementReportRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, SettlementPieces, 7},
-    {K::AchievementRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, AchievementPieces, 7},
-    {K::ShopRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, ShopPieces, 7},
+    {K::ProfileRequest, C::Session, true, ProfileKey, ProfilePieces, 3},
+    {K::LoadoutDownloadRequest, C::Session, false, ProfileKey, ProfilePieces, 3},
+    {K::SettlementReportRequest, C::Session, false, ProfileKey, SettlementPieces, 7},
+    {K::AchievementRequest, C::Session, false, OfferKey, AchievementPieces, 7},
+    {K::ShopRequest, C::Session, false, OfferKey, ShopPieces, 7},
     {K::GiftCodeRequest, C::Session, false, std::nullopt, GiftPieces, 5},
-    {K::EquipmentRequest, C::Session, true, NextKeyField{'#', equipment_field::NextKey}, EquipmentPieces, 7},
+    {K::EquipmentRequest, C::Session, true, EquipmentKey, EquipmentPieces, 7},
 }};
 
 }  // namespace

@@ -112,6 +112,11 @@ inline constexpr std::string_view ClaimOp = "claim";
 inline constexpr std::string_view SettlementValueA = "battle";
 inline constexpr std::string_view SettlementValueB = "settle";
 
+// The identity reply's refusal (an error code of session_key::CodeLength characters).
+inline constexpr std::string_view IdentityErrorCode = "E1";
+// The gift reply's first field, which the game does not read.
+inline constexpr std::string_view GiftReplyTag = "gift";
+
 // Result codes of the shop, achievement and gift replies.
 inline constexpr std::string_view GrantedCode = "granted";
 inline constexpr std::string_view ResultCodeB = "short";

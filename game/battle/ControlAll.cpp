@@ -89,7 +89,7 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kProfileFields);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, profile_field::Separator, kProfileFields);
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
         for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "game/backend/ItemKinds.h"
 #include "game/menus/List.h"
 #include "game/menus/Texts.h"
 
@@ -10,8 +11,7 @@ namespace game::menus {
 
 std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
                                                      std::span<const std::optional<backend::LoadoutRecord>> records) {
-    static constexpr std::array<std::string_view, 4> kCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
-                                                                 WingmanCategory};
+    constexpr auto& kCategories = backend::SlotCategories;
     LoadoutTemplates slots;
     std::array<bool, 4> found{};
     for (const auto& record : records) {

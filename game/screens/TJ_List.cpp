@@ -140,7 +140,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
     try {
         Values().DeleteLoadoutCache();
         if (act == QueryAction) Wait(true, NoReplyText);  // unless the reply reads
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '#', kCardFields);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, card::Separator, kCardFields);
         Level_Show->text = fields[card::Level];
         if (act == QueryAction) Wait(false, {});
         if (act == UpgradeAction) NoteUpgradeReply(fields);

@@ -94,7 +94,8 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
 bool getGold::Booked(const backend::BackendReply& reply) const {
     try {
         Values().DeleteLoadoutCache();
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kSettlementFields);
+        const std::vector<std::string> fields =
+            backend::DecodedFields(reply, backend::profile_field::Separator, kSettlementFields);
         StoreNextKey(fields[backend::profile_field::NextKey]);
         return true;
     } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DeviceStores.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/Texts.h"
@@ -17,7 +18,8 @@ namespace game::menus {
 
 namespace {
 constexpr float kShowDelay = 0.2f;
-constexpr std::size_t kTexts = 6;
+namespace board = backend::announcement_field;
+constexpr std::size_t kTexts = board::Count;
 }  // namespace
 
 void getGonggao::Start() { Invoke("GetLevel", kShowDelay); }
@@ -41,7 +43,7 @@ void getGonggao::GetLevel() {
 }
 
 bool getGonggao::ShowTexts(std::string_view joined) {
-    const std::vector<std::string> texts = backend::SplitFields(joined, '#');
+    const std::vector<std::string> texts = backend::SplitFields(joined, board::Separator);
     const std::array<engine::ObjectRef<engine::Text>*, kTexts> labels{&show1, &show2, &show3, &show4, &show5, &show6};
     const bool complete = texts.size() >= kTexts;
     for (std::size_t i = 0; i < kTexts; ++i)

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
@@ -54,7 +55,7 @@ void getcdk::SendGiftCode() {
 void getcdk::GiftReply(const backend::BackendReply& reply) {
     try {
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
+        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, backend::gift_field::Separator);
         Values().DeleteLoadoutCache();
         if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const std::string& code = fields[kResultField];
@@ -79,7 +80,7 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
 }
 
 void getcdk::ShowGiftReward(std::string_view item, std::string_view kind) {
-    const auto category = CategoryOfKind(kind, true);
+    const auto category = backend::CategoryOfKindWord(kind, true);
     if (category == OtherCategory) ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile();
     ShowFromCodex(*TJ, item, category.value_or(backend::EmptyText), *ShowName, *Showicon);
     TC_1->Require<tanchuang>().Close();
