@@ -17,6 +17,7 @@
 #include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestKind.h"
+#include "game/backend/RequestValues.h"
 #include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
@@ -27,6 +28,13 @@
 namespace server {
 
 namespace backend = game::backend;
+namespace identity_value = backend::identity_value;
+namespace operation_value = backend::operation_value;
+namespace session_value = backend::session_value;
+namespace settlement_value = backend::settlement_value;
+namespace offer_value = backend::offer_value;
+namespace gift_value = backend::gift_value;
+namespace equipment_value = backend::equipment_value;
 using backend::PathOf;
 using backend::RequestKind;
 using backend::SlotCategories;
@@ -239,8 +247,8 @@ HttpReply BackendService::Dispatch(std::string_view target) {
 
 HttpReply BackendService::Identity(std::span<const std::string> v) {
     const backend::StringCipher cipher(config_);
-    const auto objectId = cipher.DecryptDefault(v[0]);
-    const auto name = cipher.DecryptDefault(v[1]).value_or(std::string());
+    const auto objectId = cipher.DecryptDefault(v[identity_value::Id]);
+    const auto name = cipher.DecryptDefault(v[identity_value::Name]).value_or(std::string());
     const auto refused = [&] {
         Count("unknown account", "identity");
         return HttpReply{200, SealIdentityReply(config_, backend::IdentityErrorCode), std::string(TextContentType)};
@@ -286,17 +294,18 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
 }
 
 HttpReply BackendService::Operation(std::span<const std::string> v) {
-    const auto key = SessionKeyOf(v[2]);
+    const auto key = SessionKeyOf(v[operation_value::Session]);
     if (!key) {
         Count("unknown session", "operation");
         return FixedReply(backend::ForcedExitReply);
     }
-    const auto operation = Plain(*key, v[0]);
+    const auto operation = Plain(*key, v[operation_value::Operation]);
     // The version is no secret: answered whatever the session key, so a device whose key this
     // backend no longer knows (its database was reset) can still reach the login.
     if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
     std::vector<std::string> ids;
-    if (auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[1]))) ids.push_back(*std::move(objectId));
+    if (auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[operation_value::Id])))
+        ids.push_back(*std::move(objectId));
     const auto account =
         store_.Transact([&](Transaction& tx) { return SessionAccount(tx, *key, ids); }, store::Access::Read);
     if (!account) {
@@ -312,7 +321,8 @@ HttpReply BackendService::Operation(std::span<const std::string> v) {
 HttpReply BackendService::Profile(std::string_view target, std::span<const std::string> v) {
     auto caller = SealedCaller(v);
     // The profile request seals the id; the loadout download sends it in the triple form.
-    if (auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[0]))) caller.ids.push_back(*std::move(triple));
+    if (auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[session_value::Id])))
+        caller.ids.push_back(*std::move(triple));
     return InSession(target, caller, true, [this](Booking& b) {
         Refill(b.account);
         return ProfileText(b.tx, b.account, HandOver(b));
@@ -321,12 +331,14 @@ HttpReply BackendService::Profile(std::string_view target, std::span<const std::
 
 HttpReply BackendService::Settlement(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    if (Plain(caller.key, v[3]) != backend::SettlementValueA || Plain(caller.key, v[4]) != backend::SettlementValueB)
+    if (Plain(caller.key, v[settlement_value::First]) != backend::SettlementValueA ||
+        Plain(caller.key, v[settlement_value::Second]) != backend::SettlementValueB)
         throw Malformed();
     // The amount the client worked out must be a number, but the gold booked is the backend's own
     // reading of the points, which count from 0 up to one battle's most.
-    ParseInt(Plain(caller.key, v[5]));
-    const auto points = std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[6])), 0, catalogue_.maxPoints);
+    ParseInt(Plain(caller.key, v[settlement_value::Amount]));
+    const auto points =
+        std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[settlement_value::Points])), 0, catalogue_.maxPoints);
     return InSession(target, caller, true, [&](Booking& b) {
         Account& a = b.account;
         a.gold = Credit(a.gold, backend::SettlementAmount(points));
@@ -342,9 +354,9 @@ HttpReply BackendService::Settlement(std::string_view target, std::span<const st
 
 HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const std::string> v, bool shop) {
     const auto caller = SealedCaller(v);
-    const auto operation = Plain(caller.key, v[4]);
-    const auto indexText = Plain(caller.key, v[3]);
-    if (Plain(caller.key, v[6]) != indexText) throw Malformed();
+    const auto operation = Plain(caller.key, v[offer_value::Operation]);
+    const auto indexText = Plain(caller.key, v[offer_value::Index]);
+    if (Plain(caller.key, v[offer_value::IndexAgain]) != indexText) throw Malformed();
     const auto& entries = shop ? catalogue_.offers : catalogue_.achievements;
     return InSession(target, caller, true, [&](Booking& b) {
         namespace f = backend::offer_field;
@@ -402,8 +414,8 @@ HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const s
 
 HttpReply BackendService::Gift(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    const auto code = Plain(caller.key, v[3]);
-    if (Plain(caller.key, v[4]) != code) throw Malformed();
+    const auto code = Plain(caller.key, v[gift_value::Code]);
+    if (Plain(caller.key, v[gift_value::CodeAgain]) != code) throw Malformed();
     const auto gift = catalogue_.giftCodes.find(code);
     // The gift request keeps its key, so a second try of a code is the same address as the first:
     // it is not answered from a record but told the code is redeemed, as it books once anyway.
@@ -435,10 +447,10 @@ HttpReply BackendService::Gift(std::string_view target, std::span<const std::str
 
 HttpReply BackendService::Equipment(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    const auto category = Plain(caller.key, v[3]);
-    const auto name = Plain(caller.key, v[4]);
-    const auto action = Plain(caller.key, v[5]);
-    const auto tier = ParseInt(Plain(caller.key, v[6]));
+    const auto category = Plain(caller.key, v[equipment_value::Category]);
+    const auto name = Plain(caller.key, v[equipment_value::Name]);
+    const auto action = Plain(caller.key, v[equipment_value::Action]);
+    const auto tier = ParseInt(Plain(caller.key, v[equipment_value::Tier]));
     if (action == backend::UpgradeAction && !catalogue_.items.upgradeCost.contains(static_cast<int>(tier)))
         throw Malformed();
     // Only the catalogue's parts are owned; any other name is answered as not owned, unread.
@@ -568,10 +580,11 @@ std::optional<std::string> BackendService::SessionKeyOf(std::string_view session
 }
 
 BackendService::Caller BackendService::SealedCaller(std::span<const std::string> v) const {
-    auto key = SessionKeyOf(v[2]);
+    auto key = SessionKeyOf(v[session_value::Session]);
     if (!key) throw Malformed();
     Caller caller{*std::move(key), {}};
-    if (auto id = ObjectIdOfStored(OpenSealValue(config_, caller.key, v[0]))) caller.ids.push_back(*std::move(id));
+    if (auto id = ObjectIdOfStored(OpenSealValue(config_, caller.key, v[session_value::Id])))
+        caller.ids.push_back(*std::move(id));
     return caller;
 }
 

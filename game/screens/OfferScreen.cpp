@@ -45,10 +45,12 @@ void OfferScreen::GetLevel() {
     Values().DeleteLoadoutCache();
     StartRequest(*this,
                  [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-                     const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
-                                                        backend::SealPlainValue(config, in.session, TYPE_NAME),
-                                                        equipValue,
-                                                        backend::SealPlainValue(config, in.session, DuixingIndex)};
+                     namespace v = backend::offer_value;
+                     backend::OwnValues own(kind_);
+                     own[v::Index] = backend::SealPlainValue(config, in.session, DuixingIndex);
+                     own[v::Operation] = backend::SealPlainValue(config, in.session, TYPE_NAME);
+                     own[v::Category] = equipValue;
+                     own[v::IndexAgain] = backend::SealPlainValue(config, in.session, DuixingIndex);
                      return backend::MakeSessionRequest(kind_, config, in, own);
                  },
                  {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },

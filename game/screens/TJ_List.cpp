@@ -121,10 +121,13 @@ void TJ_List::Send(std::string_view act) {
     StartRequest(
         *this,
         [this, act](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            namespace v = backend::equipment_value;
             actionParam = backend::SealPlainValue(config, in.session, act);
-            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
-                                               backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
-                                               backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
+            backend::OwnValues own(backend::RequestKind::EquipmentRequest);
+            own[v::Category] = backend::SealPlainValue(config, in.session, TYPE_LEIXING);
+            own[v::Name] = backend::SealPlainValue(config, in.session, TYPE_NAME);
+            own[v::Action] = actionParam;
+            own[v::Tier] = backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI));
             return backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
         },
         {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },

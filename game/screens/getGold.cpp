@@ -80,10 +80,12 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
     try {
         const backend::CipherConfig config = Cipher();
         const backend::RequestInputs in = Values().Inputs(config);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, backend::SettlementValueA),
-                                           backend::SealPlainValue(config, in.session, backend::SettlementValueB),
-                                           backend::SealPlainValue(config, in.session, std::to_string(amount)),
-                                           backend::SealPlainValue(config, in.session, std::to_string(points))};
+        namespace v = backend::settlement_value;
+        backend::OwnValues own(backend::RequestKind::SettlementReportRequest);
+        own[v::First] = backend::SealPlainValue(config, in.session, backend::SettlementValueA);
+        own[v::Second] = backend::SealPlainValue(config, in.session, backend::SettlementValueB);
+        own[v::Amount] = backend::SealPlainValue(config, in.session, std::to_string(amount));
+        own[v::Points] = backend::SealPlainValue(config, in.session, std::to_string(points));
         return backend::MakeSessionRequest(backend::RequestKind::SettlementReportRequest, config, in, own);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());

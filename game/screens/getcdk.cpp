@@ -40,8 +40,9 @@ void getcdk::SendGiftCode() {
     Values().DeleteLoadoutCache();
     StartRequest(*this,
                  [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-                     const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
-                     const std::vector<std::string> own{sealed, sealed};
+                     backend::OwnValues own(backend::RequestKind::GiftCodeRequest);
+                     own[backend::gift_value::Code] = backend::SealPlainValue(config, in.session, input->text);
+                     own[backend::gift_value::CodeAgain] = own[backend::gift_value::Code];
                      return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
                  },
                  {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
