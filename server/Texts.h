@@ -70,8 +70,6 @@ inline constexpr std::string_view AchievementClaim = "achievement";
 inline constexpr std::string_view GiftClaim = "gift";
 
 // The stand-in account service's users.
-inline constexpr std::string_view DefaultUserFieldA = "nickname";
-inline constexpr std::string_view DefaultUserFieldB = "avatar";
 inline constexpr std::string_view UserNamePrefix = "Pilot-";
 inline constexpr std::string_view UserFieldBValue = "default";
 

@@ -228,8 +228,8 @@ void AccountScreen::OnSave(const std::string& body) {
 void AccountScreen::CreateDefaultLoadout() {
     backend::LoadoutSlots slots;
     for (std::size_t i = 0; i < backend::SlotCategories.size(); ++i)
-        slots[i] =
-            backend::MakeLoadoutRecord(DefaultLoadout[i], backend::SlotCategories[i], DefaultLoadoutLevel, OnValue);
+        slots[i] = backend::MakeLoadoutRecord(catalogue::Items().loadout[i], backend::SlotCategories[i],
+                                              DefaultLoadoutLevel, OnValue);
     const std::string save = backend::SerializeLoadoutCache(slots);
     Plain().SetString(LoadoutCacheKey, save);
     const std::string fill = Fill(), tail = Fill();

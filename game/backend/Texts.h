@@ -162,6 +162,9 @@ inline constexpr std::string_view DefaultIVSetting = "cipherIv";
 inline constexpr std::string_view FixedReplyKeySetting = "replyKey";
 inline constexpr std::string_view AccountUserFieldASetting = "accountUserFieldA";
 inline constexpr std::string_view AccountUserFieldBSetting = "accountUserFieldB";
+// The two user fields' member names where the settings name none.
+inline constexpr std::string_view DefaultUserFieldA = "nickname";
+inline constexpr std::string_view DefaultUserFieldB = "avatar";
 
 // Error messages; none of them names a value.
 inline constexpr std::string_view MissingSettingError = "missing setting: ";
