@@ -25,7 +25,7 @@ namespace {
 // Reply fields must not hold a separator.
 std::string FieldText(const nlohmann::json& j, std::string_view origin, std::string_view where) {
     auto text = j.get<std::string>();
-    if (text.find_first_of("&#") != std::string::npos) Fail(origin, where, "holds '&' or '#'");
+    if (text.find_first_of(backend::FieldSeparators) != std::string::npos) Fail(origin, where, "holds '&' or '#'");
     return text;
 }
 
@@ -77,7 +77,8 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
             Fail(origin, "settlement/maxPoints", "needs a whole number from 1 to 2147483647");
         for (const auto& [code, gift] : root.at("giftCodes").items()) {
             const std::string where = "giftCodes/" + code;
-            if (code.find_first_of("&#") != std::string::npos) Fail(origin, where, "holds '&' or '#'");
+            if (code.find_first_of(backend::FieldSeparators) != std::string::npos)
+                Fail(origin, where, "holds '&' or '#'");
             const Item* item = c.items.Find(gift.at("item").get<std::string>());
             if (!item) Fail(origin, where, "names no item of the item catalogue");
             if (!item->From(Source::Gift)) Fail(origin, where, "its item needs \"gift\" in from");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 // Where each field of a reply sits and what separates them, as the backend writes it and the game
 // reads it: one table per reply kind.
@@ -89,5 +90,15 @@ namespace announcement_field {
 inline constexpr char Separator = '#';
 inline constexpr std::size_t Count = 6;
 }  // namespace announcement_field
+
+// Every separator of the tables above: a text a reply carries as one field holds none of them.
+inline constexpr std::string_view FieldSeparators = "&#";
+static_assert(FieldSeparators.find(profile_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(slot_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(offer_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(offer_entry_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(equipment_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(gift_field::Separator) != std::string_view::npos &&
+              FieldSeparators.find(announcement_field::Separator) != std::string_view::npos);
 
 }  // namespace game::backend

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "game/backend/ItemKinds.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace game::catalogue {
@@ -70,7 +71,8 @@ public:
         const auto& v = At(j, key, where);
         if (!v.is_string() || v.get<std::string>().empty()) Fail(where + key, "needs a text");
         auto text = v.get<std::string>();
-        if (text.find_first_of("&#/ ") != std::string::npos) Fail(where + key, "holds '&', '#', '/' or a space");
+        if (text.find_first_of(std::string(backend::FieldSeparators) + "/ ") != std::string::npos)
+            Fail(where + key, "holds '&', '#', '/' or a space");
         return text;
     }
     std::string Text(const nlohmann::json& j, const char* key, const std::string& where) const {
