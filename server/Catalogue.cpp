@@ -60,7 +60,7 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         c.versionOperation = root.at("versionOperation").get<std::string>();
         for (const auto& a : root.at("announcements")) c.announcements.push_back(FieldText(a, origin, "announcements"));
         if (c.announcements.size() != backend::announcement_field::Count)
-            Fail(origin, "announcements", "needs 6 entries");
+            Fail(origin, "announcements", "needs " + std::to_string(backend::announcement_field::Count) + " entries");
         c.gateDefault = root.value("gateDefault", std::string(backend::OnValue));
         if (root.contains("gates"))
             for (const auto& [type, answer] : root.at("gates").items()) c.gates[type] = answer.get<std::string>();
@@ -90,11 +90,15 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
             c.offers.push_back(CatalogueItem{offer->id, std::string(offer->kindWord()), std::string(offer->category()),
                                              offer->shop->amount, offer->shop->currency});
         if (c.offers.size() != backend::offer_field::ShopEntries)
-            Fail(origin, "offers", "the item catalogue needs 9 items with a shop price");
+            Fail(origin, "offers",
+                 "the item catalogue needs " + std::to_string(backend::offer_field::ShopEntries) +
+                     " items with a shop price");
         for (const auto& reward : c.items.achievements)
             c.achievements.push_back(Grant(c.items.At(reward.item), reward.amount));
         if (c.achievements.size() != backend::offer_field::AchievementEntries)
-            Fail(origin, "achievements", "the item catalogue needs 6 achievements");
+            Fail(origin, "achievements",
+                 "the item catalogue needs " + std::to_string(backend::offer_field::AchievementEntries) +
+                     " achievements");
         return c;
     } catch (const nlohmann::json::exception& e) {
         Fail(origin, "/", e.what());

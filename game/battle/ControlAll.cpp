@@ -82,7 +82,8 @@ void ControlAll::ApplyReply(const backend::BackendReply& reply) {
         const std::vector<std::string> fields = backend::DecodedFields(reply, profile_field::Separator, kProfileFields);
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
-        for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
+        for (std::size_t i = 0; i < std::size(levels); ++i)
+            *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
         RequireWhole(fields[profile_field::Gold]);
         RequireWhole(fields[profile_field::Zuanshi]);
         const int buff = RequireWhole(fields[profile_field::Buff]);

@@ -1,9 +1,9 @@
 #include "game/menus/LoadoutTemplates.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "game/backend/ItemKinds.h"
 #include "game/menus/List.h"
 #include "game/menus/Texts.h"
 
@@ -13,7 +13,7 @@ std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
                                                      std::span<const std::optional<backend::LoadoutRecord>> records) {
     constexpr auto& kCategories = backend::SlotCategories;
     LoadoutTemplates slots;
-    std::array<bool, 4> found{};
+    std::array<bool, kCategories.size()> found{};
     for (const auto& record : records) {
         if (!record || record->frk != OnValue) continue;
         for (std::size_t i = 0; i < kCategories.size(); ++i) {
@@ -26,7 +26,7 @@ std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
             slots[i] = std::move(t);
             found[i] = true;
         }
-        if (found[0] && found[1] && found[2] && found[3]) return slots;
+        if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) return slots;
     }
     return std::nullopt;
 }
