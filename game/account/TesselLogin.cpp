@@ -13,7 +13,6 @@
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
-#include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
@@ -39,7 +38,7 @@ std::string Trimmed(std::string_view text) {
 
 void TesselLogin::Start() {
     if (serverBase.empty()) serverBase = DeviceSettings().Text(ServerBaseSetting, "");
-    Values().StoreServerBase(backend::DeviceCipher(), serverBase);
+    Values().StoreServerBase(menus::Cipher(), serverBase);
 }
 
 void TesselLogin::Click() {
@@ -116,7 +115,7 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
 }
 
 void TesselLogin::StoreAccount(const std::string& id, const std::string& fieldA, const std::string& fieldB) {
-    const backend::StringCipher cipher(backend::DeviceCipher());
+    const backend::StringCipher cipher(menus::Cipher());
     engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
     store.SetString(AccountIdKey, cipher.EncryptDefault(id));
     store.SetString(AccountNameKey, cipher.EncryptDefault(fieldA));
@@ -133,23 +132,24 @@ void TesselLogin::ForgetAccount() {
 }
 
 void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
-    const backend::CipherConfig config = backend::DeviceCipher();
-    backend::RequestInputs in = Values().Inputs(config);
-    in.storedId = id;
-    in.storedName = name;
-    backend::BackendRequest request = backend::MakeIdentityRequest(in);
     loginRunning_ = true;
-    StartCoroutine(backend::RequestRoutine(backend::EngineHttp(), config, std::move(request),
-                                           {.onReply =
-                                                [this](const backend::BackendReply& reply) {
-                                                    loginRunning_ = false;
-                                                    OnIdentity(reply.decoded, reply.body);
-                                                },
-                                            .onNetworkError =
-                                                [this](std::string_view) {
-                                                    loginRunning_ = false;
-                                                    Show(NetworkErrorText);
-                                                }}));
+    const bool sent = menus::StartRequest(*this,
+                                          [&](const backend::CipherConfig&, backend::RequestInputs in) {
+                                              in.storedId = id;
+                                              in.storedName = name;
+                                              return backend::MakeIdentityRequest(in);
+                                          },
+                                          {.onReply =
+                                               [this](const backend::BackendReply& reply) {
+                                                   loginRunning_ = false;
+                                                   OnIdentity(reply.decoded, reply.body);
+                                               },
+                                           .onNetworkError =
+                                               [this](std::string_view) {
+                                                   loginRunning_ = false;
+                                                   Show(NetworkErrorText);
+                                               }});
+    if (!sent) loginRunning_ = false;
 }
 
 void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {
@@ -173,11 +173,9 @@ void TesselLogin::RequestLoadoutDownload() {
         Show(SignInFirstText);
         return;
     }
-    const backend::CipherConfig config = backend::DeviceCipher();
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), config, backend::MakeLoadoutDownloadRequest(config, Values().Inputs(config)),
-        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
-         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
+    menus::StartRequest(*this, backend::MakeLoadoutDownloadRequest,
+                        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
+                         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }});
 }
 
 void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
