@@ -35,6 +35,7 @@ namespace settlement_value = backend::settlement_value;
 namespace offer_value = backend::offer_value;
 namespace gift_value = backend::gift_value;
 namespace equipment_value = backend::equipment_value;
+using backend::JoinFields;
 using backend::PathOf;
 using backend::RequestKind;
 using backend::SlotCategories;
@@ -80,8 +81,7 @@ std::int64_t ParseInt(std::string_view text) {
     return value;
 }
 
-using backend::JoinFields;
-
+// The game reads an identity reply of this length as an error code.
 static_assert(backend::IdentityErrorCode.size() == backend::session_key::CodeLength);
 
 // A list entry of the shop or the achievements.
