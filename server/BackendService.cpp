@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/crypto/AesGcm.h"
@@ -60,8 +59,8 @@ struct Malformed : std::runtime_error {
     Malformed() : std::runtime_error(std::string(MalformedBody)) {}
 };
 
-// Every balance stays where the client reads it: a 32-bit whole number, never below 0.
-constexpr std::int64_t kBalanceMax = std::numeric_limits<std::int32_t>::max();
+// Every balance stays where the client reads it: a number field, never below 0.
+constexpr std::int64_t kBalanceMax = backend::NumberFieldMax;
 
 std::int64_t Credit(std::int64_t balance, std::int64_t amount) {
     return std::clamp<std::int64_t>(balance + std::clamp<std::int64_t>(amount, 0, kBalanceMax), 0, kBalanceMax);

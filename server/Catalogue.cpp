@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -73,8 +72,9 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
                                     a.at("points").get<std::int64_t>(),
                                     FieldText(a.at("text"), origin, "account/text")};
         c.maxPoints = root.at("settlement").at("maxPoints").get<std::int64_t>();
-        if (c.maxPoints < 1 || c.maxPoints > std::numeric_limits<std::int32_t>::max())
-            Fail(origin, "settlement/maxPoints", "needs a whole number from 1 to 2147483647");
+        if (c.maxPoints < 1 || c.maxPoints > backend::NumberFieldMax)
+            Fail(origin, "settlement/maxPoints",
+                 "needs a whole number from 1 to " + std::to_string(backend::NumberFieldMax));
         for (const auto& [code, gift] : root.at("giftCodes").items()) {
             const std::string where = "giftCodes/" + code;
             if (code.find_first_of(backend::FieldSeparators) != std::string::npos)

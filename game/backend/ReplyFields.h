@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 // Where each field of a reply sits and what separates them, as the backend writes it and the game
 // reads it: one table per reply kind.
 namespace game::backend {
+
+// The most a number field (a balance, points, stamina, a level) holds: the game reads each as an int.
+inline constexpr std::int64_t NumberFieldMax = std::numeric_limits<int>::max();
 
 // The session key of the identity reply and of every later handover; an identity reply of
 // CodeLength characters is an error code instead.
