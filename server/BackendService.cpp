@@ -145,10 +145,10 @@ std::string AddressHash(std::string_view target) {
 // The word a log line names a request by: its path without the slash.
 std::string_view KindName(std::string_view target) {
     const auto path = PathOf(target);
-    for (const std::string_view piece :
-         {backend::IdentityPath, backend::OperationPath, backend::ProfilePath, backend::SettlementPath,
-          backend::ShopPath, backend::AchievementPath, backend::GiftPath, backend::EquipmentPath,
-          backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
+    for (const auto& kind : backend::AllRequestKinds()) {
+        if (path == PathOf(kind.pieces.front())) return path.substr(1);
+    }
+    for (const std::string_view piece : {backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
         if (path == PathOf(piece)) return PathOf(piece).substr(1);
     }
     for (const std::string_view piece : {backend::AccountVersionPath, backend::AccountLoginPath,
@@ -208,34 +208,30 @@ HttpReply BackendService::Dispatch(std::string_view target) {
     if (auto reply = screen_.Handle(target)) return *std::move(reply);
 
     using Handler = HttpReply (*)(BackendService&, std::string_view, std::span<const std::string>);
+    // Each path is its kind's first piece; the operation requests share theirs.
     const struct Route {
-        std::string_view piece;
         RequestKind shape;
         Handler handler;
     } routes[] = {
-        {backend::IdentityPath, RequestKind::IdentityRequest,
+        {RequestKind::IdentityRequest,
          [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Identity(v); }},
-        {backend::OperationPath, RequestKind::VersionCheckRequest,
+        {RequestKind::VersionCheckRequest,
          [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Operation(v); }},
-        {backend::ProfilePath, RequestKind::ProfileRequest,
+        {RequestKind::ProfileRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Profile(t, v); }},
-        {backend::SettlementPath, RequestKind::SettlementReportRequest,
+        {RequestKind::SettlementReportRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Settlement(t, v); }},
-        {backend::GiftPath, RequestKind::GiftCodeRequest,
+        {RequestKind::GiftCodeRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Gift(t, v); }},
-        {backend::EquipmentPath, RequestKind::EquipmentRequest,
+        {RequestKind::EquipmentRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Equipment(t, v); }},
-        {backend::ShopPath, RequestKind::ShopRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
-             return s.ListOrClaim(t, v, true);
-         }},
-        {backend::AchievementPath, RequestKind::AchievementRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
-             return s.ListOrClaim(t, v, false);
-         }},
+        {RequestKind::ShopRequest, [](BackendService& s, std::string_view t,
+                                      std::span<const std::string> v) { return s.ListOrClaim(t, v, true); }},
+        {RequestKind::AchievementRequest, [](BackendService& s, std::string_view t,
+                                             std::span<const std::string> v) { return s.ListOrClaim(t, v, false); }},
     };
     for (const auto& route : routes) {
-        if (path != PathOf(route.piece)) continue;
+        if (path != PathOf(backend::Describe(route.shape).pieces.front())) continue;
         const auto values = backend::SplitAddress(route.shape, target);
         if (!values) throw Malformed();
         return route.handler(*this, target, *values);
