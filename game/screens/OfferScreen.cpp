@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -65,8 +66,8 @@ void OfferScreen::ShowMessage(std::string_view text) {
 void OfferScreen::RefreshHome() { ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile(); }
 
 engine::GameObject* OfferScreen::Entry(std::size_t i) {
-    const std::array<engine::ObjectRef<engine::GameObject>*, offer_field::ShopEntries> all{
-        &List_1, &List_2, &List_3, &List_4, &List_5, &List_6, &List_7, &List_8, &List_9};
+    const std::array all{&List_1, &List_2, &List_3, &List_4, &List_5, &List_6, &List_7, &List_8, &List_9};
+    static_assert(std::tuple_size_v<decltype(all)> == offer_field::ShopEntries, "one entry for each offer");
     return all.at(i)->get();
 }
 
