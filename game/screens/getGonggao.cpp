@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -44,7 +45,8 @@ void getGonggao::GetLevel() {
 
 bool getGonggao::ShowTexts(std::string_view joined) {
     const std::vector<std::string> texts = backend::SplitFields(joined, board::Separator);
-    const std::array<engine::ObjectRef<engine::Text>*, kTexts> labels{&show1, &show2, &show3, &show4, &show5, &show6};
+    const std::array labels{&show1, &show2, &show3, &show4, &show5, &show6};
+    static_assert(std::tuple_size_v<decltype(labels)> == kTexts, "one label for each announcement");
     const bool complete = texts.size() >= kTexts;
     for (std::size_t i = 0; i < kTexts; ++i)
         (*labels[i])->text = complete ? texts[i] : std::string(AnnouncementPlaceholder);
