@@ -9,6 +9,7 @@
 #include "engine/crypto/AesGcm.h"
 #include "engine/crypto/Base64.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/backend/RequestKind.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "server/KeptText.h"
@@ -17,6 +18,7 @@
 namespace server {
 
 namespace backend = game::backend;
+using backend::PathOf;
 using http::HttpReply;
 using store::Transaction;
 
@@ -25,8 +27,6 @@ namespace {
 constexpr unsigned kHashRounds = 20000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
-
-std::string_view PathOf(std::string_view piece) { return piece.substr(0, piece.find('?')); }
 
 HttpReply Text(std::string_view body) { return HttpReply{200, std::string(body), std::string(TextContentType)}; }
 
@@ -43,7 +43,7 @@ AccountScreenService::AccountScreenService(game::backend::CipherConfig config, s
     : config_(std::move(config)), version_(std::move(version)), store_(store) {}
 
 std::optional<HttpReply> AccountScreenService::Handle(std::string_view target) {
-    const auto path = target.substr(0, target.find('?'));
+    const auto path = PathOf(target);
     if (path == backend::AccountVersionPath) return Text(game::backend::StringCipher(config_).EncryptDefault(version_));
     if (path == PathOf(backend::AccountLoginPath)) return Login(target);
     if (path == PathOf(backend::SaveDownloadPath)) return Download(target);

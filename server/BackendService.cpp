@@ -7,13 +7,16 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/crypto/AesGcm.h"
 #include "engine/net/PercentEncoding.h"
+#include "game/backend/Fields.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/ReplyFields.h"
+#include "game/backend/ReplyResult.h"
 #include "game/backend/RequestKind.h"
+#include "game/backend/RequestValues.h"
 #include "game/backend/SettlementAmount.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
@@ -24,7 +27,17 @@
 namespace server {
 
 namespace backend = game::backend;
+namespace identity_value = backend::identity_value;
+namespace operation_value = backend::operation_value;
+namespace session_value = backend::session_value;
+namespace settlement_value = backend::settlement_value;
+namespace offer_value = backend::offer_value;
+namespace gift_value = backend::gift_value;
+namespace equipment_value = backend::equipment_value;
+using backend::JoinFields;
+using backend::PathOf;
 using backend::RequestKind;
+using backend::SlotCategories;
 using game::catalogue::Stat;
 using store::Account;
 using store::OwnedPart;
@@ -46,11 +59,8 @@ struct Malformed : std::runtime_error {
     Malformed() : std::runtime_error(std::string(MalformedBody)) {}
 };
 
-constexpr std::array<std::string_view, 4> SlotCategories{backend::PlaneCategory, backend::ShieldCategory,
-                                                         backend::SecondaryCategory, backend::WingmanCategory};
-
-// Every balance stays where the client reads it: a 32-bit whole number, never below 0.
-constexpr std::int64_t kBalanceMax = std::numeric_limits<std::int32_t>::max();
+// Every balance stays where the client reads it: a number field, never below 0.
+constexpr std::int64_t kBalanceMax = backend::NumberFieldMax;
 
 std::int64_t Credit(std::int64_t balance, std::int64_t amount) {
     return std::clamp<std::int64_t>(balance + std::clamp<std::int64_t>(amount, 0, kBalanceMax), 0, kBalanceMax);
@@ -63,8 +73,6 @@ std::int64_t& Balance(Account& a, std::string_view priceType) {
     return a.gold;
 }
 
-std::string_view PathOf(std::string_view piece) { return piece.substr(0, piece.find('?')); }
-
 std::int64_t ParseInt(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -72,13 +80,25 @@ std::int64_t ParseInt(std::string_view text) {
     return value;
 }
 
-std::string Join(std::span<const std::string> fields, char separator) {
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) text += separator;
-        text += fields[i];
-    }
-    return text;
+// The game reads an identity reply of this length as an error code.
+static_assert(backend::IdentityErrorCode.size() == backend::session_key::CodeLength);
+
+// A list entry of the shop or the achievements.
+std::string EntryText(const CatalogueItem& e) {
+    namespace f = backend::offer_entry_field;
+    std::array<std::string, f::Count> fields;
+    fields[f::Item] = e.item;
+    fields[f::Kind] = e.kind;
+    fields[f::Price] = std::to_string(e.price);
+    fields[f::PriceType] = e.priceType;
+    return JoinFields(fields, f::Separator);
+}
+
+// A slot field of the profile reply.
+std::string SlotText(std::string_view name, std::int64_t level) {
+    namespace f = backend::slot_field;
+    static_assert(f::Name == 0 && f::Level == 1);
+    return std::string(name) + f::Separator + std::to_string(level);
 }
 
 std::string RandomText(std::string_view alphabet, std::size_t length) {
@@ -125,10 +145,10 @@ std::string AddressHash(std::string_view target) {
 // The word a log line names a request by: its path without the slash.
 std::string_view KindName(std::string_view target) {
     const auto path = PathOf(target);
-    for (const std::string_view piece :
-         {backend::IdentityPath, backend::OperationPath, backend::ProfilePath, backend::SettlementPath,
-          backend::ShopPath, backend::AchievementPath, backend::GiftPath, backend::EquipmentPath,
-          backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
+    for (const auto& kind : backend::AllRequestKinds()) {
+        if (path == PathOf(kind.pieces.front())) return path.substr(1);
+    }
+    for (const std::string_view piece : {backend::AccountServiceLoginPath, backend::PrivacyPagePiece}) {
         if (path == PathOf(piece)) return PathOf(piece).substr(1);
     }
     for (const std::string_view piece : {backend::AccountVersionPath, backend::AccountLoginPath,
@@ -182,40 +202,36 @@ HttpReply BackendService::Handle(std::string_view target) {
 }
 
 HttpReply BackendService::Dispatch(std::string_view target) {
-    const auto path = target.substr(0, target.find('?'));
+    const auto path = PathOf(target);
     if (path == PathOf(backend::AccountServiceLoginPath)) return AccountLogin(target);
     if (path == backend::PrivacyPagePiece) return {200, std::string(PrivacyPageBody), std::string(TextContentType)};
     if (auto reply = screen_.Handle(target)) return *std::move(reply);
 
     using Handler = HttpReply (*)(BackendService&, std::string_view, std::span<const std::string>);
+    // Each path is its kind's first piece; the operation requests share theirs.
     const struct Route {
-        std::string_view piece;
         RequestKind shape;
         Handler handler;
     } routes[] = {
-        {backend::IdentityPath, RequestKind::IdentityRequest,
+        {RequestKind::IdentityRequest,
          [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Identity(v); }},
-        {backend::OperationPath, RequestKind::VersionCheckRequest,
+        {RequestKind::VersionCheckRequest,
          [](BackendService& s, std::string_view, std::span<const std::string> v) { return s.Operation(v); }},
-        {backend::ProfilePath, RequestKind::ProfileRequest,
+        {RequestKind::ProfileRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Profile(t, v); }},
-        {backend::SettlementPath, RequestKind::SettlementReportRequest,
+        {RequestKind::SettlementReportRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Settlement(t, v); }},
-        {backend::GiftPath, RequestKind::GiftCodeRequest,
+        {RequestKind::GiftCodeRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Gift(t, v); }},
-        {backend::EquipmentPath, RequestKind::EquipmentRequest,
+        {RequestKind::EquipmentRequest,
          [](BackendService& s, std::string_view t, std::span<const std::string> v) { return s.Equipment(t, v); }},
-        {backend::ShopPath, RequestKind::ShopRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
-             return s.ListOrClaim(t, v, true);
-         }},
-        {backend::AchievementPath, RequestKind::AchievementRequest,
-         [](BackendService& s, std::string_view t, std::span<const std::string> v) {
-             return s.ListOrClaim(t, v, false);
-         }},
+        {RequestKind::ShopRequest, [](BackendService& s, std::string_view t,
+                                      std::span<const std::string> v) { return s.ListOrClaim(t, v, true); }},
+        {RequestKind::AchievementRequest, [](BackendService& s, std::string_view t,
+                                             std::span<const std::string> v) { return s.ListOrClaim(t, v, false); }},
     };
     for (const auto& route : routes) {
-        if (path != PathOf(route.piece)) continue;
+        if (path != PathOf(backend::Describe(route.shape).pieces.front())) continue;
         const auto values = backend::SplitAddress(route.shape, target);
         if (!values) throw Malformed();
         return route.handler(*this, target, *values);
@@ -226,11 +242,11 @@ HttpReply BackendService::Dispatch(std::string_view target) {
 
 HttpReply BackendService::Identity(std::span<const std::string> v) {
     const backend::StringCipher cipher(config_);
-    const auto objectId = cipher.DecryptDefault(v[0]);
-    const auto name = cipher.DecryptDefault(v[1]).value_or(std::string());
+    const auto objectId = cipher.DecryptDefault(v[identity_value::Id]);
+    const auto name = cipher.DecryptDefault(v[identity_value::Name]).value_or(std::string());
     const auto refused = [&] {
         Count("unknown account", "identity");
-        return HttpReply{200, SealIdentityReply(config_, IdentityErrorCode), std::string(TextContentType)};
+        return HttpReply{200, SealIdentityReply(config_, backend::IdentityErrorCode), std::string(TextContentType)};
     };
     // The id and name are kept: text the database takes as it stands.
     if (!objectId || !IsKeptText(*objectId, 64) || !IsKeptText(name, 256, 0)) return refused();
@@ -273,24 +289,26 @@ HttpReply BackendService::Identity(std::span<const std::string> v) {
 }
 
 HttpReply BackendService::Operation(std::span<const std::string> v) {
-    const auto key = SessionKeyOf(v[2]);
+    const auto key = SessionKeyOf(v[operation_value::Session]);
     if (!key) {
         Count("unknown session", "operation");
         return FixedReply(backend::ForcedExitReply);
     }
-    const auto operation = Plain(*key, v[0]);
+    const auto operation = Plain(*key, v[operation_value::Operation]);
     // The version is no secret: answered whatever the session key, so a device whose key this
     // backend no longer knows (its database was reset) can still reach the login.
     if (operation == catalogue_.versionOperation) return FixedReply(catalogue_.version);
     std::vector<std::string> ids;
-    if (auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[1]))) ids.push_back(*std::move(objectId));
+    if (auto objectId = ObjectIdOfStored(OpenSealPlainValue(config_, *key, v[operation_value::Id])))
+        ids.push_back(*std::move(objectId));
     const auto account =
         store_.Transact([&](Transaction& tx) { return SessionAccount(tx, *key, ids); }, store::Access::Read);
     if (!account) {
         Count("unknown session", "operation");
         return FixedReply(backend::ForcedExitReply);
     }
-    if (operation == backend::AnnouncementCacheKey) return FixedReply(Join(catalogue_.announcements, '#'));
+    if (operation == backend::AnnouncementCacheKey)
+        return FixedReply(JoinFields(catalogue_.announcements, backend::announcement_field::Separator));
     const auto gate = catalogue_.gates.find(operation);
     return FixedReply(gate == catalogue_.gates.end() ? catalogue_.gateDefault : gate->second);
 }
@@ -298,7 +316,8 @@ HttpReply BackendService::Operation(std::span<const std::string> v) {
 HttpReply BackendService::Profile(std::string_view target, std::span<const std::string> v) {
     auto caller = SealedCaller(v);
     // The profile request seals the id; the loadout download sends it in the triple form.
-    if (auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[0]))) caller.ids.push_back(*std::move(triple));
+    if (auto triple = ObjectIdOfStored(OpenTripleForm(config_, v[session_value::Id])))
+        caller.ids.push_back(*std::move(triple));
     return InSession(target, caller, true, [this](Booking& b) {
         Refill(b.account);
         return ProfileText(b.tx, b.account, HandOver(b));
@@ -307,12 +326,14 @@ HttpReply BackendService::Profile(std::string_view target, std::span<const std::
 
 HttpReply BackendService::Settlement(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    if (Plain(caller.key, v[3]) != backend::SettlementValueA || Plain(caller.key, v[4]) != backend::SettlementValueB)
+    if (Plain(caller.key, v[settlement_value::First]) != backend::SettlementValueA ||
+        Plain(caller.key, v[settlement_value::Second]) != backend::SettlementValueB)
         throw Malformed();
     // The amount the client worked out must be a number, but the gold booked is the backend's own
     // reading of the points, which count from 0 up to one battle's most.
-    ParseInt(Plain(caller.key, v[5]));
-    const auto points = std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[6])), 0, catalogue_.maxPoints);
+    ParseInt(Plain(caller.key, v[settlement_value::Amount]));
+    const auto points =
+        std::clamp<std::int64_t>(ParseInt(Plain(caller.key, v[settlement_value::Points])), 0, catalogue_.maxPoints);
     return InSession(target, caller, true, [&](Booking& b) {
         Account& a = b.account;
         a.gold = Credit(a.gold, backend::SettlementAmount(points));
@@ -328,26 +349,29 @@ HttpReply BackendService::Settlement(std::string_view target, std::span<const st
 
 HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const std::string> v, bool shop) {
     const auto caller = SealedCaller(v);
-    const auto operation = Plain(caller.key, v[4]);
-    const auto indexText = Plain(caller.key, v[3]);
-    if (Plain(caller.key, v[6]) != indexText) throw Malformed();
+    const auto operation = Plain(caller.key, v[offer_value::Operation]);
+    const auto indexText = Plain(caller.key, v[offer_value::Index]);
+    if (Plain(caller.key, v[offer_value::IndexAgain]) != indexText) throw Malformed();
     const auto& entries = shop ? catalogue_.offers : catalogue_.achievements;
     return InSession(target, caller, true, [&](Booking& b) {
+        namespace f = backend::offer_field;
         Account& a = b.account;
-        std::vector<std::string> fields{HandOver(b)};
+        std::vector<std::string> fields(f::FirstEntry);
+        fields[f::NextKey] = HandOver(b);
         if (operation == backend::ListOp) {
-            for (const auto& e : entries)
-                fields.push_back(e.item + '#' + e.kind + '#' + std::to_string(e.price) + '#' + e.priceType);
-            return Join(fields, '&');
+            for (const auto& e : entries) fields.push_back(EntryText(e));
+            return JoinFields(fields, f::Separator);
         }
+        fields.resize(f::Result + 1);
+        std::string& result = fields[f::Result];
         std::int64_t index = 0;
         const auto [end, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         const bool valid = operation == backend::ClaimOp && ec == std::errc() &&
                            end == indexText.data() + indexText.size() && index >= 1 &&
                            index <= static_cast<std::int64_t>(entries.size());
         if (!valid) {
-            fields.emplace_back(backend::ResultCodeD);
-            return Join(fields, '&');
+            result = backend::ResultCodeD;
+            return JoinFields(fields, f::Separator);
         }
         const auto i = static_cast<std::size_t>(index - 1);
         const auto& entry = entries[i];
@@ -356,20 +380,20 @@ HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const s
         auto& balance = Balance(a, entry.priceType);
         if (shop) {
             if (owned && owned->level > 0) {
-                fields.emplace_back(backend::ResultCodeE);
+                result = backend::ResultCodeE;
             } else if (balance < entry.price) {
-                fields.emplace_back(backend::ResultCodeB);
+                result = backend::ResultCodeB;
             } else {
                 balance -= entry.price;
                 if (isPart) b.tx.SavePart(a.objectId, Granted(entry));
                 b.booked = true;
-                fields.emplace_back(backend::GrantedCode);
+                result = backend::GrantedCode;
             }
         } else if (!Reached(b.tx, a, catalogue_.items.achievements[i].needs)) {
             // Granted on what this server booked of the account's play, never on the client's word.
-            fields.emplace_back(backend::ResultCodeD);
+            result = backend::ResultCodeD;
         } else if (!b.tx.Claim(a.objectId, AchievementClaim, std::to_string(index))) {
-            fields.emplace_back(backend::ResultCodeC);
+            result = backend::ResultCodeC;
         } else {
             if (isPart) {
                 if (!owned || owned->level <= 0) b.tx.SavePart(a.objectId, Granted(entry));
@@ -377,24 +401,31 @@ HttpReply BackendService::ListOrClaim(std::string_view target, std::span<const s
                 balance = Credit(balance, entry.price);
             }
             b.booked = true;
-            fields.emplace_back(backend::GrantedCode);
+            result = backend::GrantedCode;
         }
-        return Join(fields, '&');
+        return JoinFields(fields, f::Separator);
     });
 }
 
 HttpReply BackendService::Gift(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    const auto code = Plain(caller.key, v[3]);
-    if (Plain(caller.key, v[4]) != code) throw Malformed();
+    const auto code = Plain(caller.key, v[gift_value::Code]);
+    if (Plain(caller.key, v[gift_value::CodeAgain]) != code) throw Malformed();
     const auto gift = catalogue_.giftCodes.find(code);
     // The gift request keeps its key, so a second try of a code is the same address as the first:
     // it is not answered from a record but told the code is redeemed, as it books once anyway.
     return InSession(target, caller, false, [&](Booking& b) {
-        const std::string tag(GiftReplyTag);
-        if (gift == catalogue_.giftCodes.end()) return tag + '#' + std::string(backend::InvalidGiftCode);
+        namespace f = backend::gift_field;
+        std::array<std::string, f::Count> fields;
+        fields[f::Tag] = backend::GiftReplyTag;
+        // A refusal ends at its result.
+        const auto refused = [&](std::string_view result) {
+            fields[f::Result] = result;
+            return JoinFields(std::span(fields).first(f::Result + 1), f::Separator);
+        };
+        if (gift == catalogue_.giftCodes.end()) return refused(backend::InvalidGiftCode);
         const auto& item = gift->second;
-        if (!b.tx.Claim(b.account.objectId, GiftClaim, code)) return tag + '#' + std::string(GiftUsedText);
+        if (!b.tx.Claim(b.account.objectId, GiftClaim, code)) return refused(GiftUsedText);
         if (item.category == backend::OtherCategory) {
             auto& balance = Balance(b.account, item.priceType);
             balance = Credit(balance, item.price);
@@ -402,16 +433,19 @@ HttpReply BackendService::Gift(std::string_view target, std::span<const std::str
             const auto owned = b.tx.FindPart(b.account.objectId, item.category, item.item);
             if (!owned || owned->level <= 0) b.tx.SavePart(b.account.objectId, Granted(item));
         }
-        return tag + '#' + std::string(backend::GrantedCode) + '#' + item.item + '#' + item.kind;
+        fields[f::Result] = backend::GrantedCode;
+        fields[f::Item] = item.item;
+        fields[f::Kind] = item.kind;
+        return JoinFields(fields, f::Separator);
     });
 }
 
 HttpReply BackendService::Equipment(std::string_view target, std::span<const std::string> v) {
     const auto caller = SealedCaller(v);
-    const auto category = Plain(caller.key, v[3]);
-    const auto name = Plain(caller.key, v[4]);
-    const auto action = Plain(caller.key, v[5]);
-    const auto tier = ParseInt(Plain(caller.key, v[6]));
+    const auto category = Plain(caller.key, v[equipment_value::Category]);
+    const auto name = Plain(caller.key, v[equipment_value::Name]);
+    const auto action = Plain(caller.key, v[equipment_value::Action]);
+    const auto tier = ParseInt(Plain(caller.key, v[equipment_value::Tier]));
     if (action == backend::UpgradeAction && !catalogue_.items.upgradeCost.contains(static_cast<int>(tier)))
         throw Malformed();
     // Only the catalogue's parts are owned; any other name is answered as not owned, unread.
@@ -422,12 +456,12 @@ HttpReply BackendService::Equipment(std::string_view target, std::span<const std
         Account& a = b.account;
         auto part = (known ? b.tx.FindPart(a.objectId, category, name) : std::nullopt)
                         .value_or(OwnedPart{category, name, 0, false});
-        std::string result(NoUpgradeResult);
+        using backend::UpgradeResult;
+        int result = backend::NoUpgradeNumber;
         std::string next = a.sessionKey;
         if (action == backend::EquipAction) {
             next = HandOver(b);
-            const bool slot = std::find(SlotCategories.begin(), SlotCategories.end(), category) != SlotCategories.end();
-            if (part.level > 0 && slot) {
+            if (part.level > 0 && backend::IsSlotCategory(category)) {
                 b.tx.Equip(a.objectId, category, name);
                 part.equipped = true;
                 b.booked = true;
@@ -439,18 +473,18 @@ HttpReply BackendService::Equipment(std::string_view target, std::span<const std
                                     ? catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level))
                                     : std::nullopt;
             if (part.level <= 0) {
-                result = "2";
+                result = NumberOf(UpgradeResult::NotOwned);
             } else if (!charge) {
-                result = "4";
+                result = NumberOf(UpgradeResult::AtTopLevel);
             } else if (Balance(a, charge->currency) < charge->cost) {
-                result = "3";
+                result = NumberOf(UpgradeResult::ShortOfFunds);
             } else {
                 Balance(a, charge->currency) -= charge->cost;
                 ++part.level;
                 a.upgrades = Credit(a.upgrades, 1);
                 b.tx.SavePart(a.objectId, part);
                 b.booked = true;
-                result = "1";
+                result = NumberOf(UpgradeResult::Upgraded);
             }
         }
         namespace f = backend::equipment_field;
@@ -459,11 +493,11 @@ HttpReply BackendService::Equipment(std::string_view target, std::span<const std
         fields[f::Level] = std::to_string(part.level);
         fields[f::Equipped] = part.equipped ? backend::OnValue : backend::OffValue;
         fields[f::NextKey] = next;
-        fields[f::Result] = result;
+        fields[f::Result] = std::to_string(result);
         fields[f::Gold] = std::to_string(a.gold);
         fields[f::Zuanshi] = std::to_string(a.zuanshi);
         fields[f::Jinghe] = std::to_string(a.jinghe);
-        return Join(fields, '#');
+        return JoinFields(fields, f::Separator);
     });
 }
 
@@ -536,15 +570,16 @@ std::optional<std::string> BackendService::SessionKeyOf(std::string_view session
     const auto stored = OpenTripleForm(config_, sessionValue);
     if (!stored) return std::nullopt;
     auto key = backend::StringCipher(config_).DecryptDefault(*stored);
-    if (!key || key->size() != 8) return std::nullopt;
+    if (!key || key->size() != backend::session_key::Length) return std::nullopt;
     return key;
 }
 
 BackendService::Caller BackendService::SealedCaller(std::span<const std::string> v) const {
-    auto key = SessionKeyOf(v[2]);
+    auto key = SessionKeyOf(v[session_value::Session]);
     if (!key) throw Malformed();
     Caller caller{*std::move(key), {}};
-    if (auto id = ObjectIdOfStored(OpenSealValue(config_, caller.key, v[0]))) caller.ids.push_back(*std::move(id));
+    if (auto id = ObjectIdOfStored(OpenSealValue(config_, caller.key, v[session_value::Id])))
+        caller.ids.push_back(*std::move(id));
     return caller;
 }
 
@@ -571,7 +606,8 @@ std::string BackendService::HandOver(Booking& b) const {
 std::string BackendService::NewSessionKey(Transaction& tx) const {
     // Letters and digits only: the key travels inside '&' and '#' separated replies.
     while (true) {
-        auto key = RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 8);
+        auto key =
+            RandomText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", backend::session_key::Length);
         if (!tx.SessionKeyInUse(key)) return key;
     }
 }
@@ -583,9 +619,9 @@ std::string BackendService::ProfileText(Transaction& tx, const Account& a, std::
     for (std::size_t i = 0; i < f::SlotCount; ++i) {
         const auto it = std::find_if(equipped.begin(), equipped.end(),
                                      [&](const OwnedPart& p) { return p.category == SlotCategories[i]; });
-        fields[f::FirstSlot + i] =
-            it == equipped.end() ? catalogue_.items.loadout[i] + '#' + std::to_string(catalogue_.items.loadoutLevel)
-                                 : it->name + '#' + std::to_string(it->level);
+        fields[f::FirstSlot + i] = it == equipped.end()
+                                       ? SlotText(catalogue_.items.loadout[i], catalogue_.items.loadoutLevel)
+                                       : SlotText(it->name, it->level);
     }
     fields[f::NextKey] = nextKey;
     fields[f::Gold] = std::to_string(a.gold);
@@ -596,7 +632,7 @@ std::string BackendService::ProfileText(Transaction& tx, const Account& a, std::
     fields[f::Points] = std::to_string(a.points);
     fields[f::Stamina] = std::to_string(a.tili);
     fields[f::Text] = a.text;
-    return Join(fields, '&');
+    return JoinFields(fields, f::Separator);
 }
 
 OwnedPart BackendService::Granted(const CatalogueItem& grant) const {

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace server {
@@ -24,7 +24,7 @@ namespace {
 // Reply fields must not hold a separator.
 std::string FieldText(const nlohmann::json& j, std::string_view origin, std::string_view where) {
     auto text = j.get<std::string>();
-    if (text.find_first_of("&#") != std::string::npos) Fail(origin, where, "holds '&' or '#'");
+    if (text.find_first_of(backend::FieldSeparators) != std::string::npos) Fail(origin, where, "holds '&' or '#'");
     return text;
 }
 
@@ -58,7 +58,8 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         c.version = FieldText(root.at("version"), origin, "version");
         c.versionOperation = root.at("versionOperation").get<std::string>();
         for (const auto& a : root.at("announcements")) c.announcements.push_back(FieldText(a, origin, "announcements"));
-        if (c.announcements.size() != 6) Fail(origin, "announcements", "needs 6 entries");
+        if (c.announcements.size() != backend::announcement_field::Count)
+            Fail(origin, "announcements", "needs " + std::to_string(backend::announcement_field::Count) + " entries");
         c.gateDefault = root.value("gateDefault", std::string(backend::OnValue));
         if (root.contains("gates"))
             for (const auto& [type, answer] : root.at("gates").items()) c.gates[type] = answer.get<std::string>();
@@ -71,11 +72,13 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
                                     a.at("points").get<std::int64_t>(),
                                     FieldText(a.at("text"), origin, "account/text")};
         c.maxPoints = root.at("settlement").at("maxPoints").get<std::int64_t>();
-        if (c.maxPoints < 1 || c.maxPoints > std::numeric_limits<std::int32_t>::max())
-            Fail(origin, "settlement/maxPoints", "needs a whole number from 1 to 2147483647");
+        if (c.maxPoints < 1 || c.maxPoints > backend::NumberFieldMax)
+            Fail(origin, "settlement/maxPoints",
+                 "needs a whole number from 1 to " + std::to_string(backend::NumberFieldMax));
         for (const auto& [code, gift] : root.at("giftCodes").items()) {
             const std::string where = "giftCodes/" + code;
-            if (code.find_first_of("&#") != std::string::npos) Fail(origin, where, "holds '&' or '#'");
+            if (code.find_first_of(backend::FieldSeparators) != std::string::npos)
+                Fail(origin, where, "holds '&' or '#'");
             const Item* item = c.items.Find(gift.at("item").get<std::string>());
             if (!item) Fail(origin, where, "names no item of the item catalogue");
             if (!item->From(Source::Gift)) Fail(origin, where, "its item needs \"gift\" in from");
@@ -86,10 +89,16 @@ Catalogue Catalogue::FromJson(std::string_view text, std::string_view origin, ga
         for (const Item* offer : c.items.ShopOffers())
             c.offers.push_back(CatalogueItem{offer->id, std::string(offer->kindWord()), std::string(offer->category()),
                                              offer->shop->amount, offer->shop->currency});
-        if (c.offers.size() != 9) Fail(origin, "offers", "the item catalogue needs 9 items with a shop price");
+        if (c.offers.size() != backend::offer_field::ShopEntries)
+            Fail(origin, "offers",
+                 "the item catalogue needs " + std::to_string(backend::offer_field::ShopEntries) +
+                     " items with a shop price");
         for (const auto& reward : c.items.achievements)
             c.achievements.push_back(Grant(c.items.At(reward.item), reward.amount));
-        if (c.achievements.size() != 6) Fail(origin, "achievements", "the item catalogue needs 6 achievements");
+        if (c.achievements.size() != backend::offer_field::AchievementEntries)
+            Fail(origin, "achievements",
+                 "the item catalogue needs " + std::to_string(backend::offer_field::AchievementEntries) +
+                     " achievements");
         return c;
     } catch (const nlohmann::json::exception& e) {
         Fail(origin, "/", e.what());

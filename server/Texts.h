@@ -63,21 +63,13 @@ inline constexpr std::string_view RefusedLoginMessage = "this login is refused";
 // Server setting: every account-service login answers this error code (for tests).
 inline constexpr std::string_view AccountErrorSetting = "accountServiceError";
 
-// Identity replies of two characters are error codes.
-inline constexpr std::string_view IdentityErrorCode = "E1";
-// Field 0 of a gift reply, which the client does not read.
-inline constexpr std::string_view GiftReplyTag = "gift";
 // The gift reply's refusal of a code this account already redeemed; the client shows it as it stands.
 inline constexpr std::string_view GiftUsedText = "You have already redeemed this gift code.";
 // What a claim row records.
 inline constexpr std::string_view AchievementClaim = "achievement";
 inline constexpr std::string_view GiftClaim = "gift";
-// Result of a query or equip, where no upgrade happened.
-inline constexpr std::string_view NoUpgradeResult = "0";
 
 // The stand-in account service's users.
-inline constexpr std::string_view DefaultUserFieldA = "nickname";
-inline constexpr std::string_view DefaultUserFieldB = "avatar";
 inline constexpr std::string_view UserNamePrefix = "Pilot-";
 inline constexpr std::string_view UserFieldBValue = "default";
 

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         const auto settings = options.config ? engine::Settings::LoadFile(*options.config) : engine::Settings::Load();
         const auto cipher = game::backend::CipherConfig::FromSettings(settings);
         server::BackendService::UserFields fields{
-            settings.Text(game::backend::AccountUserFieldASetting, server::DefaultUserFieldA),
-            settings.Text(game::backend::AccountUserFieldBSetting, server::DefaultUserFieldB)};
+            settings.Text(game::backend::AccountUserFieldASetting, game::backend::DefaultUserFieldA),
+            settings.Text(game::backend::AccountUserFieldBSetting, game::backend::DefaultUserFieldB)};
         const auto store = server::store::OpenStore(options.db);
         server::BackendService service(cipher, server::Catalogue::Load(options.catalogue, options.items), *store,
                                        fields, {}, &log);

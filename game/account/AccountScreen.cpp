@@ -7,7 +7,9 @@
 #include "engine/store/DeviceStores.h"
 #include "game/account/LoginReply.h"
 #include "game/account/Texts.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/LoadoutCache.h"
+#include "game/backend/RequestKind.h"
 #include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
 
@@ -72,7 +74,7 @@ engine::Routine AccountScreen::Exchange(std::string address, std::function<void(
     // The path only: the values (a password among them) never reach the log.
     const std::string base = Base();
     const std::string tail = address.substr(std::min(base.size(), address.size()));
-    engine::Debug::Log(std::string(RequestLogPrefix) + base + tail.substr(0, tail.find('?')));
+    engine::Debug::Log(std::string(RequestLogPrefix) + base + std::string(backend::PathOf(tail)));
     const engine::HttpResult result = co_await backend::EngineHttp().Get(std::move(address));
     if (result.status == 0) {
         engine::Debug::Log(AccountScreenNetworkLog);
@@ -225,9 +227,9 @@ void AccountScreen::OnSave(const std::string& body) {
 
 void AccountScreen::CreateDefaultLoadout() {
     backend::LoadoutSlots slots;
-    const std::string_view categories[] = {PlaneCategory, ShieldCategory, SecondaryCategory, WingmanCategory};
-    for (std::size_t i = 0; i < 4; ++i)
-        slots[i] = backend::MakeLoadoutRecord(DefaultLoadout[i], categories[i], DefaultLoadoutLevel, OnValue);
+    for (std::size_t i = 0; i < backend::SlotCategories.size(); ++i)
+        slots[i] = backend::MakeLoadoutRecord(catalogue::Items().loadout[i], backend::SlotCategories[i],
+                                              DefaultLoadoutLevel, OnValue);
     const std::string save = backend::SerializeLoadoutCache(slots);
     Plain().SetString(LoadoutCacheKey, save);
     const std::string fill = Fill(), tail = Fill();

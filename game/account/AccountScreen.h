@@ -10,6 +10,7 @@
 #include "engine/time/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/Items.h"
 
 namespace game::account {
 
@@ -53,7 +54,8 @@ public:
     const std::shared_ptr<engine::AsyncOperation>& homeLoad() const { return homeLoad_; }
 
     static void Reflect(engine::Reflection<AccountScreen>& r) {
-        r.field("NewVersion", &AccountScreen::NewVersion)
+        r.readsData(&catalogue::ReadItems)
+            .field("NewVersion", &AccountScreen::NewVersion)
             .field("PCsave", &AccountScreen::PCsave)
             .field("bt", &AccountScreen::bt)
             .field("Name", &AccountScreen::Name)

@@ -9,7 +9,8 @@
 #include "game/account/Texts.h"
 #include "game/backend/AccountValues.h"
 #include "game/backend/RequestBuilders.h"
-#include "game/backend/RequestRoutine.h"
+#include "game/backend/RequestKind.h"
+#include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
 #include "game/menus/tanchuang.h"
 
@@ -26,17 +27,19 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return value;
 }
 
+// The operation request of the version check and the announcements, with this operation.
+menus::BuildRequest OperationRequest(backend::RequestKind kind, std::string_view operation) {
+    return [kind, operation = std::string(operation)](const backend::CipherConfig& config,
+                                                      const backend::RequestInputs& in) {
+        return backend::MakeOperationRequest(kind, config, in, operation, in.storedId, in.storedName);
+    };
+}
+
 }  // namespace
 
 void BaseHttp::Start() {
     engine::Time::SetTimeScale(1);
     if (zhudong) GetLevel();
-}
-
-backend::BackendRequest BaseHttp::OperationRequest(backend::RequestKind kind, std::string_view operation) const {
-    const backend::CipherConfig config = backend::DeviceCipher();
-    const backend::RequestInputs in = backend::AccountValues(engine::DeviceStores::Get().secure()).Inputs(config);
-    return backend::MakeOperationRequest(kind, config, in, operation, in.storedId, in.storedName);
 }
 
 void BaseHttp::GetLevel() {
@@ -46,25 +49,20 @@ void BaseHttp::GetLevel() {
         ShowLoginButton();
         return;
     }
-    std::optional<backend::BackendRequest> request;
-    try {
-        request = OperationRequest(backend::RequestKind::VersionCheckRequest, Caozuo);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
+    const bool sent =
+        menus::StartRequest(*this, OperationRequest(backend::RequestKind::VersionCheckRequest, Caozuo),
+                            {.onReply = [this](const backend::BackendReply& reply) { OnVersion(reply.decoded); },
+                             // A stalled or absent server: say so, and let the player try the login again.
+                             .onNetworkError =
+                                 [this](std::string_view) {
+                                     Show(NetworkErrorText);
+                                     ShowLoginButton();
+                                 },
+                             .onForcedExit = [] { menus::tanchuang::Find().FH(); }});
+    if (!sent) {
         Show(ServerProblemText);
         ShowLoginButton();
-        return;
     }
-    StartCoroutine(
-        backend::RequestRoutine(backend::EngineHttp(), backend::DeviceCipher(), std::move(*request),
-                                {.onReply = [this](const backend::BackendReply& reply) { OnVersion(reply.decoded); },
-                                 // A stalled or absent server: say so, and let the player try the login again.
-                                 .onNetworkError =
-                                     [this](std::string_view) {
-                                         Show(NetworkErrorText);
-                                         ShowLoginButton();
-                                     },
-                                 .onForcedExit = [] { menus::tanchuang::Find().FH(); }}));
 }
 
 void BaseHttp::OnVersion(const std::optional<std::string>& s) {
@@ -92,14 +90,12 @@ void BaseHttp::AnnouncementPrefetch() {
     const auto cache = store.Find(AnnouncementCacheKey);
     store.SetString(AnnouncementShownKey, NotShownValue);
     if (cache) return;
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), backend::DeviceCipher(),
-        OperationRequest(backend::RequestKind::AnnouncementRequest, AnnouncementCacheKey),
-        {.onReply = [this](const backend::BackendReply& reply) {
-            if (!reply.decoded) return;
-            engine::DeviceStores::Get().secure().SetString(AnnouncementCacheKey, *reply.decoded);
-            Invoke("AnnouncementPrefetch", kPrefetchFollowUp);
-        }}));
+    menus::StartRequest(*this, OperationRequest(backend::RequestKind::AnnouncementRequest, AnnouncementCacheKey),
+                        {.onReply = [this](const backend::BackendReply& reply) {
+                            if (!reply.decoded) return;
+                            engine::DeviceStores::Get().secure().SetString(AnnouncementCacheKey, *reply.decoded);
+                            Invoke("AnnouncementPrefetch", kPrefetchFollowUp);
+                        }});
 }
 
 void BaseHttp::gogogo() { menus::ScaneLoadSc::Find().goHome(); }

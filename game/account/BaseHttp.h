@@ -51,8 +51,6 @@ public:
 private:
     void ShowLoginButton();
     void Show(std::string_view text);
-    // The operation request of the version check and the announcements, with this operation.
-    backend::BackendRequest OperationRequest(backend::RequestKind kind, std::string_view operation) const;
 };
 
 }  // namespace game::account

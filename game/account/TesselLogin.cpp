@@ -13,7 +13,6 @@
 #include "game/backend/LoadoutCache.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
-#include "game/backend/RequestRoutine.h"
 #include "game/backend/StringCipher.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/ScaneLoadSc.h"
@@ -23,8 +22,6 @@ namespace game::account {
 namespace {
 
 constexpr float kReArmDelay = 3;
-constexpr std::size_t kSessionKeyLength = 8;
-constexpr std::size_t kIdentityCodeLength = 2;
 constexpr std::size_t kLoadoutFields = backend::profile_field::NextKey + 1;
 
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
@@ -41,7 +38,7 @@ std::string Trimmed(std::string_view text) {
 
 void TesselLogin::Start() {
     if (serverBase.empty()) serverBase = DeviceSettings().Text(ServerBaseSetting, "");
-    Values().StoreServerBase(backend::DeviceCipher(), serverBase);
+    Values().StoreServerBase(menus::Cipher(), serverBase);
 }
 
 void TesselLogin::Click() {
@@ -118,7 +115,7 @@ engine::Routine TesselLogin::ServiceLoginRoutine() {
 }
 
 void TesselLogin::StoreAccount(const std::string& id, const std::string& fieldA, const std::string& fieldB) {
-    const backend::StringCipher cipher(backend::DeviceCipher());
+    const backend::StringCipher cipher(menus::Cipher());
     engine::SecurePrefs& store = engine::DeviceStores::Get().secure();
     store.SetString(AccountIdKey, cipher.EncryptDefault(id));
     store.SetString(AccountNameKey, cipher.EncryptDefault(fieldA));
@@ -135,31 +132,32 @@ void TesselLogin::ForgetAccount() {
 }
 
 void TesselLogin::GetHttp(const std::string& id, const std::string& name) {
-    const backend::CipherConfig config = backend::DeviceCipher();
-    backend::RequestInputs in = Values().Inputs(config);
-    in.storedId = id;
-    in.storedName = name;
-    backend::BackendRequest request = backend::MakeIdentityRequest(in);
     loginRunning_ = true;
-    StartCoroutine(backend::RequestRoutine(backend::EngineHttp(), config, std::move(request),
-                                           {.onReply =
-                                                [this](const backend::BackendReply& reply) {
-                                                    loginRunning_ = false;
-                                                    OnIdentity(reply.decoded, reply.body);
-                                                },
-                                            .onNetworkError =
-                                                [this](std::string_view) {
-                                                    loginRunning_ = false;
-                                                    Show(NetworkErrorText);
-                                                }}));
+    const bool sent = menus::StartRequest(*this,
+                                          [&](const backend::CipherConfig&, backend::RequestInputs in) {
+                                              in.storedId = id;
+                                              in.storedName = name;
+                                              return backend::MakeIdentityRequest(in);
+                                          },
+                                          {.onReply =
+                                               [this](const backend::BackendReply& reply) {
+                                                   loginRunning_ = false;
+                                                   OnIdentity(reply.decoded, reply.body);
+                                               },
+                                           .onNetworkError =
+                                               [this](std::string_view) {
+                                                   loginRunning_ = false;
+                                                   Show(NetworkErrorText);
+                                               }});
+    if (!sent) loginRunning_ = false;
 }
 
 void TesselLogin::OnIdentity(const std::optional<std::string>& decoded, const std::string& body) {
     try {
         if (!decoded) throw backend::BackendError("identity reply does not decode");
-        if (decoded->size() == kIdentityCodeLength) {
+        if (decoded->size() == backend::session_key::CodeLength) {
             Show(IdentityCodeText);
-        } else if (decoded->size() == kSessionKeyLength) {
+        } else if (decoded->size() == backend::session_key::Length) {
             Values().StoreIdentityReply(body);
             engine::Require<BaseHttp>(engine::GameObject::Find(StartScreenObjectName), "start screen").GetLevel();
         }
@@ -175,11 +173,9 @@ void TesselLogin::RequestLoadoutDownload() {
         Show(SignInFirstText);
         return;
     }
-    const backend::CipherConfig config = backend::DeviceCipher();
-    StartCoroutine(backend::RequestRoutine(
-        backend::EngineHttp(), config, backend::MakeLoadoutDownloadRequest(config, Values().Inputs(config)),
-        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
-         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }}));
+    menus::StartRequest(*this, backend::MakeLoadoutDownloadRequest,
+                        {.onReply = [this](const backend::BackendReply& reply) { OnLoadout(reply.decoded); },
+                         .onNetworkError = [this](std::string_view) { Show(NetworkErrorText); }});
 }
 
 void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
@@ -187,7 +183,7 @@ void TesselLogin::OnLoadout(const std::optional<std::string>& decoded) {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
         if (!decoded) throw backend::BackendError("loadout reply does not decode");
-        const auto fields = backend::SplitFields(*decoded, '&');
+        const auto fields = backend::SplitFields(*decoded, backend::profile_field::Separator);
         if (fields.size() < kLoadoutFields) throw backend::BackendError(std::string(TooFewFieldsError));
         values.WriteLoadoutCache(backend::LoadoutFromReplyFields(fields));
         menus::StoreNextKey(fields[backend::profile_field::NextKey]);

@@ -46,8 +46,6 @@ inline constexpr std::string_view AccountClientIdSetting = "accountClientId";
 inline constexpr std::string_view AccountClientTokenSetting = "accountClientToken";
 // Where the account service lives; the backend's base address when not set.
 inline constexpr std::string_view AccountServiceSetting = "accountServiceAddress";
-inline constexpr std::string_view DefaultUserFieldA = "nickname";
-inline constexpr std::string_view DefaultUserFieldB = "avatar";
 inline constexpr int AccountServiceRegion = 0;
 
 // The host application's bridge names (shared with the host).
@@ -91,8 +89,7 @@ inline constexpr std::string_view PanelOpenTrigger = "Open";
 inline constexpr std::string_view PanelCloseTrigger = "Close";
 inline constexpr std::string_view SuccessTrigger = "Success";
 inline constexpr std::string_view FailureTrigger = "Failure";
-// Parts of the default save: plane, shield part, secondary weapon, wingman.
-inline constexpr std::string_view DefaultLoadout[] = {"lttj5", "hjzj", "sdmy5", "xhdd5"};
+// The level of the default save's parts (the item catalogue's starter loadout).
 inline constexpr std::string_view DefaultLoadoutLevel = "1";
 
 // The account screen's messages.

@@ -2,6 +2,7 @@
 
 #include "engine/store/SecurePrefs.h"
 #include "game/backend/BackendError.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 
@@ -27,7 +28,7 @@ void AccountValues::StoreServerBase(const CipherConfig& config, std::string_view
 void AccountValues::StoreIdentityReply(std::string_view body) { store_.SetString(SessionKeyKey, body); }
 
 void AccountValues::StoreNextSessionKey(const CipherConfig& config, std::string_view key) {
-    if (key.size() != 8) throw BackendError(std::string(BadSessionKeyError));
+    if (key.size() != session_key::Length) throw BackendError(std::string(BadSessionKeyError));
     store_.SetString(SessionKeyKey, StringCipher(config).EncryptDefault(key));
 }
 

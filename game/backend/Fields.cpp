@@ -19,6 +19,15 @@ std::vector<std::string> SplitFields(std::string_view text, char separator) {
     }
 }
 
+std::string JoinFields(std::span<const std::string> fields, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) text += separator;
+        text += fields[i];
+    }
+    return text;
+}
+
 std::vector<std::string> DecodedFields(const BackendReply& reply, char separator, std::size_t minFields) {
     if (!reply.decoded) throw BackendError("reply does not decode");
     std::vector<std::string> fields = SplitFields(*reply.decoded, separator);

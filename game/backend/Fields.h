@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace game::backend {
 
 // Splits at every separator; empty fields count, so "" is one empty field.
 std::vector<std::string> SplitFields(std::string_view text, char separator);
+
+// The fields joined by the separator: what SplitFields splits back into the same fields.
+std::string JoinFields(std::span<const std::string> fields, char separator);
 
 // A reply's decoded text split at `separator`. Throws BackendError when it did not decode or
 // holds fewer than `minFields` fields.

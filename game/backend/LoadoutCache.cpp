@@ -3,15 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendError.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace game::backend {
 
 namespace {
-
-constexpr std::array<std::string_view, profile_field::SlotCount> SlotCategories{PlaneCategory, ShieldCategory,
-                                                                                SecondaryCategory, WingmanCategory};
 
 std::optional<std::string> StringMember(const nlohmann::json& object, const char* name) {
     const auto it = object.find(name);
@@ -27,7 +25,7 @@ LoadoutSlots LoadoutFromReplyFields(std::span<const std::string> fields) {
     LoadoutSlots slots;
     for (std::size_t i = 0; i < SlotCategories.size(); ++i) {
         const std::string_view field = fields[profile_field::FirstSlot + i];
-        const auto mark = field.find('#');
+        const auto mark = field.find(slot_field::Separator);
         if (mark == std::string_view::npos) throw BackendError(std::string(NoLevelMarkError));
         slots[i] = MakeLoadoutRecord(field.substr(0, mark), SlotCategories[i], field.substr(mark + 1), OnValue);
     }

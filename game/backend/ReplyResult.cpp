@@ -19,12 +19,9 @@ ReplyResult ReplyResultOf(std::string_view code) {
 }
 
 UpgradeResult UpgradeResultOf(int number) {
-    switch (number) {
-        case 1: return UpgradeResult::Upgraded;
-        case 2: return UpgradeResult::NotOwned;
-        case 3: return UpgradeResult::ShortOfFunds;
-        default: return UpgradeResult::AtTopLevel;
-    }
+    for (const UpgradeResult r : {UpgradeResult::Upgraded, UpgradeResult::NotOwned, UpgradeResult::ShortOfFunds})
+        if (NumberOf(r) == number) return r;
+    return UpgradeResult::AtTopLevel;
 }
 
 }  // namespace game::backend

@@ -27,14 +27,18 @@ enum class ReplyResult {
 
 ReplyResult ReplyResultOf(std::string_view code);
 
-// The result of an upgrade in the equipment reply, sent as a number.
+// The result of an upgrade in the equipment reply, sent as its number.
 enum class UpgradeResult {
     Upgraded = 1,
     NotOwned = 2,
     ShortOfFunds = 3,
-    AtTopLevel,  // any other number: the part goes no higher
+    AtTopLevel = 4,  // read from any other number too: the part goes no higher
 };
 
+// The result number of a query or an equip, where no upgrade was asked for.
+inline constexpr int NoUpgradeNumber = 0;
+
 UpgradeResult UpgradeResultOf(int number);
+constexpr int NumberOf(UpgradeResult result) { return static_cast<int>(result); }
 
 }  // namespace game::backend

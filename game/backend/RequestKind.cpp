@@ -4,6 +4,7 @@
 
 #include "game/backend/Fields.h"
 #include "game/backend/ReplyFields.h"
+#include "game/backend/RequestValues.h"
 #include "game/backend/Texts.h"
 
 namespace game::backend {
@@ -26,21 +27,25 @@ constexpr std::array<std::string_view, 6> GiftPieces{GiftPath,        NamePiece,
 constexpr std::array<std::string_view, 7> EquipmentPieces{
     EquipmentPath, NamePiece, SessionPiece, FirstValuePiece, SecondValuePiece, ThirdValuePiece, TierPiece};
 
+constexpr NextKeyField ProfileKey{profile_field::Separator, profile_field::NextKey};
+constexpr NextKeyField OfferKey{offer_field::Separator, offer_field::NextKey};
+constexpr NextKeyField EquipmentKey{equipment_field::Separator, equipment_field::NextKey};
+
 using K = RequestKind;
 using C = ReplyChain;
 
 const std::array<RequestKindInfo, 11> Table{{
-    {K::IdentityRequest, C::Identity, false, std::nullopt, IdentityPieces, 2},
-    {K::VersionCheckRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
-    {K::AnnouncementRequest, C::Fixed, false, std::nullopt, OperationPieces, 4},
-    {K::UnlockGateRequest, C::Fixed, true, std::nullopt, OperationPieces, 4},
-    {K::ProfileRequest, C::Session, true, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
-    {K::LoadoutDownloadRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, ProfilePieces, 3},
-    {K::SettlementReportRequest, C::Session, false, NextKeyField{'&', profile_field::NextKey}, SettlementPieces, 7},
-    {K::AchievementRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, AchievementPieces, 7},
-    {K::ShopRequest, C::Session, false, NextKeyField{'&', offer_field::NextKey}, ShopPieces, 7},
-    {K::GiftCodeRequest, C::Session, false, std::nullopt, GiftPieces, 5},
-    {K::EquipmentRequest, C::Session, true, NextKeyField{'#', equipment_field::NextKey}, EquipmentPieces, 7},
+    {K::IdentityRequest, C::Identity, false, std::nullopt, IdentityPieces, identity_value::Count},
+    {K::VersionCheckRequest, C::Fixed, true, std::nullopt, OperationPieces, operation_value::Count},
+    {K::AnnouncementRequest, C::Fixed, false, std::nullopt, OperationPieces, operation_value::Count},
+    {K::UnlockGateRequest, C::Fixed, true, std::nullopt, OperationPieces, operation_value::Count},
+    {K::ProfileRequest, C::Session, true, ProfileKey, ProfilePieces, session_value::Count},
+    {K::LoadoutDownloadRequest, C::Session, false, ProfileKey, ProfilePieces, session_value::Count},
+    {K::SettlementReportRequest, C::Session, false, ProfileKey, SettlementPieces, settlement_value::Count},
+    {K::AchievementRequest, C::Session, false, OfferKey, AchievementPieces, offer_value::Count},
+    {K::ShopRequest, C::Session, false, OfferKey, ShopPieces, offer_value::Count},
+    {K::GiftCodeRequest, C::Session, false, std::nullopt, GiftPieces, gift_value::Count},
+    {K::EquipmentRequest, C::Session, true, EquipmentKey, EquipmentPieces, equipment_value::Count},
 }};
 
 }  // namespace

@@ -48,6 +48,9 @@ std::span<const RequestKindInfo> AllRequestKinds();
 // The next-key field of a decoded reply, if the kind hands one over and the reply holds it.
 std::optional<std::string> NextSessionKeyField(RequestKind kind, std::string_view decoded);
 
+// The path of an address tail or of its first piece: everything before the '?'.
+constexpr std::string_view PathOf(std::string_view tail) { return tail.substr(0, tail.find('?')); }
+
 // Reverse of the address layout: the values of an address tail (the address without the
 // base), or nullopt when the tail does not follow the kind's pieces.
 std::optional<std::vector<std::string>> SplitAddress(RequestKind kind, std::string_view tail);

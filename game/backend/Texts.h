@@ -112,6 +112,11 @@ inline constexpr std::string_view ClaimOp = "claim";
 inline constexpr std::string_view SettlementValueA = "battle";
 inline constexpr std::string_view SettlementValueB = "settle";
 
+// The identity reply's refusal (an error code of session_key::CodeLength characters).
+inline constexpr std::string_view IdentityErrorCode = "E1";
+// The gift reply's first field, which the game does not read.
+inline constexpr std::string_view GiftReplyTag = "gift";
+
 // Result codes of the shop, achievement and gift replies.
 inline constexpr std::string_view GrantedCode = "granted";
 inline constexpr std::string_view ResultCodeB = "short";
@@ -157,6 +162,9 @@ inline constexpr std::string_view DefaultIVSetting = "cipherIv";
 inline constexpr std::string_view FixedReplyKeySetting = "replyKey";
 inline constexpr std::string_view AccountUserFieldASetting = "accountUserFieldA";
 inline constexpr std::string_view AccountUserFieldBSetting = "accountUserFieldB";
+// The two user fields' member names where the settings name none.
+inline constexpr std::string_view DefaultUserFieldA = "nickname";
+inline constexpr std::string_view DefaultUserFieldB = "avatar";
 
 // Error messages; none of them names a value.
 inline constexpr std::string_view MissingSettingError = "missing setting: ";

@@ -58,41 +58,32 @@ constexpr float kMinX = -2.15f, kMaxX = 2.15f, kMinY = -4.78f, kMaxY = 4.74f;
 
 void ControlAll::Start() {
     battle = &GameManager::GetInstance();
-    try {
-        RequestLoadout();
-    } catch (const std::exception& e) {
-        // No request could be built (no session key, no settings): the player is told, and the
-        // rest of the start step still runs.
-        engine::Debug::LogWarning(std::string(battle::LoadoutNotSentLog) + e.what());
-        engine::World::Current().Guard(this, "ShowError", [this] { ShowError(); });
-    }
+    // No request could be built (no session key, no settings): the player is told, and the
+    // rest of the start step still runs.
+    if (!RequestLoadout()) engine::World::Current().Guard(this, "ShowError", [this] { ShowError(); });
     TuJian = engine::GameObject::FindWithTag(menus::CodexTag);
     engine::Time::SetTimeScale(1);
     battle->FIRE = false;
     engine::Time::SetTargetFrameRate(kFrameRateCap);
 }
 
-void ControlAll::RequestLoadout() {
-    const backend::CipherConfig config = backend::DeviceCipher();
-    backend::BackendRequest request = backend::MakeProfileRequest(config, Values().Inputs(config));
-    StartCoroutine(LoadoutRequestRoutine(std::move(request)));
-}
-
-engine::Routine ControlAll::LoadoutRequestRoutine(backend::BackendRequest request) {
-    return menus::SendRequest(std::move(request),
-                              {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
-                               .onNetworkError = [](std::string_view) { menus::ShowNetworkError(); },
-                               .onForcedExit = [] { menus::ShowForcedExit(); }});
+bool ControlAll::RequestLoadout() {
+    return menus::StartRequest(*this, backend::MakeProfileRequest,
+                               {.onReply = [this](const backend::BackendReply& reply) { ApplyReply(reply); },
+                                .onNetworkError = [](std::string_view) { menus::ShowNetworkError(); },
+                                .onForcedExit = [] { menus::ShowForcedExit(); }},
+                               battle::LoadoutNotSentLog);
 }
 
 void ControlAll::ApplyReply(const backend::BackendReply& reply) {
     try {
         backend::AccountValues values = Values();
         values.DeleteLoadoutCache();
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kProfileFields);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, profile_field::Separator, kProfileFields);
         const backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
         float* levels[] = {&battle->PlaneLevel, &battle->HuDunLevel, &battle->FuwuqiLevel, &battle->LiaojiLevel};
-        for (std::size_t i = 0; i < 4; ++i) *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
+        for (std::size_t i = 0; i < std::size(levels); ++i)
+            *levels[i] = static_cast<float>(RequireWhole(slots[i]->frj));
         RequireWhole(fields[profile_field::Gold]);
         RequireWhole(fields[profile_field::Zuanshi]);
         const int buff = RequireWhole(fields[profile_field::Buff]);

@@ -35,8 +35,8 @@ public:
     void OnMouseDown() override;
     void OnMouseUp() override;
 
-    void RequestLoadout();
-    engine::Routine LoadoutRequestRoutine(backend::BackendRequest request);
+    // False when no request could be built.
+    bool RequestLoadout();
     std::vector<std::optional<backend::LoadoutRecord>> ReadStoredLoadout() const;
     void ResolveLoadoutTemplates();
     void InitAll();

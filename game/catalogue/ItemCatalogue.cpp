@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/backend/ItemKinds.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/Texts.h"
 
 namespace game::catalogue {
@@ -19,16 +21,16 @@ namespace {
 struct KindRow {
     std::string_view symbol;
     ItemKind kind;
-    std::string_view category, word;
+    backend::KindTexts texts;
 };
 
-// The data file names kinds by symbol; the protocol carries these texts.
+// The data file names kinds by symbol; the protocol carries their texts.
 constexpr KindRow Kinds[] = {
-    {"plane", ItemKind::Plane, backend::PlaneCategory, backend::PlaneKind},
-    {"shield", ItemKind::Shield, backend::ShieldCategory, backend::ShieldKind},
-    {"secondary", ItemKind::Secondary, backend::SecondaryCategory, backend::SecondaryKind},
-    {"wingman", ItemKind::Wingman, backend::WingmanCategory, backend::WingmanKind},
-    {"other", ItemKind::Other, backend::OtherCategory, backend::OtherKind},
+    {"plane", ItemKind::Plane, backend::PlaneTexts},
+    {"shield", ItemKind::Shield, backend::ShieldTexts},
+    {"secondary", ItemKind::Secondary, backend::SecondaryTexts},
+    {"wingman", ItemKind::Wingman, backend::WingmanTexts},
+    {"other", ItemKind::Other, backend::OtherTexts},
 };
 constexpr std::pair<std::string_view, Source> Sources[] = {
     {"starter", Source::Starter}, {"shop", Source::Shop}, {"achievement", Source::Achievement}, {"gift", Source::Gift}};
@@ -37,7 +39,6 @@ constexpr std::string_view Currencies[] = {backend::GoldPrice, backend::JinghePr
                                            backend::ShengjinPrice};
 constexpr std::pair<std::string_view, Stat> Stats[] = {
     {"battles", Stat::Battles}, {"points", Stat::Points}, {"parts", Stat::Parts}, {"upgrades", Stat::Upgrades}};
-constexpr ItemKind SlotKinds[] = {ItemKind::Plane, ItemKind::Shield, ItemKind::Secondary, ItemKind::Wingman};
 
 const KindRow& RowOf(ItemKind kind) {
     for (const KindRow& r : Kinds)
@@ -70,7 +71,8 @@ public:
         const auto& v = At(j, key, where);
         if (!v.is_string() || v.get<std::string>().empty()) Fail(where + key, "needs a text");
         auto text = v.get<std::string>();
-        if (text.find_first_of("&#/ ") != std::string::npos) Fail(where + key, "holds '&', '#', '/' or a space");
+        if (text.find_first_of(std::string(backend::FieldSeparators) + "/ ") != std::string::npos)
+            Fail(where + key, "holds '&', '#', '/' or a space");
         return text;
     }
     std::string Text(const nlohmann::json& j, const char* key, const std::string& where) const {
@@ -124,9 +126,9 @@ Item ReadItem(const Reader& r, const nlohmann::json& j, const std::string& where
 
 bool Item::From(Source s) const { return std::find(from.begin(), from.end(), s) != from.end(); }
 
-std::string_view Item::category() const { return RowOf(kind).category; }
+std::string_view Item::category() const { return RowOf(kind).texts.category; }
 
-std::string_view Item::kindWord() const { return RowOf(kind).word; }
+std::string_view Item::kindWord() const { return RowOf(kind).texts.word; }
 
 const Item* ItemCatalogue::Find(std::string_view id) const {
     const auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
@@ -231,11 +233,13 @@ ItemCatalogue ItemCatalogue::FromJson(std::string_view text, std::string_view or
         if (item.shop) currency(item.shop->currency, "items/" + item.id + "/shop/currency");
 
     const auto& loadout = r.At(root, "loadout", "");
-    if (!loadout.is_array() || loadout.size() != 4) r.Fail("loadout", "needs 4 part names");
-    for (std::size_t i = 0; i < 4; ++i) {
+    if (!loadout.is_array() || loadout.size() != backend::SlotCategories.size())
+        r.Fail("loadout", "needs 4 part names");
+    for (std::size_t i = 0; i < backend::SlotCategories.size(); ++i) {
         const std::string at = "loadout[" + std::to_string(i) + "]";
         const Item* item = loadout[i].is_string() ? c.Find(loadout[i].get<std::string>()) : nullptr;
-        if (!item || item->kind != SlotKinds[i]) r.Fail(at, "needs a part of the slot's kind from items");
+        if (!item || item->category() != backend::SlotCategories[i])
+            r.Fail(at, "needs a part of the slot's kind from items");
         if (!item->From(Source::Starter)) r.Fail(at, "needs \"starter\" in its item's from");
         c.loadout[i] = item->id;
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/backend/ItemKinds.h"
+
 namespace game::catalogue {
 
 enum class ItemKind { Plane, Shield, Secondary, Wingman, Other };
@@ -81,7 +83,7 @@ struct ItemCatalogue {
     std::vector<Band> bands;                               // by rising level
     std::map<int, std::vector<std::int64_t>> upgradeCost;  // tier -> one price per band
     std::int64_t topLevelCost = 0;
-    std::array<std::string, 4> loadout;  // plane, shield part, secondary weapon, wingman
+    std::array<std::string, backend::SlotCategories.size()> loadout;  // in slot order
     int loadoutLevel = 1;
     Stamina stamina;
     std::vector<Reward> achievements;

@@ -1,5 +1,6 @@
 #include "game/menus/LoadoutTemplates.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -10,10 +11,9 @@ namespace game::menus {
 
 std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
                                                      std::span<const std::optional<backend::LoadoutRecord>> records) {
-    static constexpr std::array<std::string_view, 4> kCategories{PlaneCategory, ShieldCategory, SecondaryCategory,
-                                                                 WingmanCategory};
+    constexpr auto& kCategories = backend::SlotCategories;
     LoadoutTemplates slots;
-    std::array<bool, 4> found{};
+    std::array<bool, kCategories.size()> found{};
     for (const auto& record : records) {
         if (!record || record->frk != OnValue) continue;
         for (std::size_t i = 0; i < kCategories.size(); ++i) {
@@ -26,7 +26,7 @@ std::optional<LoadoutTemplates> FindLoadoutTemplates(const TJ& codex,
             slots[i] = std::move(t);
             found[i] = true;
         }
-        if (found[0] && found[1] && found[2] && found[3]) return slots;
+        if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) return slots;
     }
     return std::nullopt;
 }

@@ -5,13 +5,14 @@
 #include <span>
 
 #include "engine/core/LoadContext.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/LoadoutRecord.h"
 #include "game/menus/TJ.h"
 
 namespace game::menus {
 
 // Plane, shield part, secondary weapon and wingman, in slot order.
-using LoadoutTemplates = std::array<engine::Template, 4>;
+using LoadoutTemplates = std::array<engine::Template, backend::SlotCategories.size()>;
 
 // The templates of the four equipped parts, looked up in the codex by the stored records in
 // order. A record counts only with the flag OnValue; an empty slot or a failed lookup skips that

@@ -39,16 +39,16 @@ backend::CipherConfig Cipher() { return backend::DeviceCipher(); }
 
 backend::AccountValues Values() { return backend::AccountValues(engine::DeviceStores::Get().secure()); }
 
-engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers) {
-    return backend::RequestRoutine(Http(), Cipher(), std::move(request), std::move(handlers));
-}
-
-void StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers) {
+bool StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers,
+                  std::string_view notSentLog) {
     try {
         const backend::CipherConfig config = Cipher();
-        owner.StartCoroutine(SendRequest(build(config, Values().Inputs(config)), std::move(handlers)));
+        backend::BackendRequest request = build(config, Values().Inputs(config));
+        owner.StartCoroutine(backend::RequestRoutine(Http(), config, std::move(request), std::move(handlers)));
+        return true;
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
+        engine::Debug::LogWarning(std::string(notSentLog) + e.what());
+        return false;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/backend/CipherConfig.h"
 #include "game/backend/ReplyHandlers.h"
 #include "game/backend/RequestInputs.h"
+#include "game/backend/Texts.h"
 
 // What every screen that talks to the backend shares: the engine's HTTP client, the configured
 // cipher texts, the stored account values, and the popups that replies open.
@@ -26,14 +27,13 @@ engine::HttpClient& Http();
 backend::CipherConfig Cipher();
 backend::AccountValues Values();
 
-// The shared request routine over the engine's client with the configured cipher.
-engine::Routine SendRequest(backend::BackendRequest request, backend::ReplyHandlers handlers);
-
 // A menu's send: builds its request from the configured cipher and the stored inputs and starts
-// the shared routine on `owner`. A request that cannot be built is not sent (one log line).
+// the shared routine (over the engine's client) on `owner`. A request that cannot be built is not
+// sent: one log line, `notSentLog` and the reason, and false.
 using BuildRequest =
     std::function<backend::BackendRequest(const backend::CipherConfig&, const backend::RequestInputs&)>;
-void StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers);
+bool StartRequest(engine::Behaviour& owner, const BuildRequest& build, backend::ReplyHandlers handlers,
+                  std::string_view notSentLog = backend::RequestNotSentLog);
 
 // Stores a reply's next session key. A key that is not 8 bytes, which no request could be
 // sealed with, keeps the stored one and writes one line (NextKeyKeptLog): the reply goes on.

@@ -74,9 +74,11 @@ void ControlAll_HomeShow::HomeProfileReply(const backend::BackendReply& reply) {
         const std::array<int*, 4> currencies{&gold_show, &zuanshi_show, &jinghe_show, &shengjin_show};
         const std::array<engine::ObjectRef<engine::Text>*, 4> shown{&Gold_Show, &Zuanshi_Show, &jinghe_Show,
                                                                     &shengjin_Show};
+        const std::array<std::size_t, 4> at{profile_field::Gold, profile_field::Zuanshi, profile_field::Jinghe,
+                                            profile_field::Shengjin};
         for (std::size_t i = 0; i < currencies.size(); ++i) {
-            *currencies[i] = RequireWhole(fields[profile_field::Gold + i]);
-            (*shown[i])->text = fields[profile_field::Gold + i];
+            *currencies[i] = RequireWhole(fields[at[i]]);
+            (*shown[i])->text = fields[at[i]];
         }
         svip_show = RequireWhole(fields[profile_field::Shengjin]);
         save_show = RequireWhole(fields[profile_field::Buff]);

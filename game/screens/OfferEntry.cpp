@@ -1,25 +1,12 @@
 #include "game/screens/OfferEntry.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/core/GameObject.h"
+#include "game/backend/ItemKinds.h"
 #include "game/menus/List.h"
 #include "game/menus/TJ.h"
 #include "game/screens/OfferScreen.h"
 
 namespace game::menus {
-
-std::optional<std::string_view> CategoryOfKind(std::string_view kind, bool otherItems) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> parts{{{PlaneKind, PlaneCategory},
-                                                                                  {ShieldKind, ShieldCategory},
-                                                                                  {SecondaryKind, SecondaryCategory},
-                                                                                  {WingmanKind, WingmanCategory}}};
-    for (const auto& [word, category] : parts)
-        if (kind == word) return category;
-    if (otherItems && kind == OtherKind) return OtherCategory;
-    return std::nullopt;
-}
 
 void OfferEntry::Buy() {
     engine::Transform* parent = transform().parent();
@@ -36,7 +23,7 @@ void OfferEntry::SetEntry(std::string_view item, std::string_view kind, std::str
     priceType = std::string(type);
     showPrice->text = price;
     ShowPriceType(type);
-    if (const auto category = CategoryOfKind(kind, otherItems_)) equipTypeCX = std::string(*category);
+    if (const auto category = backend::CategoryOfKindWord(kind, otherItems_)) equipTypeCX = std::string(*category);
     ShowFromCodex(*TJ, item, equipTypeCX, *showName, *showIcon);
 }
 

@@ -49,8 +49,6 @@ private:
     bool otherItems_;
 };
 
-// The category of a kind word; OtherKind only where other items are allowed. nullopt: no match.
-std::optional<std::string_view> CategoryOfKind(std::string_view kind, bool otherItems);
 // The codex entry's name and icon; throws when the codex does not hold the item.
 void ShowFromCodex(engine::GameObject& codex, std::string_view item, std::string_view category, engine::Text& name,
                    engine::Image& icon);

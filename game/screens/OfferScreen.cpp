@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ namespace game::menus {
 namespace {
 
 namespace offer_field = backend::offer_field;
-constexpr std::size_t kOfferParts = 4;
+namespace entry_field = backend::offer_entry_field;
 }  // namespace
 
 void OfferScreen::Equip() {
@@ -45,10 +46,12 @@ void OfferScreen::GetLevel() {
     Values().DeleteLoadoutCache();
     StartRequest(*this,
                  [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-                     const std::vector<std::string> own{backend::SealPlainValue(config, in.session, DuixingIndex),
-                                                        backend::SealPlainValue(config, in.session, TYPE_NAME),
-                                                        equipValue,
-                                                        backend::SealPlainValue(config, in.session, DuixingIndex)};
+                     namespace v = backend::offer_value;
+                     backend::OwnValues own(kind_);
+                     own[v::Index] = backend::SealPlainValue(config, in.session, DuixingIndex);
+                     own[v::Operation] = backend::SealPlainValue(config, in.session, TYPE_NAME);
+                     own[v::Category] = equipValue;
+                     own[v::IndexAgain] = backend::SealPlainValue(config, in.session, DuixingIndex);
                      return backend::MakeSessionRequest(kind_, config, in, own);
                  },
                  {.onReply = [this](const backend::BackendReply& r) { OfferReply(r); },
@@ -63,8 +66,8 @@ void OfferScreen::ShowMessage(std::string_view text) {
 void OfferScreen::RefreshHome() { ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile(); }
 
 engine::GameObject* OfferScreen::Entry(std::size_t i) {
-    const std::array<engine::ObjectRef<engine::GameObject>*, 9> all{&List_1, &List_2, &List_3, &List_4, &List_5,
-                                                                    &List_6, &List_7, &List_8, &List_9};
+    const std::array all{&List_1, &List_2, &List_3, &List_4, &List_5, &List_6, &List_7, &List_8, &List_9};
+    static_assert(std::tuple_size_v<decltype(all)> == offer_field::ShopEntries, "one entry for each offer");
     return all.at(i)->get();
 }
 
@@ -88,13 +91,17 @@ void OfferScreen::OfferReply(const backend::BackendReply& reply) {
         // Counted before the key is taken: a refusal or a short reply must not replace the
         // session value with something no later request can use.
         const std::size_t needed = TYPE_NAME == ListOp ? entries_ + offer_field::FirstEntry : offer_field::Result + 1;
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', needed);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, offer_field::Separator, needed);
         StoreNextKey(fields[offer_field::NextKey]);
         if (TYPE_NAME == ListOp) {
             for (std::size_t i = 0; i < entries_; ++i) {
-                const std::vector<std::string> parts = backend::SplitFields(fields[offer_field::FirstEntry + i], '#');
-                if (parts.size() < kOfferParts) throw backend::BackendError(std::string(backend::TooFewFieldsError));
-                engine::Require<OfferEntry>(Entry(i), "offer entry").SetEntry(parts[0], parts[1], parts[2], parts[3]);
+                const std::vector<std::string> parts =
+                    backend::SplitFields(fields[offer_field::FirstEntry + i], entry_field::Separator);
+                if (parts.size() < entry_field::Count)
+                    throw backend::BackendError(std::string(backend::TooFewFieldsError));
+                engine::Require<OfferEntry>(Entry(i), "offer entry")
+                    .SetEntry(parts[entry_field::Item], parts[entry_field::Kind], parts[entry_field::Price],
+                              parts[entry_field::PriceType]);
             }
             if (!filledLog_.empty()) engine::Debug::Log(filledLog_);
         } else if (TYPE_NAME == ClaimOp) {

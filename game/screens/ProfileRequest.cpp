@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/Texts.h"
@@ -21,7 +22,7 @@ void SendProfileRequest(engine::Behaviour& owner, std::function<void(const backe
 
 ProfileFields OpenProfileReply(const backend::BackendReply& reply, std::size_t minFields) {
     Values().DeleteLoadoutCache();
-    std::vector<std::string> fields = backend::DecodedFields(reply, '&', minFields);
+    std::vector<std::string> fields = backend::DecodedFields(reply, backend::profile_field::Separator, minFields);
     backend::LoadoutSlots slots = backend::LoadoutFromReplyFields(fields);
     return ProfileFields{std::move(fields), std::move(slots)};
 }

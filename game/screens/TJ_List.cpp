@@ -121,10 +121,13 @@ void TJ_List::Send(std::string_view act) {
     StartRequest(
         *this,
         [this, act](const backend::CipherConfig& config, const backend::RequestInputs& in) {
+            namespace v = backend::equipment_value;
             actionParam = backend::SealPlainValue(config, in.session, act);
-            const std::vector<std::string> own{backend::SealPlainValue(config, in.session, TYPE_LEIXING),
-                                               backend::SealPlainValue(config, in.session, TYPE_NAME), actionParam,
-                                               backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI))};
+            backend::OwnValues own(backend::RequestKind::EquipmentRequest);
+            own[v::Category] = backend::SealPlainValue(config, in.session, TYPE_LEIXING);
+            own[v::Name] = backend::SealPlainValue(config, in.session, TYPE_NAME);
+            own[v::Action] = actionParam;
+            own[v::Tier] = backend::SealPlainValue(config, in.session, std::to_string(TYPE_JIEJI));
             return backend::MakeSessionRequest(backend::RequestKind::EquipmentRequest, config, in, own);
         },
         {.onReply = [this, sent = std::string(act)](const backend::BackendReply& r) { EquipmentCardReply(r, sent); },
@@ -140,7 +143,7 @@ void TJ_List::EquipmentCardReply(const backend::BackendReply& reply, const std::
     try {
         Values().DeleteLoadoutCache();
         if (act == QueryAction) Wait(true, NoReplyText);  // unless the reply reads
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '#', kCardFields);
+        const std::vector<std::string> fields = backend::DecodedFields(reply, card::Separator, kCardFields);
         Level_Show->text = fields[card::Level];
         if (act == QueryAction) Wait(false, {});
         if (act == UpgradeAction) NoteUpgradeReply(fields);

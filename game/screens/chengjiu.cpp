@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 
 namespace game::menus {
 
 namespace {
-constexpr std::size_t kAchievements = 6;
 
 using backend::ReplyResult;
 struct ClaimRow {
@@ -21,7 +21,8 @@ constexpr std::array<ClaimRow, 4> kClaimRows{{{ReplyResult::Granted, ClaimText1,
                                               {ReplyResult::ShortOfFunds, ClaimTextB, true}}};
 }  // namespace
 
-chengjiu::chengjiu() : OfferScreen(backend::RequestKind::AchievementRequest, kAchievements, {}) {}
+chengjiu::chengjiu()
+    : OfferScreen(backend::RequestKind::AchievementRequest, backend::offer_field::AchievementEntries, {}) {}
 
 void chengjiu::GetJiangli() {
     TYPE_NAME = std::string(ListOp);

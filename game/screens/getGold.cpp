@@ -80,10 +80,12 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
     try {
         const backend::CipherConfig config = Cipher();
         const backend::RequestInputs in = Values().Inputs(config);
-        const std::vector<std::string> own{backend::SealPlainValue(config, in.session, backend::SettlementValueA),
-                                           backend::SealPlainValue(config, in.session, backend::SettlementValueB),
-                                           backend::SealPlainValue(config, in.session, std::to_string(amount)),
-                                           backend::SealPlainValue(config, in.session, std::to_string(points))};
+        namespace v = backend::settlement_value;
+        backend::OwnValues own(backend::RequestKind::SettlementReportRequest);
+        own[v::First] = backend::SealPlainValue(config, in.session, backend::SettlementValueA);
+        own[v::Second] = backend::SealPlainValue(config, in.session, backend::SettlementValueB);
+        own[v::Amount] = backend::SealPlainValue(config, in.session, std::to_string(amount));
+        own[v::Points] = backend::SealPlainValue(config, in.session, std::to_string(points));
         return backend::MakeSessionRequest(backend::RequestKind::SettlementReportRequest, config, in, own);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string(RequestNotSentLog) + e.what());
@@ -94,7 +96,8 @@ std::optional<backend::BackendRequest> getGold::Report(std::int64_t points, std:
 bool getGold::Booked(const backend::BackendReply& reply) const {
     try {
         Values().DeleteLoadoutCache();
-        const std::vector<std::string> fields = backend::DecodedFields(reply, '&', kSettlementFields);
+        const std::vector<std::string> fields =
+            backend::DecodedFields(reply, backend::profile_field::Separator, kSettlementFields);
         StoreNextKey(fields[backend::profile_field::NextKey]);
         return true;
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DeviceStores.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ReplyFields.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/menus/MenuBackend.h"
 #include "game/menus/Texts.h"
@@ -17,7 +19,8 @@ namespace game::menus {
 
 namespace {
 constexpr float kShowDelay = 0.2f;
-constexpr std::size_t kTexts = 6;
+namespace board = backend::announcement_field;
+constexpr std::size_t kTexts = board::Count;
 }  // namespace
 
 void getGonggao::Start() { Invoke("GetLevel", kShowDelay); }
@@ -41,8 +44,9 @@ void getGonggao::GetLevel() {
 }
 
 bool getGonggao::ShowTexts(std::string_view joined) {
-    const std::vector<std::string> texts = backend::SplitFields(joined, '#');
-    const std::array<engine::ObjectRef<engine::Text>*, kTexts> labels{&show1, &show2, &show3, &show4, &show5, &show6};
+    const std::vector<std::string> texts = backend::SplitFields(joined, board::Separator);
+    const std::array labels{&show1, &show2, &show3, &show4, &show5, &show6};
+    static_assert(std::tuple_size_v<decltype(labels)> == kTexts, "one label for each announcement");
     const bool complete = texts.size() >= kTexts;
     for (std::size_t i = 0; i < kTexts; ++i)
         (*labels[i])->text = complete ? texts[i] : std::string(AnnouncementPlaceholder);

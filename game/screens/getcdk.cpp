@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/backend/BackendError.h"
 #include "game/backend/Fields.h"
+#include "game/backend/ItemKinds.h"
 #include "game/backend/ReplyFields.h"
 #include "game/backend/ReplyResult.h"
 #include "game/backend/RequestBuilders.h"
@@ -39,8 +40,9 @@ void getcdk::SendGiftCode() {
     Values().DeleteLoadoutCache();
     StartRequest(*this,
                  [this](const backend::CipherConfig& config, const backend::RequestInputs& in) {
-                     const std::string sealed = backend::SealPlainValue(config, in.session, input->text);
-                     const std::vector<std::string> own{sealed, sealed};
+                     backend::OwnValues own(backend::RequestKind::GiftCodeRequest);
+                     own[backend::gift_value::Code] = backend::SealPlainValue(config, in.session, input->text);
+                     own[backend::gift_value::CodeAgain] = own[backend::gift_value::Code];
                      return backend::MakeSessionRequest(backend::RequestKind::GiftCodeRequest, config, in, own);
                  },
                  {.onReply = [this](const backend::BackendReply& r) { GiftReply(r); },
@@ -54,7 +56,7 @@ void getcdk::SendGiftCode() {
 void getcdk::GiftReply(const backend::BackendReply& reply) {
     try {
         if (!reply.decoded) throw backend::BackendError("reply does not decode");
-        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, '#');
+        const std::vector<std::string> fields = backend::SplitFields(*reply.decoded, backend::gift_field::Separator);
         Values().DeleteLoadoutCache();
         if (fields.size() <= kResultField) throw backend::BackendError(std::string(backend::TooFewFieldsError));
         const std::string& code = fields[kResultField];
@@ -79,7 +81,7 @@ void getcdk::GiftReply(const backend::BackendReply& reply) {
 }
 
 void getcdk::ShowGiftReward(std::string_view item, std::string_view kind) {
-    const auto category = CategoryOfKind(kind, true);
+    const auto category = backend::CategoryOfKindWord(kind, true);
     if (category == OtherCategory) ComponentOn<ControlAll_HomeShow>(HomeScreenName).RequestProfile();
     ShowFromCodex(*TJ, item, category.value_or(backend::EmptyText), *ShowName, *Showicon);
     TC_1->Require<tanchuang>().Close();

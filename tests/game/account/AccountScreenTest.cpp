@@ -6,6 +6,8 @@
 
 #include "engine/ui/InputField.h"
 #include "game/account/AccountScreen.h"
+#include "game/backend/ItemKinds.h"
+#include "game/catalogue/Items.h"
 #include "server/store/Store.h"
 #include "tests/game/account/StartFixture.h"
 
@@ -83,6 +85,22 @@ TEST_F(AccountScreenRun, AFirstLoginRegistersGetsTheDefaultSaveUploadedAndEnters
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(text.find(kPassword), std::string::npos) << entry.path();
+    }
+}
+
+// The default save is the item catalogue's starter loadout, the parts a new account gets from
+// the backend too.
+TEST_F(AccountScreenRun, TheDefaultSaveHoldsTheCataloguesStarterParts) {
+    Open();
+    Type("ace", kPassword);
+    Press();
+    const auto save = backend::ParseLoadoutCache(plain().GetString(LoadoutCacheKey, ""));
+    ASSERT_TRUE(save.has_value());
+    ASSERT_GE(save->size(), backend::SlotCategories.size());
+    for (std::size_t i = 0; i < backend::SlotCategories.size(); ++i) {
+        ASSERT_TRUE((*save)[i]) << i;
+        EXPECT_EQ(*(*save)[i], backend::MakeLoadoutRecord(catalogue::Items().loadout[i], backend::SlotCategories[i],
+                                                          DefaultLoadoutLevel, OnValue));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/backend/BackendRequest.h"
 #include "game/backend/RequestBuilders.h"
 #include "game/backend/RequestKind.h"
+#include "game/backend/RequestValues.h"
 #include "game/backend/StringCipher.h"
 #include "game/backend/Texts.h"
 #include "game/backend/ValueForms.h"
@@ -113,6 +115,39 @@ TEST(RequestBuilders, ForcedExitAndNextKeyFollowTheTable) {
         }
     }
     EXPECT_EQ(NextSessionKeyField(RequestKind::ShopRequest, ""), std::string());
+}
+
+// A sender sets its own values by name; each must land where the backend reads that name.
+TEST(RequestBuilders, EachOwnValueLandsAtItsNamedPosition) {
+    const auto config = GoldenConfig();
+    const auto in = Inputs();
+    const struct {
+        RequestKind kind;
+        std::vector<std::size_t> own;
+    } cases[] = {
+        {RequestKind::SettlementReportRequest,
+         {settlement_value::First, settlement_value::Second, settlement_value::Amount, settlement_value::Points}},
+        {RequestKind::ShopRequest,
+         {offer_value::Index, offer_value::Operation, offer_value::Category, offer_value::IndexAgain}},
+        {RequestKind::AchievementRequest,
+         {offer_value::Index, offer_value::Operation, offer_value::Category, offer_value::IndexAgain}},
+        {RequestKind::GiftCodeRequest, {gift_value::Code, gift_value::CodeAgain}},
+        {RequestKind::EquipmentRequest,
+         {equipment_value::Category, equipment_value::Name, equipment_value::Action, equipment_value::Tier}},
+    };
+    for (const auto& c : cases) {
+        OwnValues own(c.kind);
+        for (const std::size_t at : c.own) own[at] = "own" + std::to_string(at);
+        EXPECT_THROW(own[session_value::Session], std::out_of_range);
+        const auto address = MakeSessionRequest(c.kind, config, in, own).Address();
+        const auto values = SplitAddress(c.kind, std::string_view(address).substr(std::string_view(Base).size()));
+        ASSERT_TRUE(values) << address;
+        ASSERT_EQ(values->size(), session_value::FirstOwn + c.own.size()) << address;
+        for (const std::size_t at : c.own) EXPECT_EQ((*values)[at], "own" + std::to_string(at)) << address;
+        EXPECT_EQ((*values)[session_value::Id], SealValue(config, in.session, in.storedId));
+        EXPECT_EQ((*values)[session_value::Name], SealValue(config, in.session, in.storedName));
+        EXPECT_EQ((*values)[session_value::Session], SessionValue(config, in.session));
+    }
 }
 
 TEST(SplitAddress, RejectsTailsThatDoNotFollowThePieces) {
