@@ -627,8 +627,9 @@ inline std::uint32_t PhysicsWorld::FindContact(std::uint32_t p, std::uint32_t q)
     return kNone;
 }
 
+template <bool kOneGroup>
 inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
-    if (p.object == q.object) return;
+    if (kOneGroup && p.object == q.object) return;
     if (p.body && p.body == q.body) return;
     if (p.staticBody && q.staticBody) return;
     if (!Shape2D::Overlap(p.shape, q.shape)) return;
@@ -659,21 +660,22 @@ void PhysicsWorld::Collide() {
             // depend on the others', and the new pairs are sorted after.
             if (a == b) {
                 PairsWithin(ga);
-                NarrowAll(ga, ga);
+                NarrowAll<true>(ga, ga);
             } else if (ga.members.size() <= gb.members.size()) {
                 PairsBetween(ga, gb);
-                NarrowAll(gb, ga);
+                NarrowAll<false>(gb, ga);
             } else {
                 PairsBetween(gb, ga);
-                NarrowAll(ga, gb);
+                NarrowAll<false>(ga, gb);
             }
         }
 }
 
+template <bool kOneGroup>
 void PhysicsWorld::NarrowAll(const Group& first, const Group& second) {
     const Member* p = first.members.data();
     const Member* q = second.members.data();
-    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow(p[candidates_[k].p], q[candidates_[k].q]);
+    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow<kOneGroup>(p[candidates_[k].p], q[candidates_[k].q]);
     candidateCount_ = 0;
 }
 

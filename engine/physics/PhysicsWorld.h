@@ -253,8 +253,11 @@ private:
             candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
         candidates_[candidateCount_++] = {p, q};
     }
-    // The candidates found between the two groups, `first`'s member first.
+    // The candidates found between the two groups, `first`'s member first. Two groups are two
+    // layers, so their colliders are on different objects.
+    template <bool kOneGroup>
     void NarrowAll(const Group& first, const Group& second);
+    template <bool kOneGroup>
     void Narrow(const Member& p, const Member& q);
     std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
     void Report();
