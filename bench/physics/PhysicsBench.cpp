@@ -78,6 +78,8 @@ constexpr Round kRounds[] = {
     // Before the cross-layer sift's one-compare tests and the room for every collider known
     // (commit ca6e6e9; load 10 to 15).
     {"the tenth round", {{5000, 35.9, 34.0, 448.4}, {50000, 54.4, 49.6, 0}}},
+    // Before candidates by index and the tenth round's second pass (commit 5bb93df; load 5 to 11).
+    {"the tenth round's second pass", {{5000, 32.3, 31.6, 418.6}, {50000, 43.7, 46.1, 0}}},
 };
 
 struct Ours {

@@ -627,8 +627,9 @@ inline std::uint32_t PhysicsWorld::FindContact(std::uint32_t p, std::uint32_t q)
     return kNone;
 }
 
+template <bool kOneGroup>
 inline void PhysicsWorld::Narrow(const Member& p, const Member& q) {
-    if (p.object == q.object) return;
+    if (kOneGroup && p.object == q.object) return;
     if (p.body && p.body == q.body) return;
     if (p.staticBody && q.staticBody) return;
     if (!Shape2D::Overlap(p.shape, q.shape)) return;
@@ -655,11 +656,26 @@ void PhysicsWorld::Collide() {
             Group& ga = groups_[std::size_t(a)];
             Group& gb = groups_[std::size_t(b)];
             if (ga.moving == 0 && gb.moving == 0) continue;  // static against static never meets
-            if (a == b) PairsWithin(ga);
-            else if (ga.members.size() <= gb.members.size()) PairsBetween(ga, gb);
-            else PairsBetween(gb, ga);
+            // Each pairing's candidates are narrowed before the next: a pair's outcome does not
+            // depend on the others', and the new pairs are sorted after.
+            if (a == b) {
+                PairsWithin(ga);
+                NarrowAll<true>(ga, ga);
+            } else if (ga.members.size() <= gb.members.size()) {
+                PairsBetween(ga, gb);
+                NarrowAll<false>(gb, ga);
+            } else {
+                PairsBetween(gb, ga);
+                NarrowAll<false>(ga, gb);
+            }
         }
-    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow(*candidates_[k].p, *candidates_[k].q);
+}
+
+template <bool kOneGroup>
+void PhysicsWorld::NarrowAll(const Group& first, const Group& second) {
+    const Member* p = first.members.data();
+    const Member* q = second.members.data();
+    for (std::size_t k = 0; k < candidateCount_; ++k) Narrow<kOneGroup>(p[candidates_[k].p], q[candidates_[k].q]);
     candidateCount_ = 0;
 }
 
@@ -708,7 +724,6 @@ bool PhysicsWorld::SweepWithin(Group& g) {
     const Vector2* spans = spans_.data();
     const std::size_t budget = 32 * n + 1024;
     std::size_t scans = 0;
-    const Member* members = g.members.data();
     std::size_t kept = candidateCount_;
     for (std::size_t a = 0; a < n; ++a) {
         const std::uint32_t i = std::uint32_t(keys[a]);
@@ -716,13 +731,13 @@ bool PhysicsWorld::SweepWithin(Group& g) {
         // Room for the longest run first: the scan then writes without a call that would spill it.
         Candidate* out = CandidateRoom(kept + (n - a - 1));
         const Vector2 si = spans[a];
-        const Member* mi = &members[i];
+
         // The run and its x tests in one loop, so one exit to mispredict a box. Every pair of the run
         // is written, and kept only if the spans meet: whether two boxes in a band overlap along x
         // is a coin toss the predictor loses. The narrow phase takes a pair either way round.
         std::size_t b = a + 1;
         for (; keys[b] <= top; ++b) {
-            out[kept] = {mi, &members[std::uint32_t(keys[b])]};
+            out[kept] = {i, std::uint32_t(keys[b])};
             kept += (si.x <= spans[b].y) & (spans[b].x <= si.y);
         }
         scans += b - a - 1;
@@ -746,7 +761,7 @@ void PhysicsWorld::PairsWithin(Group& g) {
         const Bounds2D& bi = g.boxes[i];
         auto visit = [&](std::uint32_t j) {
             if (j <= i || !bi.Intersects(g.boxes[j])) return;
-            AddCandidate(g.members[i], g.members[j]);
+            AddCandidate(i, j);
         };
         Vector2 half = bi.extents();
         if (half.x > reach.x || half.y > reach.y) {
@@ -767,7 +782,6 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     // Small cells: the grid is asked once per member of the larger group, and kept while it holds still.
     HashGrid& grid = small.cross.For(small.boxes, reach, 0.25f);
     const Bounds2D* boxes = small.boxes.data();
-    const Member* targets = small.members.data();
     std::size_t n = large.boxes.size();
     // The largest member within reach, hence all (the same halves), and no oversized box: each member
     // looks in one cell only, and room for the fullest cell for every member is made up front.
@@ -775,7 +789,6 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
     if (maxHalf.x <= reach.x && maxHalf.y <= reach.y && grid.oversize().empty() &&
         most <= std::max<std::size_t>(1024, 16 * (candidateCount_ + n))) {
         const Bounds2D* qs = large.boxes.data();
-        const Member* ms = large.members.data();
         std::size_t kept = candidateCount_;
         // Each member reads its cell's first F entries, padded, keeping those of its cell: no loop
         // to leave after a varying count (most cells hold one or two); a fuller cell goes on after.
@@ -788,12 +801,12 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
                 const HashGrid::Near near = HashGrid::NearOf(q);
                 for (std::uint32_t k = 0; k < F; ++k) {
                     const std::uint32_t j = cell[k];
-                    out[kept] = {&ms[i], &targets[j]};
+                    out[kept] = {std::uint32_t(i), j};
                     kept += static_cast<std::size_t>((k < count) & HashGrid::Meets(near, boxes[j]));
                 }
                 for (std::uint32_t k = F; k < count; ++k) {
                     const std::uint32_t j = cell[k];
-                    out[kept] = {&ms[i], &targets[j]};
+                    out[kept] = {std::uint32_t(i), j};
                     kept += HashGrid::Meets(near, boxes[j]);
                 }
             }
@@ -809,18 +822,17 @@ void PhysicsWorld::PairsBetween(Group& small, const Group& large) {
         Vector2 half = q.extents();
         if (half.x > reach.x || half.y > reach.y) {
             grid.Query(q, [&](std::uint32_t j) {
-                if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
+                if (q.Intersects(boxes[j])) AddCandidate(i, j);
             });
             continue;
         }
         for (std::uint32_t j : grid.oversize())
-            if (q.Intersects(boxes[j])) AddCandidate(large.members[i], small.members[j]);
+            if (q.Intersects(boxes[j])) AddCandidate(i, j);
         std::span<const std::uint32_t> cell = grid.CellAt(q.center());
         Candidate* out = CandidateRoom(candidateCount_ + cell.size());
         std::size_t kept = candidateCount_;
-        const Member* member = &large.members[i];
         for (std::uint32_t j : cell) {
-            out[kept] = {member, &small.members[j]};
+            out[kept] = {i, j};
             kept += q.Intersects(boxes[j]);
         }
         candidateCount_ = kept;

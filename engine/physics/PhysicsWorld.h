@@ -248,11 +248,16 @@ private:
     void PairsWithin(Group& g);
     bool SweepWithin(Group& g);
     void PairsBetween(Group& small, const Group& large);
-    void AddCandidate(const Member& p, const Member& q) {
+    void AddCandidate(std::uint32_t p, std::uint32_t q) {
         if (candidateCount_ == candidates_.size())
             candidates_.resize(std::max<std::size_t>(64, 2 * candidates_.size()));
-        candidates_[candidateCount_++] = {&p, &q};
+        candidates_[candidateCount_++] = {p, q};
     }
+    // The candidates found between the two groups, `first`'s member first. Two groups are two
+    // layers, so their colliders are on different objects.
+    template <bool kOneGroup>
+    void NarrowAll(const Group& first, const Group& second);
+    template <bool kOneGroup>
     void Narrow(const Member& p, const Member& q);
     std::uint32_t FindContact(std::uint32_t p, std::uint32_t q) const;
     void Report();
@@ -311,10 +316,10 @@ private:
     bool dispatching_ = false;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> usedGroups_;
-    // Pairs whose boxes meet, for the narrow phase; the first candidateCount_ are this step's.
+    // Pairs whose boxes meet, for the narrow phase: members of the two groups being paired, by index
+    // (half the bytes of two pointers, and one store). The first candidateCount_ are current.
     struct Candidate {
-        const Member* p;
-        const Member* q;
+        std::uint32_t p, q;
     };
     std::vector<Candidate> candidates_;
     // Room for `most` candidates in all: a scan then writes through the pointer without a check.
@@ -343,7 +348,7 @@ private:
 
     // The records every step walks: growing one costs cache lines across thousands of shots.
     static_assert(sizeof(Member) == 64, "a group member fills one cache line");
-    static_assert(sizeof(Candidate) == 16);
+    static_assert(sizeof(Candidate) == 8);
     static_assert(sizeof(Fresh) == 24);
     static_assert(sizeof(Contact) == 40);
     static_assert(sizeof(Proxy) == 200, "the member record, then the rest");
