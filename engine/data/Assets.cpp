@@ -412,9 +412,16 @@ Template Assets::GetTemplate(std::string_view name) {
         throw DataError("bad template name '" + std::string(name) + "'");
     std::filesystem::path rel = std::filesystem::path("templates") / (std::string(name) + ".json");
     std::filesystem::path full = root_ / rel;
-    if (!std::filesystem::exists(full)) throw DataError(full.string() + ": no such template");
-    nlohmann::json node = ReadJson(rel);
-    if (!node.is_object()) throw DataError(full.string() + ": a template is one object");
+    nlohmann::json node;
+    if (std::filesystem::exists(full)) {
+        node = ReadJson(rel);
+        if (!node.is_object()) throw DataError(full.string() + ": a template is one object");
+    } else if (auto c = carried().find(name); c != carried().end()) {
+        node = c->second.node;
+        full = c->second.file;
+    } else {
+        throw DataError(full.string() + ": no such template");
+    }
     loading_.emplace_back(name);
     struct Pop {
         std::vector<std::string>& v;
@@ -431,6 +438,48 @@ Template Assets::GetTemplate(std::string_view name) {
     data->assets = this;
     templates_.emplace(std::string(name), data);
     return Template(std::string(name), data);
+}
+
+const Assets::CarriedTemplates& Assets::carried() {
+    if (carried_) return *carried_;
+    CarriedTemplates found;
+    const std::filesystem::path index = root_ / kTemplateSections;
+    if (std::filesystem::exists(index)) {
+        const nlohmann::json doc = ReadJson(kTemplateSections);
+        auto folders = doc.is_object() ? doc.find("folders") : doc.end();
+        if (folders == doc.end() || !folders->is_array())
+            throw DataError(index.string() + ": /folders: expected a list of data folders");
+        for (const nlohmann::json& folder : *folders) {
+            if (!folder.is_string() || folder.get_ref<const std::string&>().find("..") != std::string::npos)
+                throw DataError(index.string() + ": /folders: expected folder names");
+            const std::filesystem::path dir = root_ / folder.get<std::string>();
+            if (!std::filesystem::is_directory(dir)) throw DataError(index.string() + ": no data folder " + dir.string());
+            std::vector<std::filesystem::path> files;
+            for (const auto& entry : std::filesystem::directory_iterator(dir))
+                if (entry.path().extension() == ".json") files.push_back(entry.path());
+            std::sort(files.begin(), files.end());  // the same error on every machine
+            for (const std::filesystem::path& p : files) {
+                const nlohmann::json data = Parse(ReadFile(p), p.string());
+                auto section = data.is_object() ? data.find("templates") : data.end();
+                if (section == data.end()) continue;
+                if (!section->is_object()) throw DataError(p.string() + ": /templates: expected an object of templates");
+                for (auto t = section->begin(); t != section->end(); ++t) {
+                    const std::string where = p.string() + ": /templates/" + t.key();
+                    if (!t->is_object()) throw DataError(where + ": a template is one object");
+                    if (t.key().empty() || t.key().find("..") != std::string::npos)
+                        throw DataError(where + ": bad template name");
+                    const std::filesystem::path own = root_ / "templates" / (t.key() + ".json");
+                    if (std::filesystem::exists(own))
+                        throw DataError(where + ": template '" + t.key() + "' is also " + own.string());
+                    if (auto twice = found.find(t.key()); twice != found.end())
+                        throw DataError(where + ": template '" + t.key() + "' is also in " + twice->second.file);
+                    found.emplace(t.key(), CarriedTemplate{p.string(), *t});
+                }
+            }
+        }
+    }
+    carried_ = std::move(found);
+    return *carried_;
 }
 
 std::filesystem::path Assets::ScenePath(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Reflection.h"
+#include "engine/data/Assets.h"
 #include "engine/time/Engine.h"
 #include "tests/TempDir.h"
 
@@ -418,6 +419,73 @@ TEST_F(Scenes, AsyncLoadHoldsUntilActivationIsAllowed) {
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(GameObject::Find("one"), nullptr);
     EXPECT_EQ(engine->activeSceneName(), "b");
+}
+
+// A data file may carry templates of its own beside its records, found by name as a file in
+// templates/ is, with bases across both.
+TEST_F(Scenes, DataFilesCarryTemplatesFoundByName) {
+    fs::create_directories(root / "kinds");
+    Write(std::string(kTemplateSections), R"(// the folders
+        {"folders": ["kinds"]})");
+    Write("templates/shot.json", R"({ "name": "shot", "components": [ { "type": "Holder", "LEVEL": 1 } ] })");
+    Write("kinds/gun.json", R"({ "row": {"count": 2},
+        "templates": {
+          "gun": { "name": "gun", "components": [ { "type": "Holder", "LEVEL": 4,
+                   "pools": [ { "tag": "s", "prefab": "gunshot", "size": 2 } ] } ] },
+          "gunshot": { "base": "shot", "name": "gunshot", "components": [ { "type": "Holder", "speed": 6 } ] }
+        } })");
+    Write("scenes/main.json", R"({ "objects": [ { "template": "gun" } ] })");
+    engine->LoadSceneNow("main");
+    const auto* gun = GameObject::Find("gun")->GetComponent<Holder>();
+    EXPECT_EQ(gun->LEVEL, 4);
+    ASSERT_EQ(gun->pools.size(), 1u);
+    GameObject& shot = Instantiate(gun->pools[0].prefab);
+    EXPECT_EQ(shot.name, "gunshot");
+    EXPECT_EQ(shot.GetComponent<Holder>()->LEVEL, 1) << "from its base in templates/";
+    EXPECT_EQ(shot.GetComponent<Holder>()->speed, 6);
+}
+
+// A name given twice, a section or folder list of the wrong shape fail with the files named; a
+// folder without the index carries no templates.
+TEST_F(Scenes, ACarriedTemplateTwiceOrABadSectionFailsNamingTheFiles) {
+    struct Case {
+        const char* name;
+        const char* index;
+        const char* a;
+        const char* b;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"in two files", R"({"folders": ["kinds"]})", R"({"templates": {"x": {}}})", R"({"templates": {"x": {}}})",
+         "kinds/b.json: /templates/x: template 'x' is also in "},
+        {"and in templates/", R"({"folders": ["kinds"]})", R"({"templates": {"shot": {}}})", "{}",
+         "kinds/a.json: /templates/shot: template 'shot' is also "},
+        {"not an object of templates", R"({"folders": ["kinds"]})", R"({"templates": ["x"]})", "{}",
+         "kinds/a.json: /templates: expected an object of templates"},
+        {"a template not an object", R"({"folders": ["kinds"]})", R"({"templates": {"x": 3}})", "{}",
+         "kinds/a.json: /templates/x: a template is one object"},
+        {"no such folder", R"({"folders": ["nowhere"]})", "{}", "{}", "no data folder"},
+        {"no folder list", R"({"folder": ["kinds"]})", "{}", "{}", "/folders: expected a list of data folders"},
+        {"a folder outside", R"({"folders": ["../kinds"]})", "{}", "{}", "/folders: expected folder names"},
+        {"no index", nullptr, R"({"templates": {"x": {}}})", "{}", "templates/x.json: no such template"},
+    };
+    Write("templates/shot.json", R"({ "name": "shot" })");
+    fs::create_directories(root / "kinds");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / kTemplateSections);
+        if (c.index) Write(std::string(kTemplateSections), c.index);
+        Write("kinds/a.json", c.a);
+        Write("kinds/b.json", c.b);
+        Assets assets(root);
+        EXPECT_EQ(assets.GetTemplate("shot").data()->node["name"], "shot") << "a file of its own needs no index";
+        try {
+            assets.GetTemplate("x");
+            ADD_FAILURE() << "found";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
