@@ -15,6 +15,17 @@ const TypeInfo* Registry::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
+void Registry::Place(std::string_view list, std::string templateName) {
+    auto it = placements_.find(list);
+    if (it == placements_.end()) it = placements_.emplace(std::string(list), std::vector<std::string>{}).first;
+    it->second.push_back(std::move(templateName));
+}
+
+const std::vector<std::string>* Registry::Placements(std::string_view list) const {
+    auto it = placements_.find(list);
+    return it == placements_.end() ? nullptr : &it->second;
+}
+
 TypeInfo& Registry::Lookup(std::type_index type, const std::type_info& info) {
     auto it = byType_.find(type);
     if (it != byType_.end()) return *it->second;

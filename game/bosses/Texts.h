@@ -129,6 +129,9 @@ inline constexpr std::string_view BossLeavesLog = "boss leaves, the waves resume
 inline constexpr std::string_view PiercingPlaneHitLog = "boss held by a piercing plane shot";
 inline constexpr std::string_view YaojingFastHitLog = "yaojing fast bullet touched something";
 
+// The registered list of the bosses' pools, which the battle and endless scenes place.
+inline constexpr std::string_view ScenePoolsList = "bossPools";
+
 // Data files: one per boss, with its frame values under "frame".
 inline constexpr std::string_view FuyingFile = "bosses/fuying.json";
 inline constexpr std::string_view HuimieFile = "bosses/huimie.json";

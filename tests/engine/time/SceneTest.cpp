@@ -322,6 +322,54 @@ TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
     }
 }
 
+// A list of templates that code registered stands in a scene, through an include too, for one
+// root object per template, in the list's order and where the entry stands.
+TEST_F(Scenes, PlacementsPlaceTheTemplatesOfARegisteredListWhereTheyStand) {
+    Write("templates/b.json", R"({ "components": [ { "type": "Holder", "LEVEL": 7 } ] })");
+    Write("templates/c.json", R"({ "name": "not the name it gets" })");
+    engine->registry().Place("pools", "b");
+    engine->registry().Place("pools", "c");
+    Write("scenes/shared.json", R"({"objects": [ {"placements": "pools"}, {"name": "D"} ]})");
+    Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
+    engine->LoadSceneNow("main");
+    std::vector<std::string> roots;
+    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
+    EXPECT_EQ(roots, (std::vector<std::string>{"A", "b", "c", "D", "E"}));
+    EXPECT_EQ(GameObject::Find("b")->GetComponent<Holder>()->LEVEL, 7);
+
+    struct Case {
+        const char* name;
+        const char* shared;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"no such list", R"({"objects": [ {"placements": "nowhere"} ]})",
+         "main.json: /objects/1/objects/0/placements: no registered list 'nowhere'"},
+        {"not a name", R"({"objects": [ {"placements": ["b"]} ]})",
+         "main.json: /objects/1/objects/0/placements: placements name a registered list"},
+        {"more fields", R"({"objects": [ {"placements": "pools", "name": "x"} ]})",
+         "main.json: /objects/1/objects/0/placements: placements have no other fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/shared.json", c.shared);
+        try {
+            engine->LoadSceneNow("main");
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
+    engine->registry().Place("broken", "nosuch");
+    Write("scenes/shared.json", R"({"objects": [ {"placements": "broken"} ]})");
+    try {
+        engine->LoadSceneNow("main");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("nosuch.json: no such template"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
     Write("table.json", R"({"row": {"made": "reader"}})");
     Write("scenes/table.json", R"({"objects": [ {"components": [ {"type": "Table"} ]} ]})");
