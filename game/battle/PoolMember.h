@@ -82,15 +82,15 @@ void RegisterOne(engine::Registry& registry) {
 }  // namespace pool_member_detail
 
 // Makes a class that data names loadable, with the classes its templates carry (`Parts`); where
-// the class declares its `Pool`, that pool too, added to the registered list `placements`, which
-// scenes place in the order of these calls.
+// the class declares its `ScenePool`, that pool too, added to the registered list `placements`,
+// which scenes place in the order of these calls.
 template <class Owner, class... Parts>
 void RegisterWithPool(engine::Registry& registry, std::string_view placements) {
     pool_member_detail::RegisterOne<Owner>(registry);
     (pool_member_detail::RegisterOne<Parts>(registry), ...);
-    if constexpr (requires { typename Owner::Pool; }) {
-        Owner::Pool::Register(registry);
-        registry.Place(placements, std::string(Owner::Pool::poolName));
+    if constexpr (requires { typename Owner::ScenePool; }) {
+        Owner::ScenePool::Register(registry);
+        registry.Place(placements, std::string(Owner::ScenePool::poolName));
     }
 }
 

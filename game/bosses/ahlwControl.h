@@ -19,7 +19,7 @@ struct AhlwInterlude;
 class ahlwControl final : public damowang {
 public:
     // Its pool, placed in the battle scenes by its registration.
-    using Pool = ahlwPool;
+    using ScenePool = ahlwPool;
 
     int JudgementCount = 0;
     float FireLockTime = 0;

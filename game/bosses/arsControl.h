@@ -53,7 +53,7 @@ struct ArsAttacks {
 class arsControl final : public BossFrame {
 public:
     // Its pool, placed in the battle scenes by its registration.
-    using Pool = arsPool;
+    using ScenePool = arsPool;
 
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;

@@ -16,7 +16,7 @@ class mqB1;
 class fuying final : public BossFrame {
 public:
     // Its pool, placed in the battle scenes by its registration.
-    using Pool = mqPool;
+    using ScenePool = mqPool;
 
     int VolleyCounter = 1;
     engine::ObjectRef<engine::Transform> Pos1;

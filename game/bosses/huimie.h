@@ -42,7 +42,7 @@ struct HuimieAttacks {
 class huimie final : public BossFrame {
 public:
     // Its pool, placed in the battle scenes by its registration.
-    using Pool = yhhjPool;
+    using ScenePool = yhhjPool;
 
     int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count12 = 1, Count61 = 1, Count62 = 1, Count7 = 1,
         Count8 = 1;

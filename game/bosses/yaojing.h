@@ -79,7 +79,7 @@ struct YaojingAttacks {
 class yaojing final : public BossFrame {
 public:
     // Its pool, placed in the battle scenes by its registration.
-    using Pool = tkyzPool1;
+    using ScenePool = tkyzPool1;
 
     yaojing();
 

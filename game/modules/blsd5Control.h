@@ -14,7 +14,7 @@ namespace game {
 class blsd5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = blsd5Pool;
+    using ScenePool = blsd5Pool;
 
     blsd5Control();
 

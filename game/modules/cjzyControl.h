@@ -13,7 +13,7 @@ namespace game {
 class cjzyControl final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = cjzyPool;
+    using ScenePool = cjzyPool;
 
     cjzyControl();
 

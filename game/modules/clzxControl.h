@@ -33,7 +33,7 @@ class planehit;
 class clzxControl final : public ShieldModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = clxx5Pool;
+    using ScenePool = clxx5Pool;
 
     float CD = 5;
     float GL = 0;

@@ -13,7 +13,7 @@ namespace game {
 class hqss5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = hqss5Pool;
+    using ScenePool = hqss5Pool;
 
     engine::ObjectRef<engine::Transform> Pos1;
 

@@ -14,7 +14,7 @@ namespace game {
 class hxp5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = hxp5Pool;
+    using ScenePool = hxp5Pool;
 
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;

@@ -12,7 +12,7 @@ namespace game {
 class jzrm5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = jzrm5Pool;
+    using ScenePool = jzrm5Pool;
 
     jzrm5Control();
 

@@ -12,7 +12,7 @@ namespace game {
 class ksgrb5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = ksgrb5Pool;
+    using ScenePool = ksgrb5Pool;
 
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;

@@ -15,7 +15,7 @@ namespace game {
 class ppd5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = ppd5Pool;
+    using ScenePool = ppd5Pool;
 
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;

@@ -11,7 +11,7 @@ namespace game {
 class qwzx5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = qwzx5Pool;
+    using ScenePool = qwzx5Pool;
 
     static constexpr float kOffsetStep = 8;
     static constexpr int kOffsets = 5;

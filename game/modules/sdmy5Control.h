@@ -18,7 +18,7 @@ namespace game {
 class sdmy5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = sdmy5Pool;
+    using ScenePool = sdmy5Pool;
 
     sdmy5Control();
 

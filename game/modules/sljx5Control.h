@@ -15,7 +15,7 @@ namespace game {
 class sljx5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = sljxPool;
+    using ScenePool = sljxPool;
 
     sljx5Control();
 

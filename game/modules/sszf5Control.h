@@ -16,7 +16,7 @@ namespace game {
 class sszf5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = sszfPool;
+    using ScenePool = sszfPool;
 
     bool LEFT = false;
     engine::ObjectRef<engine::Animator> HIT;

@@ -21,7 +21,7 @@ namespace game {
 class xhdd5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = xhdd5Pool;
+    using ScenePool = xhdd5Pool;
 
     xhdd5Control();
 

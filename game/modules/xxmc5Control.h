@@ -12,7 +12,7 @@ namespace game {
 class xxmc5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = xxmc5Pool;
+    using ScenePool = xxmc5Pool;
 
     xxmc5Control();
 

@@ -13,7 +13,7 @@ namespace game {
 class yg5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = ygyh5Pool;
+    using ScenePool = ygyh5Pool;
 
     yg5Control();
 

@@ -11,7 +11,7 @@ namespace game {
 class ymlzp5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = ymlzp5Pool;
+    using ScenePool = ymlzp5Pool;
 
     ymlzp5Control();
 

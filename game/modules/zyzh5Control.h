@@ -12,7 +12,7 @@ namespace game {
 class zyzh5Control final : public WeaponModule {
 public:
     // Its pool, placed in the scenes by its registration.
-    using Pool = zyzh5Pool;
+    using ScenePool = zyzh5Pool;
 
     static constexpr int kEmitters = 5;
 
