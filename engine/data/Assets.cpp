@@ -489,7 +489,7 @@ const Assets::CarriedTemplates& Assets::carried() {
                         throw DataError(where + ": template '" + t.key() + "' is also " + own.string());
                     if (auto twice = found.find(t.key()); twice != found.end())
                         throw DataError(where + ": template '" + t.key() + "' is also in " + twice->second.file);
-                    found.emplace(t.key(), CarriedTemplate{p.string(), *t});
+                    found.emplace(t.key(), CarriedTemplate{where, *t});
                 }
             }
         }

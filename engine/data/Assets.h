@@ -78,7 +78,7 @@ private:
     // top-level "templates" object maps names to templates. Built on the first name that has no
     // file of its own in templates/.
     struct CarriedTemplate {
-        std::string file;
+        std::string file;  // the data file and the template's path in it, as errors name it
         nlohmann::json node;
     };
     using CarriedTemplates = std::map<std::string, CarriedTemplate, std::less<>>;

@@ -491,6 +491,19 @@ TEST_F(Scenes, DataFilesCarryTemplatesFoundByName) {
     EXPECT_EQ(shot.name, "gunshot");
     EXPECT_EQ(shot.GetComponent<Holder>()->LEVEL, 1) << "from its base in templates/";
     EXPECT_EQ(shot.GetComponent<Holder>()->speed, 6);
+
+    // A copy's error names the data file and the template's place in it.
+    Write("kinds/bad.json",
+          R"({ "templates": { "badgun": { "components": [ { "type": "Holder", "LEVEL": "x" } ] } } })");
+    Engine fresh{{.assets = root, .seed = 1, .echoLog = false}};
+    fresh.registry().Add<Holder>();
+    try {
+        Instantiate(fresh.assets().GetTemplate("badgun"));
+        ADD_FAILURE() << "made";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("kinds/bad.json: /templates/badgun: "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/components/0/LEVEL"), std::string::npos) << e.what();
+    }
 }
 
 // A name given twice, a section or folder list of the wrong shape fail with the files named; a
