@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/data/Assets.h"
@@ -106,6 +108,22 @@ struct Scenes : ::testing::Test {
     }
     ~Scenes() override { engine.reset(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    // The scene's root objects' names, in order.
+    static std::vector<std::string> RootNames() {
+        std::vector<std::string> roots;
+        for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
+        return roots;
+    }
+    // With scenes/shared.json written as `shared`, the load of `scene` fails with `expect`.
+    void ExpectSharedFails(const std::string& scene, const char* shared, const char* expect) {
+        Write("scenes/shared.json", shared);
+        try {
+            engine->LoadSceneNow(scene);
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(expect), std::string::npos) << e.what();
+        }
+    }
 };
 
 TEST_F(Scenes, LoadsFieldsRefsTemplatesAndBases) {
@@ -288,9 +306,7 @@ TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
           R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
     Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
     engine->LoadSceneNow("main");
-    std::vector<std::string> roots;
-    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
-    EXPECT_EQ(roots, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(GameObject::Find("D")->GetComponent<Holder>()->LEVEL, 4);
 
     struct Case {
@@ -312,13 +328,7 @@ TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("scenes/shared.json", c.shared);
-        try {
-            engine->LoadSceneNow("main");
-            ADD_FAILURE() << "loaded";
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
-        }
+        ExpectSharedFails("main", c.shared, c.expect);
     }
 }
 
@@ -332,9 +342,7 @@ TEST_F(Scenes, PlacementsPlaceTheTemplatesOfARegisteredListWhereTheyStand) {
     Write("scenes/shared.json", R"({"objects": [ {"placements": "pools"}, {"name": "D"} ]})");
     Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
     engine->LoadSceneNow("main");
-    std::vector<std::string> roots;
-    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
-    EXPECT_EQ(roots, (std::vector<std::string>{"A", "b", "c", "D", "E"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"A", "b", "c", "D", "E"}));
     EXPECT_EQ(GameObject::Find("b")->GetComponent<Holder>()->LEVEL, 7);
 
     struct Case {
@@ -352,22 +360,10 @@ TEST_F(Scenes, PlacementsPlaceTheTemplatesOfARegisteredListWhereTheyStand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("scenes/shared.json", c.shared);
-        try {
-            engine->LoadSceneNow("main");
-            ADD_FAILURE() << "loaded";
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
-        }
+        ExpectSharedFails("main", c.shared, c.expect);
     }
     engine->registry().Place("broken", "nosuch");
-    Write("scenes/shared.json", R"({"objects": [ {"placements": "broken"} ]})");
-    try {
-        engine->LoadSceneNow("main");
-        ADD_FAILURE() << "loaded";
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("nosuch.json: no such template"), std::string::npos) << e.what();
-    }
+    ExpectSharedFails("main", R"({"objects": [ {"placements": "broken"} ]})", "nosuch.json: no such template");
 }
 
 TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
