@@ -1,5 +1,7 @@
 #include "engine/core/Registry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
@@ -18,7 +20,9 @@ const TypeInfo* Registry::Find(std::string_view name) const {
 void Registry::Place(std::string_view list, std::string templateName) {
     auto it = placements_.find(list);
     if (it == placements_.end()) it = placements_.emplace(std::string(list), std::vector<std::string>{}).first;
-    it->second.push_back(std::move(templateName));
+    // Registering a subsystem's types twice places its templates once.
+    if (std::find(it->second.begin(), it->second.end(), templateName) == it->second.end())
+        it->second.push_back(std::move(templateName));
 }
 
 const std::vector<std::string>* Registry::Placements(std::string_view list) const {

@@ -43,7 +43,8 @@ public:
     const TypeInfo* Find(std::string_view name) const;
 
     // Templates that code lists for scenes to place: a scene's {"placements": LIST} stands for
-    // one root object per template of the list, named after it, in the order they were added.
+    // one root object per template of the list, named after it, in the order they were first
+    // added (a template added again keeps its place).
     void Place(std::string_view list, std::string templateName);
     // The templates of a list; null for a list that nothing was added to.
     const std::vector<std::string>* Placements(std::string_view list) const;

@@ -339,6 +339,7 @@ TEST_F(Scenes, PlacementsPlaceTheTemplatesOfARegisteredListWhereTheyStand) {
     Write("templates/c.json", R"({ "name": "not the name it gets" })");
     engine->registry().Place("pools", "b");
     engine->registry().Place("pools", "c");
+    engine->registry().Place("pools", "b");  // registered again: placed once, where it was first
     Write("scenes/shared.json", R"({"objects": [ {"placements": "pools"}, {"name": "D"} ]})");
     Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
     engine->LoadSceneNow("main");
