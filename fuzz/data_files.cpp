@@ -11,7 +11,6 @@
 #include "FuzzFolder.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/time/Engine.h"
-#include "game/bosses/Texts.h"
 #include "game/bosses/ahlwControl.h"
 #include "game/bosses/arsControl.h"
 #include "game/bosses/damowang.h"
@@ -25,20 +24,20 @@
 namespace {
 
 struct Reader {
-    std::string_view file;
+    std::string file;
     void (*read)();
 };
 
 const std::array<Reader, 9> kReaders{{
-    {game::bosses::FuyingFile, &game::fuying::ReadData},
-    {game::bosses::HuimieFile, &game::huimie::ReadData},
-    {game::bosses::ArsControlFile, &game::arsControl::ReadData},
-    {game::bosses::YaojingFile, &game::yaojing::ReadData},
-    {game::bosses::DamowangFile, &game::damowang::ReadData},
-    {game::bosses::AhlwControlFile, &game::ahlwControl::ReadData},
-    {game::enemies::TiersFile, [] { game::EnemyTiers::Get(); }},
+    {game::BossFrame::DataFileOf<game::fuying>(), &game::fuying::ReadData},
+    {game::BossFrame::DataFileOf<game::huimie>(), &game::huimie::ReadData},
+    {game::BossFrame::DataFileOf<game::arsControl>(), &game::arsControl::ReadData},
+    {game::BossFrame::DataFileOf<game::yaojing>(), &game::yaojing::ReadData},
+    {game::BossFrame::DataFileOf<game::damowang>(), &game::damowang::ReadData},
+    {game::BossFrame::DataFileOf<game::ahlwControl>(), &game::ahlwControl::ReadData},
+    {std::string(game::enemies::TiersFile), [] { game::EnemyTiers::Get(); }},
     {"animators/fuzz.json", [] { engine::AnimationService::Get().LoadController("fuzz"); }},
-    {game::catalogue::CatalogueFile, &game::catalogue::ReadItems},
+    {std::string(game::catalogue::CatalogueFile), &game::catalogue::ReadItems},
 }};
 
 const FuzzFolder& Folder() {

@@ -1,5 +1,7 @@
 #include "engine/core/Registry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
@@ -13,6 +15,19 @@ TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
 const TypeInfo* Registry::Find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();
+}
+
+void Registry::Place(std::string_view list, std::string templateName) {
+    auto it = placements_.find(list);
+    if (it == placements_.end()) it = placements_.emplace(std::string(list), std::vector<std::string>{}).first;
+    // Registering a subsystem's types twice places its templates once.
+    if (std::find(it->second.begin(), it->second.end(), templateName) == it->second.end())
+        it->second.push_back(std::move(templateName));
+}
+
+const std::vector<std::string>* Registry::Placements(std::string_view list) const {
+    auto it = placements_.find(list);
+    return it == placements_.end() ? nullptr : &it->second;
 }
 
 TypeInfo& Registry::Lookup(std::type_index type, const std::type_info& info) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/TypeInfo.h"
@@ -40,6 +41,13 @@ public:
     }
 
     const TypeInfo* Find(std::string_view name) const;
+
+    // Templates that code lists for scenes to place: a scene's {"placements": LIST} stands for
+    // one root object per template of the list, named after it, in the order they were first
+    // added (a template added again keeps its place).
+    void Place(std::string_view list, std::string templateName);
+    // The templates of a list; null for a list that nothing was added to.
+    const std::vector<std::string>* Placements(std::string_view list) const;
     // The registered info of a class, or a bare one (name only) for classes never registered.
     const TypeInfo& ForType(std::type_index type, const std::type_info& info);
     // The same for a class known at compile time, found without hashing its name.
@@ -57,6 +65,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<TypeId, TypeInfo*> byId_;
     std::vector<std::unique_ptr<TypeInfo>> bare_;
+    std::map<std::string, std::vector<std::string>, std::less<>> placements_;
 };
 
 }  // namespace engine

@@ -283,13 +283,27 @@ struct SceneObject {
 };
 
 // The scene's objects with every {"include": NAME} replaced, in place, by the objects of scene
-// file NAME (which may include others); `files` keeps the included documents. An included
-// object's path runs through its include: /objects/5/objects/3.
-void ExpandIncludes(Assets& assets, const std::string& file, const nlohmann::json& objects, const std::string& prefix,
-                    std::vector<std::string>& chain, std::deque<nlohmann::json>& files, std::vector<SceneObject>& out) {
+// file NAME (which may include others), and every {"placements": LIST} by an object per template
+// of the registered list; `files` keeps the documents. An included object's path runs through its
+// include: /objects/5/objects/3; a placed one's through its list: /objects/5/placements/3.
+void ExpandIncludes(Assets& assets, const Registry& registry, const std::string& file, const nlohmann::json& objects,
+                    const std::string& prefix, std::vector<std::string>& chain, std::deque<nlohmann::json>& files,
+                    std::vector<SceneObject>& out) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const nlohmann::json& node = objects[i];
         const std::string at = prefix + std::to_string(i);
+        if (auto list = node.is_object() ? node.find("placements") : node.end(); list != node.end()) {
+            const std::string where = file + ": /objects/" + at + "/placements: ";
+            if (!list->is_string()) throw DataError(where + "placements name a registered list");
+            if (node.size() != 1) throw DataError(where + "placements have no other fields");
+            const std::vector<std::string>* names = registry.Placements(list->get_ref<const std::string&>());
+            if (!names) throw DataError(where + "no registered list '" + list->get<std::string>() + "'");
+            for (std::size_t k = 0; k < names->size(); ++k) {
+                files.push_back({{"name", (*names)[k]}, {"template", (*names)[k]}});
+                out.push_back({&files.back(), at + "/placements/" + std::to_string(k)});
+            }
+            continue;
+        }
         auto it = node.is_object() ? node.find("include") : node.end();
         if (it == node.end()) {
             out.push_back({&node, at});
@@ -312,7 +326,7 @@ void ExpandIncludes(Assets& assets, const std::string& file, const nlohmann::jso
         if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
             throw DataError(p.string() + ": a scene needs an \"objects\" list");
         chain.push_back(name);
-        ExpandIncludes(assets, file, doc["objects"], at + "/objects/", chain, files, out);
+        ExpandIncludes(assets, registry, file, doc["objects"], at + "/objects/", chain, files, out);
         chain.pop_back();
     }
 }
@@ -412,9 +426,16 @@ Template Assets::GetTemplate(std::string_view name) {
         throw DataError("bad template name '" + std::string(name) + "'");
     std::filesystem::path rel = std::filesystem::path("templates") / (std::string(name) + ".json");
     std::filesystem::path full = root_ / rel;
-    if (!std::filesystem::exists(full)) throw DataError(full.string() + ": no such template");
-    nlohmann::json node = ReadJson(rel);
-    if (!node.is_object()) throw DataError(full.string() + ": a template is one object");
+    nlohmann::json node;
+    if (std::filesystem::exists(full)) {
+        node = ReadJson(rel);
+        if (!node.is_object()) throw DataError(full.string() + ": a template is one object");
+    } else if (auto c = carried().find(name); c != carried().end()) {
+        node = c->second.node;
+        full = c->second.file;
+    } else {
+        throw DataError(full.string() + ": no such template");
+    }
     loading_.emplace_back(name);
     struct Pop {
         std::vector<std::string>& v;
@@ -431,6 +452,50 @@ Template Assets::GetTemplate(std::string_view name) {
     data->assets = this;
     templates_.emplace(std::string(name), data);
     return Template(std::string(name), data);
+}
+
+const Assets::CarriedTemplates& Assets::carried() {
+    if (carried_) return *carried_;
+    CarriedTemplates found;
+    const std::filesystem::path index = root_ / kTemplateSections;
+    if (std::filesystem::exists(index)) {
+        const nlohmann::json doc = ReadJson(kTemplateSections);
+        auto folders = doc.is_object() ? doc.find("folders") : doc.end();
+        if (folders == doc.end() || !folders->is_array())
+            throw DataError(index.string() + ": /folders: expected a list of data folders");
+        for (const nlohmann::json& folder : *folders) {
+            if (!folder.is_string() || folder.get_ref<const std::string&>().find("..") != std::string::npos)
+                throw DataError(index.string() + ": /folders: expected folder names");
+            const std::filesystem::path dir = root_ / folder.get<std::string>();
+            if (!std::filesystem::is_directory(dir))
+                throw DataError(index.string() + ": no data folder " + dir.string());
+            std::vector<std::filesystem::path> files;
+            for (const auto& entry : std::filesystem::directory_iterator(dir))
+                if (entry.path().extension() == ".json") files.push_back(entry.path());
+            std::sort(files.begin(), files.end());  // the same error on every machine
+            for (const std::filesystem::path& p : files) {
+                const nlohmann::json data = Parse(ReadFile(p), p.string());
+                auto section = data.is_object() ? data.find("templates") : data.end();
+                if (section == data.end()) continue;
+                if (!section->is_object())
+                    throw DataError(p.string() + ": /templates: expected an object of templates");
+                for (auto t = section->begin(); t != section->end(); ++t) {
+                    const std::string where = p.string() + ": /templates/" + t.key();
+                    if (!t->is_object()) throw DataError(where + ": a template is one object");
+                    if (t.key().empty() || t.key().find("..") != std::string::npos)
+                        throw DataError(where + ": bad template name");
+                    const std::filesystem::path own = root_ / "templates" / (t.key() + ".json");
+                    if (std::filesystem::exists(own))
+                        throw DataError(where + ": template '" + t.key() + "' is also " + own.string());
+                    if (auto twice = found.find(t.key()); twice != found.end())
+                        throw DataError(where + ": template '" + t.key() + "' is also in " + twice->second.file);
+                    found.emplace(t.key(), CarriedTemplate{where, *t});
+                }
+            }
+        }
+    }
+    carried_ = std::move(found);
+    return *carried_;
 }
 
 std::filesystem::path Assets::ScenePath(std::string_view name) const {
@@ -458,7 +523,7 @@ std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
     std::vector<SceneObject> objects;
     std::deque<nlohmann::json> included;
     std::vector<std::string> chain{std::string(name)};
-    ExpandIncludes(*this, p.string(), doc["objects"], "", chain, included, objects);
+    ExpandIncludes(*this, world.registry(), p.string(), doc["objects"], "", chain, included, objects);
     BuildAll(
         ctx,
         [&] {

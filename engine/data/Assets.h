@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -29,6 +30,10 @@ struct TemplateData {
     Assets* assets = nullptr;
 };
 
+// The file, at the root of an assets folder, that names the data folders whose files may carry
+// templates: {"folders": ["modules", ...]}. A folder without it has templates in templates/ only.
+inline constexpr std::string_view kTemplateSections = "template_sections.json";
+
 // The data folder: scenes, templates and named data files, read once and cached.
 class Assets {
 public:
@@ -37,6 +42,7 @@ public:
     void SetSceneOverlay(std::filesystem::path folder) { sceneOverlay_ = std::move(folder); }
     const std::filesystem::path& root() const { return root_; }
 
+    // templates/NAME.json, else a template that a data file carries (kTemplateSections).
     Template GetTemplate(std::string_view name);                     // throws DataError
     nlohmann::json ReadJson(const std::filesystem::path& relative);  // throws DataError
     bool HasScene(std::string_view name) const;
@@ -68,6 +74,16 @@ private:
     std::filesystem::path root_;
     std::filesystem::path sceneOverlay_;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> templates_;
+    // Templates carried by data files: the folders that kTemplateSections names list files whose
+    // top-level "templates" object maps names to templates. Built on the first name that has no
+    // file of its own in templates/.
+    struct CarriedTemplate {
+        std::string file;  // the data file and the template's path in it, as errors name it
+        nlohmann::json node;
+    };
+    using CarriedTemplates = std::map<std::string, CarriedTemplate, std::less<>>;
+    const CarriedTemplates& carried();
+    std::optional<CarriedTemplates> carried_;
     std::vector<std::string> loading_;                // to report a template that names itself as its base
     std::set<std::string, std::less<>> dataChecked_;  // templates whose classes' data was checked
     std::vector<NamedByData> namedByData_;

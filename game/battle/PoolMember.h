@@ -33,6 +33,9 @@ struct PoolRow {
 template <class Row>
 class PoolMember final : public KeyedPool {
 public:
+    // The member's class name in data, which is also its template's and its object's.
+    static constexpr std::string_view poolName = Row::name;
+
     PoolMember() : KeyedPool(Row::settings) {}
 
     // The pool of this member that woke last in the current engine; null when there is none.
@@ -68,6 +71,27 @@ public:
 template <class... Members>
 void RegisterPoolMembers(engine::Registry& registry) {
     (Members::Register(registry), ...);
+}
+
+namespace pool_member_detail {
+template <class T>
+void RegisterOne(engine::Registry& registry) {
+    if constexpr (requires { T::Register(registry); }) T::Register(registry);
+    else registry.Add<T>();
+}
+}  // namespace pool_member_detail
+
+// Makes a class that data names loadable, with the classes its templates carry (`Parts`); where
+// the class declares its `ScenePool`, that pool too, added to the registered list `placements`,
+// which scenes place in the order of these calls.
+template <class Owner, class... Parts>
+void RegisterWithPool(engine::Registry& registry, std::string_view placements) {
+    pool_member_detail::RegisterOne<Owner>(registry);
+    (pool_member_detail::RegisterOne<Parts>(registry), ...);
+    if constexpr (requires { typename Owner::ScenePool; }) {
+        Owner::ScenePool::Register(registry);
+        registry.Place(placements, std::string(Owner::ScenePool::poolName));
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Require.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/battle/DamageSource.h"
 #include "game/battle/GameManager.h"
@@ -18,6 +19,7 @@
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossFrameProfile.h"
 #include "game/bosses/DriftMode.h"
+#include "game/bosses/Texts.h"
 
 namespace game {
 
@@ -84,6 +86,11 @@ public:
 
     // Reads the frame values of a boss's data file (for its class's ReadData).
     static void ReadFrame(std::string_view dataFile);
+    // A boss's data file: its class name in the bosses' folder, bosses/fuying.json for fuying.
+    template <class Boss>
+    static std::string DataFileOf() {
+        return std::string(bosses::DataFolder) + engine::ShortTypeName(typeid(Boss)) + ".json";
+    }
 
     static void Reflect(engine::Reflection<BossFrame>& r) {
         r.method("EnterDescend", &BossFrame::EnterDescend)

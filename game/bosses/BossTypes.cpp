@@ -1,7 +1,8 @@
 #include "game/bosses/BossTypes.h"
 
+#include "game/battle/PoolMember.h"
 #include "game/bosses/BossBouncingBullet.h"
-#include "game/bosses/BossPools.h"
+#include "game/bosses/Texts.h"
 #include "game/bosses/YaojingBulletFast.h"
 #include "game/bosses/YaojingBulletSlow.h"
 #include "game/bosses/ahlwB1.h"
@@ -24,32 +25,22 @@
 
 namespace game {
 
+namespace {
+// A boss with the classes its templates carry; its pool, where it has one, is placed in the
+// battle and endless scenes in the order of these lines.
+template <class Boss, class... Parts>
+void RegisterBoss(engine::Registry& registry) {
+    RegisterWithPool<Boss, Parts...>(registry, bosses::ScenePoolsList);
+}
+}  // namespace
+
 void RegisterBossTypes(engine::Registry& registry) {
-    registry.Add<fuying>("fuying");
-    registry.Add<mqB1>("mqB1");
-    registry.Add<huimie>("huimie");
-    registry.Add<yhhjB1>("yhhjB1");
-    registry.Add<arsControl>("arsControl");
-    registry.Add<bossMainBB>("bossMainBB");
-    registry.Add<yaojing>("yaojing");
-    registry.Add<tkyzb2>("tkyzb2");
-    registry.Add<tkyzb4>("tkyzb4");
-    registry.Add<tkyzb5>("tkyzb5");
-    registry.Add<YaojingBulletFast>("YaojingBulletFast");
-    registry.Add<YaojingBulletSlow>("YaojingBulletSlow");
-    registry.Add<damowang>("damowang");
-    registry.Add<ahlwControl>("ahlwControl");
-    registry.Add<ahlwPanDing>("ahlwPanDing");
-    registry.Add<ahlwB1>("ahlwB1");
-    registry.Add<ahlwB3>("ahlwB3");
-    registry.Add<ahlwB4>("ahlwB4");
-    registry.Add<ahlwPairBullet>("ahlwPairBullet");
-    registry.Add<BossBouncingBullet>("BossBouncingBullet");
-    mqPool::Register(registry);
-    yhhjPool::Register(registry);
-    ahlwPool::Register(registry);
-    arsPool::Register(registry);
-    tkyzPool1::Register(registry);
+    RegisterBoss<fuying, mqB1>(registry);
+    RegisterBoss<huimie, yhhjB1>(registry);
+    RegisterBoss<arsControl, bossMainBB>(registry);
+    RegisterBoss<yaojing, tkyzb2, tkyzb4, tkyzb5, YaojingBulletFast, YaojingBulletSlow>(registry);
+    RegisterBoss<damowang>(registry);
+    RegisterBoss<ahlwControl, ahlwPanDing, ahlwB1, ahlwB3, ahlwB4, ahlwPairBullet, BossBouncingBullet>(registry);
 }
 
 }  // namespace game

@@ -129,13 +129,12 @@ inline constexpr std::string_view BossLeavesLog = "boss leaves, the waves resume
 inline constexpr std::string_view PiercingPlaneHitLog = "boss held by a piercing plane shot";
 inline constexpr std::string_view YaojingFastHitLog = "yaojing fast bullet touched something";
 
-// Data files: one per boss, with its frame values under "frame".
-inline constexpr std::string_view FuyingFile = "bosses/fuying.json";
-inline constexpr std::string_view HuimieFile = "bosses/huimie.json";
-inline constexpr std::string_view ArsControlFile = "bosses/arsControl.json";
-inline constexpr std::string_view YaojingFile = "bosses/yaojing.json";
-inline constexpr std::string_view DamowangFile = "bosses/damowang.json";
-inline constexpr std::string_view AhlwControlFile = "bosses/ahlwControl.json";
+// The registered list of the bosses' pools, which the battle and endless scenes place.
+inline constexpr std::string_view ScenePoolsList = "bossPools";
+
+// Data files: one per boss, DataFolder + its class name + ".json", with its frame values under
+// "frame".
+inline constexpr std::string_view DataFolder = "bosses/";
 inline constexpr std::string_view FrameMember = "frame";
 inline constexpr std::string_view AttacksMember = "attacks";
 inline constexpr std::string_view InterludeMember = "interlude";

@@ -60,14 +60,14 @@ struct AhlwInterlude {
 };
 
 void ahlwControl::ReadData() {
-    ReadFrame(bosses::AhlwControlFile);
-    engine::DataRecord<DamowangAttacks>(bosses::AhlwControlFile, bosses::AttacksMember);
-    engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember);
+    ReadFrame(DataFileOf<ahlwControl>());
+    engine::DataRecord<DamowangAttacks>(DataFileOf<ahlwControl>(), bosses::AttacksMember);
+    engine::DataRecord<AhlwInterlude>(DataFileOf<ahlwControl>(), bosses::InterludeMember);
 }
 
 ahlwControl::ahlwControl()
-    : damowang(bosses::AhlwControlFile, true),
-      interlude_(&engine::DataRecord<AhlwInterlude>(bosses::AhlwControlFile, bosses::InterludeMember)) {}
+    : damowang(DataFileOf<ahlwControl>(), true),
+      interlude_(&engine::DataRecord<AhlwInterlude>(DataFileOf<ahlwControl>(), bosses::InterludeMember)) {}
 
 ahlwControl* ahlwControl::Named() {
     engine::GameObject* g = engine::GameObject::Find(StageRows::Get().OfOperation(enemies::CreateBossMethod[4]).name);

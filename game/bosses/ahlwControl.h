@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "game/bosses/BossPools.h"
 #include "game/bosses/damowang.h"
 
 namespace game {
@@ -17,6 +18,9 @@ struct AhlwInterlude;
 //   3. pandingEnd: the strip cleared, the form-change trigger, yanchi after 2 s (the second form).
 class ahlwControl final : public damowang {
 public:
+    // Its pool, placed in the battle scenes by its registration.
+    using ScenePool = ahlwPool;
+
     int JudgementCount = 0;
     float FireLockTime = 0;
     int Count66 = 1;

@@ -56,13 +56,13 @@ void ArsAttacks::Check(engine::LoadContext& ctx) const {
 }
 
 void arsControl::ReadData() {
-    ReadFrame(bosses::ArsControlFile);
-    engine::DataRecord<ArsAttacks>(bosses::ArsControlFile, bosses::AttacksMember);
+    ReadFrame(DataFileOf<arsControl>());
+    engine::DataRecord<ArsAttacks>(DataFileOf<arsControl>(), bosses::AttacksMember);
 }
 
 arsControl::arsControl()
-    : BossFrame(bosses::ArsControlFile),
-      attacks_(&engine::DataRecord<ArsAttacks>(bosses::ArsControlFile, bosses::AttacksMember)) {}
+    : BossFrame(DataFileOf<arsControl>()),
+      attacks_(&engine::DataRecord<ArsAttacks>(DataFileOf<arsControl>(), bosses::AttacksMember)) {}
 
 KeyedPool* arsControl::FindPool() { return arsPool::Instance(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/bosses/BossAttack.h"
 #include "game/bosses/BossFrame.h"
+#include "game/bosses/BossPools.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ struct ArsAttacks {
 //   3. Attack1 ends in HitMan after RestGap; Attack6 ends without one.
 class arsControl final : public BossFrame {
 public:
+    // Its pool, placed in the battle scenes by its registration.
+    using ScenePool = arsPool;
+
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;
     float RestGap = 1;

@@ -81,11 +81,11 @@ void DamowangAttacks::Check(engine::LoadContext& ctx) const {
     RequireCount(ctx, "offsets", StartAttack11.offsets, 2);
 }
 
-std::string_view damowang::DefaultFile() { return bosses::DamowangFile; }
+std::string damowang::DefaultFile() { return DataFileOf<damowang>(); }
 
 void damowang::ReadData() {
-    ReadFrame(bosses::DamowangFile);
-    engine::DataRecord<DamowangAttacks>(bosses::DamowangFile, bosses::AttacksMember);
+    ReadFrame(DataFileOf<damowang>());
+    engine::DataRecord<DamowangAttacks>(DataFileOf<damowang>(), bosses::AttacksMember);
 }
 
 damowang::damowang(std::string_view dataFile, bool checksEnemyFire)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -165,7 +166,7 @@ public:
 
 protected:
     damowang(std::string_view dataFile, bool checksEnemyFire);
-    static std::string_view DefaultFile();
+    static std::string DefaultFile();
     KeyedPool* FindPool() override;
     void FindMuzzles() override;
     void RefreshMuzzles() override { FindMuzzles(); }

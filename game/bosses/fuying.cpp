@@ -44,13 +44,13 @@ using engine::GameObject;
 using engine::Vector3;
 
 void fuying::ReadData() {
-    ReadFrame(bosses::FuyingFile);
-    engine::DataRecord<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember);
+    ReadFrame(DataFileOf<fuying>());
+    engine::DataRecord<FuyingAttacks>(DataFileOf<fuying>(), bosses::AttacksMember);
 }
 
 fuying::fuying()
-    : BossFrame(bosses::FuyingFile),
-      attacks_(&engine::DataRecord<FuyingAttacks>(bosses::FuyingFile, bosses::AttacksMember)) {}
+    : BossFrame(DataFileOf<fuying>()),
+      attacks_(&engine::DataRecord<FuyingAttacks>(DataFileOf<fuying>(), bosses::AttacksMember)) {}
 
 KeyedPool* fuying::FindPool() { return mqPool::Instance(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "game/bosses/BossFrame.h"
+#include "game/bosses/BossPools.h"
 #include "game/bosses/FuyingAttacks.h"
 
 namespace game {
@@ -14,6 +15,9 @@ class mqB1;
 // from its two side points, chained by HitMan.
 class fuying final : public BossFrame {
 public:
+    // Its pool, placed in the battle scenes by its registration.
+    using ScenePool = mqPool;
+
     int VolleyCounter = 1;
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;

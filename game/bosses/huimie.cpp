@@ -48,13 +48,13 @@ void HuimieAttacks::Check(engine::LoadContext& ctx) const {
 }
 
 void huimie::ReadData() {
-    ReadFrame(bosses::HuimieFile);
-    engine::DataRecord<HuimieAttacks>(bosses::HuimieFile, bosses::AttacksMember);
+    ReadFrame(DataFileOf<huimie>());
+    engine::DataRecord<HuimieAttacks>(DataFileOf<huimie>(), bosses::AttacksMember);
 }
 
 huimie::huimie()
-    : BossFrame(bosses::HuimieFile),
-      attacks_(&engine::DataRecord<HuimieAttacks>(bosses::HuimieFile, bosses::AttacksMember)) {}
+    : BossFrame(DataFileOf<huimie>()),
+      attacks_(&engine::DataRecord<HuimieAttacks>(DataFileOf<huimie>(), bosses::AttacksMember)) {}
 
 KeyedPool* huimie::FindPool() { return yhhjPool::Instance(); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/bosses/BossAttack.h"
 #include "game/bosses/BossFrame.h"
+#include "game/bosses/BossPools.h"
 
 namespace game {
 
@@ -40,6 +41,9 @@ struct HuimieAttacks {
 //   4. HIT4CEN instead makes two delayed Attack4 calls; the second schedules HitMan.
 class huimie final : public BossFrame {
 public:
+    // Its pool, placed in the battle scenes by its registration.
+    using ScenePool = yhhjPool;
+
     int Count1 = 1, Count2 = 1, Count3 = 1, Count4 = 1, Count5 = 1, Count12 = 1, Count61 = 1, Count62 = 1, Count7 = 1,
         Count8 = 1;
     engine::ObjectRef<engine::Transform> Pos1;

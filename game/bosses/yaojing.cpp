@@ -71,13 +71,13 @@ void YaojingAttacks::Check(engine::LoadContext& ctx) const {
 }
 
 void yaojing::ReadData() {
-    ReadFrame(bosses::YaojingFile);
-    engine::DataRecord<YaojingAttacks>(bosses::YaojingFile, bosses::AttacksMember);
+    ReadFrame(DataFileOf<yaojing>());
+    engine::DataRecord<YaojingAttacks>(DataFileOf<yaojing>(), bosses::AttacksMember);
 }
 
 yaojing::yaojing()
-    : BossFrame(bosses::YaojingFile),
-      attacks_(&engine::DataRecord<YaojingAttacks>(bosses::YaojingFile, bosses::AttacksMember)) {
+    : BossFrame(DataFileOf<yaojing>()),
+      attacks_(&engine::DataRecord<YaojingAttacks>(DataFileOf<yaojing>(), bosses::AttacksMember)) {
     DriftSpeedX = 0.6f;
     DriftSpeedY = 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "game/bosses/BossAttack.h"
 #include "game/bosses/BossFrame.h"
+#include "game/bosses/BossPools.h"
 
 namespace game {
 
@@ -77,6 +78,9 @@ struct YaojingAttacks {
 //   3. HIT1..HIT5 schedule the attacks; HIT3..HIT5 stream until the next table cancels them.
 class yaojing final : public BossFrame {
 public:
+    // Its pool, placed in the battle scenes by its registration.
+    using ScenePool = tkyzPool1;
+
     yaojing();
 
     void StartHit() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,17 +9,20 @@
 
 namespace game {
 
-// One power level of a weapon module: its countdown's first value and period, and the delays
-// (s) of the repeats it calls by name after its volley.
+// One power level of a weapon module: its countdown's first value and period, the delays (s) of
+// the repeats it calls by name after its volley, and the pool key its volley takes, where the
+// module reads its key from data rather than from Texts.h.
 struct ModuleLevel {
     float initial = 0.1f;
     float period = 0;
     std::vector<float> repeats;
+    std::string key;
 
     static void Reflect(engine::Reflection<ModuleLevel>& r) {
         r.field("initial", &ModuleLevel::initial)
             .field("period", &ModuleLevel::period)
-            .field("repeats", &ModuleLevel::repeats);
+            .field("repeats", &ModuleLevel::repeats)
+            .field("key", &ModuleLevel::key);
     }
 };
 

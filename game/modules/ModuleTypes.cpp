@@ -1,10 +1,11 @@
 #include "game/modules/ModuleTypes.h"
 
+#include "game/battle/PoolMember.h"
 #include "game/modules/CurveMissile.h"
 #include "game/modules/FanShotMovers.h"
-#include "game/modules/ModulePools.h"
 #include "game/modules/SpiralShot.h"
 #include "game/modules/SplitRoles.h"
+#include "game/modules/Texts.h"
 #include "game/modules/blsd5B1.h"
 #include "game/modules/blsd5Control.h"
 #include "game/modules/cjzyB1.h"
@@ -45,62 +46,40 @@
 namespace game {
 
 namespace {
-template <class... Members>
-void RegisterEach(engine::Registry& registry) {
-    (Members::Register(registry), ...);
+// A module with the classes its templates carry; its pool, where it has one, is placed in the
+// battle, endless and home scenes in the order of these lines.
+template <class Module, class... Parts>
+void RegisterModule(engine::Registry& registry) {
+    RegisterWithPool<Module, Parts...>(registry, modules::ScenePoolsList);
 }
 }  // namespace
 
 void RegisterModuleTypes(engine::Registry& registry) {
-    registry.Add<hjzjControl>("hjzjControl");
-    registry.Add<myzy>("myzy");
-    registry.Add<hlzx>("hlzx");
-    registry.Add<cnzk5>("cnzk5");
-    registry.Add<llss>("llss");
-    registry.Add<clzxControl>("clzxControl");
-    registry.Add<SpiralShot>("SpiralShot");
-    registry.Add<sdmy5Control>("sdmy5Control");
-    registry.Add<sdmy5B1>("sdmy5B1");
-    registry.Add<xhdd5Control>("xhdd5Control");
-    registry.Add<xhddB1>("xhddB1");
-    registry.Add<ksgrb5Control>("ksgrb5Control");
-    registry.Add<ksgrbPoint>("ksgrbPoint");
-    registry.Add<ksgrbTX>("ksgrbTX");
-    registry.Add<yg5Control>("yg5Control");
-    registry.Add<ygyh5B1>("ygyh5B1");
-    registry.Add<cjzyControl>("cjzyControl");
-    registry.Add<cjzyB1>("cjzyB1");
-    registry.Add<hxp5Control>("hxp5Control");
-    registry.Add<hxp5B1>("hxp5B1");
-    registry.Add<ppd5Control>("ppd5Control");
-    registry.Add<ppdB1>("ppdB1");
-    registry.Add<ymlzp5Control>("ymlzp5Control");
-    registry.Add<CurveMissile>("CurveMissile");
-    registry.Add<CurveMissileTight>("CurveMissileTight");
-    registry.Add<HitEffectAutoHide>("HitEffectAutoHide");
-    registry.Add<huandong>("huandong");
-    RegisterEach<xhdd5Pool, sdmy5Pool, ksgrb5Pool, ymlzp5Pool, ygyh5Pool, hqss5Pool, cjzyPool, hxp5Pool, ppd5Pool,
-                 qwzx5Pool, blsd5Pool, xxmc5Pool, zyzh5Pool, jzrm5Pool, sljxPool, sszfPool, clxx5Pool>(registry);
-    // The fan, burst, drill, emitter, missile, split and side-gun modules with their projectiles.
-    registry.Add<hqss5Control>("hqss5Control");
-    RegisterEach<FanShotMoverUp, FanShotMoverL1, FanShotMoverR1, FanShotMoverL2, FanShotMoverR2, FanShotMoverL3,
-                 FanShotMoverR3, FanShotMoverL4, FanShotMoverR4, FanShotMoverL5, FanShotMoverR5>(registry);
-    registry.Add<qwzx5Control>("qwzx5Control");
-    registry.Add<qwzxB1>("qwzxB1");
-    registry.Add<blsd5Control>("blsd5Control");
-    registry.Add<blsd5B1>("blsd5B1");
-    registry.Add<xxmc5Control>("xxmc5Control");
-    registry.Add<xxmc5b1>("xxmc5b1");
-    registry.Add<zyzh5Control>("zyzh5Control");
-    registry.Add<zyzh5B1>("zyzh5B1");
-    registry.Add<jzrm5Control>("jzrm5Control");
-    registry.Add<jzrmB1>("jzrmB1");
-    registry.Add<sljx5Control>("sljx5Control");
-    registry.Add<SplitShot>("SplitShot");
-    registry.Add<SplitShotFragment>("SplitShotFragment");
-    registry.Add<PlainShot>("PlainShot");
-    registry.Add<sszf5Control>("sszf5Control");
-    registry.Add<sszf5B1>("sszf5B1");
+    RegisterModule<hjzjControl>(registry);
+    RegisterModule<myzy>(registry);
+    RegisterModule<hlzx>(registry);
+    RegisterModule<cnzk5>(registry);
+    RegisterModule<llss>(registry);
+    RegisterModule<huandong>(registry);
+    RegisterModule<clzxControl, SpiralShot>(registry);
+    RegisterModule<sdmy5Control, sdmy5B1>(registry);
+    RegisterModule<ksgrb5Control, ksgrbPoint, ksgrbTX>(registry);
+    RegisterModule<yg5Control, ygyh5B1>(registry);
+    RegisterModule<cjzyControl, cjzyB1>(registry);
+    RegisterModule<xhdd5Control, xhddB1>(registry);
+    RegisterModule<hxp5Control, hxp5B1>(registry);
+    RegisterModule<ppd5Control, ppdB1>(registry);
+    RegisterModule<ymlzp5Control, CurveMissile, CurveMissileTight, HitEffectAutoHide>(registry);
+    RegisterModule<hqss5Control, FanShotMoverUp, FanShotMoverL1, FanShotMoverR1, FanShotMoverL2, FanShotMoverR2,
+                   FanShotMoverL3, FanShotMoverR3, FanShotMoverL4, FanShotMoverR4, FanShotMoverL5, FanShotMoverR5>(
+        registry);
+    RegisterModule<qwzx5Control, qwzxB1>(registry);
+    RegisterModule<blsd5Control, blsd5B1>(registry);
+    RegisterModule<xxmc5Control, xxmc5b1>(registry);
+    RegisterModule<zyzh5Control, zyzh5B1>(registry);
+    RegisterModule<jzrm5Control, jzrmB1>(registry);
+    RegisterModule<sljx5Control, SplitShot, SplitShotFragment, PlainShot>(registry);
+    RegisterModule<sszf5Control, sszf5B1>(registry);
 }
 
 }  // namespace game

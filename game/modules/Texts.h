@@ -121,6 +121,9 @@ inline constexpr std::string_view CjzyAnchorLog = "cjzy: shot met the anchor";
 inline constexpr std::string_view BlsdPairLog = "blsd5: two-shot fan";
 inline constexpr std::string_view XxmcReturnLog = "xxmc5: drill shot back";
 
+// The registered list of the modules' pools, which the scenes that spawn a loadout place.
+inline constexpr std::string_view ScenePoolsList = "modulePools";
+
 // A weapon module's data file is DataFolder + its class name + ".json"; its levels sit at LevelsMember.
 inline constexpr std::string_view DataFolder = "modules/";
 inline constexpr std::string_view LevelsMember = "levels";

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -12,6 +13,9 @@ namespace game {
 // template.
 class blsd5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = blsd5Pool;
+
     blsd5Control();
 
     static void Reflect(engine::Reflection<blsd5Control>& r) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace game {
 // turn 95° at the side walls.
 class cjzyControl final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = cjzyPool;
+
     cjzyControl();
 
     std::string_view currentKey() const { return CurrentKey; }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/battle/KeyedPool.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/ShieldModule.h"
 #include "game/modules/Texts.h"
 
@@ -31,6 +32,9 @@ class planehit;
 //    it to clxx5Pool.
 class clzxControl final : public ShieldModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = clxx5Pool;
+
     float CD = 5;
     float GL = 0;
     int BurstHit = -1;

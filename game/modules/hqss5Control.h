@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace game {
 // FanShotMover, under the pool key of the power level.
 class hqss5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = hqss5Pool;
+
     engine::ObjectRef<engine::Transform> Pos1;
 
     hqss5Control();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -12,6 +13,9 @@ namespace game {
 // countdown goes on.
 class hxp5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = hxp5Pool;
+
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 // countdown with its own period.
 class jzrm5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = jzrm5Pool;
+
     jzrm5Control();
 
     static void Reflect(engine::Reflection<jzrm5Control>& r) {

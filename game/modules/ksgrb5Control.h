@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 // the pool every 0.15 s until it passes y = 5.5. The level only sets the period.
 class ksgrb5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = ksgrb5Pool;
+
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;
 

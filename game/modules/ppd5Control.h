@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -13,6 +14,9 @@ namespace game {
 // fire CDJGhit1, level 5 CDJGhit2 with its own key; both step the one sweep.
 class ppd5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = ppd5Pool;
+
     engine::ObjectRef<engine::Transform> Pos1;
     engine::ObjectRef<engine::Transform> Pos2;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 // sideways 8 degrees apart. A burst's later shots are calls by name of the same routine.
 class qwzx5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = qwzx5Pool;
+
     static constexpr float kOffsetStep = 8;
     static constexpr int kOffsets = 5;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -16,6 +17,9 @@ namespace game {
 //    hands it back.
 class sdmy5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = sdmy5Pool;
+
     sdmy5Control();
 
     void CDJGhit1();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/Texts.h"
 #include "game/modules/WeaponModule.h"
 
@@ -13,6 +14,9 @@ namespace game {
 // counts down on level 3's countdown.
 class sljx5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = sljxPool;
+
     sljx5Control();
 
     std::string_view currentKey() const { return key_; }

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -14,6 +15,9 @@ namespace game {
 // angle.
 class sszf5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = sszfPool;
+
     bool LEFT = false;
     engine::ObjectRef<engine::Animator> HIT;
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -19,6 +20,9 @@ namespace game {
 // The delayed pairs go in toward the centre: Level53 (±0.3), Level52 (±0.2), Level51 (±0.1).
 class xhdd5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = xhdd5Pool;
+
     xhdd5Control();
 
     void Level51();

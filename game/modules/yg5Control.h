@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace game {
 // key at level 5 (CDJGhit2).
 class yg5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = ygyh5Pool;
+
     yg5Control();
 
     void CDJGhit1();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 // CurveMissile (CDJGhit4) and with the tighter CurveMissileTight (CDJGhit5).
 class ymlzp5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = ymlzp5Pool;
+
     ymlzp5Control();
 
     void CDJGhit1();

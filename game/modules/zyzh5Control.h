@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "game/modules/ModulePools.h"
 #include "game/modules/WeaponModule.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 // emitter until its own animation ends it.
 class zyzh5Control final : public WeaponModule {
 public:
+    // Its pool, placed in the scenes by its registration.
+    using ScenePool = zyzh5Pool;
+
     static constexpr int kEmitters = 5;
 
     zyzh5Control();

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Reflection.h"
+#include "engine/data/Assets.h"
 #include "engine/time/Engine.h"
 #include "tests/TempDir.h"
 
@@ -105,6 +108,22 @@ struct Scenes : ::testing::Test {
     }
     ~Scenes() override { engine.reset(); }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    // The scene's root objects' names, in order.
+    static std::vector<std::string> RootNames() {
+        std::vector<std::string> roots;
+        for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
+        return roots;
+    }
+    // With scenes/shared.json written as `shared`, the load of `scene` fails with `expect`.
+    void ExpectSharedFails(const std::string& scene, const char* shared, const char* expect) {
+        Write("scenes/shared.json", shared);
+        try {
+            engine->LoadSceneNow(scene);
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(expect), std::string::npos) << e.what();
+        }
+    }
 };
 
 TEST_F(Scenes, LoadsFieldsRefsTemplatesAndBases) {
@@ -287,9 +306,7 @@ TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
           R"({"objects": [ {"name": "C"}, {"name": "D", "components": [ {"type": "Holder", "LEVEL": 4} ]} ]})");
     Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
     engine->LoadSceneNow("main");
-    std::vector<std::string> roots;
-    for (GameObject* g : World::Current().RootObjects()) roots.push_back(g->name);
-    EXPECT_EQ(roots, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(GameObject::Find("D")->GetComponent<Holder>()->LEVEL, 4);
 
     struct Case {
@@ -311,14 +328,43 @@ TEST_F(Scenes, AnIncludePlacesTheObjectsOfAnotherSceneFileWhereItStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("scenes/shared.json", c.shared);
-        try {
-            engine->LoadSceneNow("main");
-            ADD_FAILURE() << "loaded";
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
-        }
+        ExpectSharedFails("main", c.shared, c.expect);
     }
+}
+
+// A list of templates that code registered stands in a scene, through an include too, for one
+// root object per template, in the list's order and where the entry stands.
+TEST_F(Scenes, PlacementsPlaceTheTemplatesOfARegisteredListWhereTheyStand) {
+    Write("templates/b.json", R"({ "components": [ { "type": "Holder", "LEVEL": 7 } ] })");
+    Write("templates/c.json", R"({ "name": "not the name it gets" })");
+    engine->registry().Place("pools", "b");
+    engine->registry().Place("pools", "c");
+    engine->registry().Place("pools", "b");  // registered again: placed once, where it was first
+    Write("scenes/shared.json", R"({"objects": [ {"placements": "pools"}, {"name": "D"} ]})");
+    Write("scenes/main.json", R"({"objects": [ {"name": "A"}, {"include": "shared"}, {"name": "E"} ]})");
+    engine->LoadSceneNow("main");
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"A", "b", "c", "D", "E"}));
+    EXPECT_EQ(GameObject::Find("b")->GetComponent<Holder>()->LEVEL, 7);
+
+    struct Case {
+        const char* name;
+        const char* shared;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"no such list", R"({"objects": [ {"placements": "nowhere"} ]})",
+         "main.json: /objects/1/objects/0/placements: no registered list 'nowhere'"},
+        {"not a name", R"({"objects": [ {"placements": ["b"]} ]})",
+         "main.json: /objects/1/objects/0/placements: placements name a registered list"},
+        {"more fields", R"({"objects": [ {"placements": "pools", "name": "x"} ]})",
+         "main.json: /objects/1/objects/0/placements: placements have no other fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSharedFails("main", c.shared, c.expect);
+    }
+    engine->registry().Place("broken", "nosuch");
+    ExpectSharedFails("main", R"({"objects": [ {"placements": "broken"} ]})", "nosuch.json: no such template");
 }
 
 TEST_F(Scenes, TheDataOfTheClassesOfTemplatesThatADataFileNamesIsCheckedWhenTheSceneLoads) {
@@ -418,6 +464,86 @@ TEST_F(Scenes, AsyncLoadHoldsUntilActivationIsAllowed) {
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(GameObject::Find("one"), nullptr);
     EXPECT_EQ(engine->activeSceneName(), "b");
+}
+
+// A data file may carry templates of its own beside its records, found by name as a file in
+// templates/ is, with bases across both.
+TEST_F(Scenes, DataFilesCarryTemplatesFoundByName) {
+    fs::create_directories(root / "kinds");
+    Write(std::string(kTemplateSections), R"(// the folders
+        {"folders": ["kinds"]})");
+    Write("templates/shot.json", R"({ "name": "shot", "components": [ { "type": "Holder", "LEVEL": 1 } ] })");
+    Write("kinds/gun.json", R"({ "row": {"count": 2},
+        "templates": {
+          "gun": { "name": "gun", "components": [ { "type": "Holder", "LEVEL": 4,
+                   "pools": [ { "tag": "s", "prefab": "gunshot", "size": 2 } ] } ] },
+          "gunshot": { "base": "shot", "name": "gunshot", "components": [ { "type": "Holder", "speed": 6 } ] }
+        } })");
+    Write("scenes/main.json", R"({ "objects": [ { "template": "gun" } ] })");
+    engine->LoadSceneNow("main");
+    const auto* gun = GameObject::Find("gun")->GetComponent<Holder>();
+    EXPECT_EQ(gun->LEVEL, 4);
+    ASSERT_EQ(gun->pools.size(), 1u);
+    GameObject& shot = Instantiate(gun->pools[0].prefab);
+    EXPECT_EQ(shot.name, "gunshot");
+    EXPECT_EQ(shot.GetComponent<Holder>()->LEVEL, 1) << "from its base in templates/";
+    EXPECT_EQ(shot.GetComponent<Holder>()->speed, 6);
+
+    // A copy's error names the data file and the template's place in it.
+    Write("kinds/bad.json",
+          R"({ "templates": { "badgun": { "components": [ { "type": "Holder", "LEVEL": "x" } ] } } })");
+    Engine fresh{{.assets = root, .seed = 1, .echoLog = false}};
+    fresh.registry().Add<Holder>();
+    try {
+        Instantiate(fresh.assets().GetTemplate("badgun"));
+        ADD_FAILURE() << "made";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("kinds/bad.json: /templates/badgun: "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/components/0/LEVEL"), std::string::npos) << e.what();
+    }
+}
+
+// A name given twice, a section or folder list of the wrong shape fail with the files named; a
+// folder without the index carries no templates.
+TEST_F(Scenes, ACarriedTemplateTwiceOrABadSectionFailsNamingTheFiles) {
+    struct Case {
+        const char* name;
+        const char* index;
+        const char* a;
+        const char* b;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"in two files", R"({"folders": ["kinds"]})", R"({"templates": {"x": {}}})", R"({"templates": {"x": {}}})",
+         "kinds/b.json: /templates/x: template 'x' is also in "},
+        {"and in templates/", R"({"folders": ["kinds"]})", R"({"templates": {"shot": {}}})", "{}",
+         "kinds/a.json: /templates/shot: template 'shot' is also "},
+        {"not an object of templates", R"({"folders": ["kinds"]})", R"({"templates": ["x"]})", "{}",
+         "kinds/a.json: /templates: expected an object of templates"},
+        {"a template not an object", R"({"folders": ["kinds"]})", R"({"templates": {"x": 3}})", "{}",
+         "kinds/a.json: /templates/x: a template is one object"},
+        {"no such folder", R"({"folders": ["nowhere"]})", "{}", "{}", "no data folder"},
+        {"no folder list", R"({"folder": ["kinds"]})", "{}", "{}", "/folders: expected a list of data folders"},
+        {"a folder outside", R"({"folders": ["../kinds"]})", "{}", "{}", "/folders: expected folder names"},
+        {"no index", nullptr, R"({"templates": {"x": {}}})", "{}", "templates/x.json: no such template"},
+    };
+    Write("templates/shot.json", R"({ "name": "shot" })");
+    fs::create_directories(root / "kinds");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / kTemplateSections);
+        if (c.index) Write(std::string(kTemplateSections), c.index);
+        Write("kinds/a.json", c.a);
+        Write("kinds/b.json", c.b);
+        Assets assets(root);
+        EXPECT_EQ(assets.GetTemplate("shot").data()->node["name"], "shot") << "a file of its own needs no index";
+        try {
+            assets.GetTemplate("x");
+            ADD_FAILURE() << "found";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

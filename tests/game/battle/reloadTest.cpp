@@ -85,7 +85,7 @@ TEST(ReloadButtons, StayOutOfPlayerFacingData) {
         return false;
     };
     int checked = 0;
-    for (const char* folder : {"scenes", "templates"})
+    for (const char* folder : {"scenes", "templates", "modules", "bosses"})  // the last two carry templates
         for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::string name = entry.path().filename().string();

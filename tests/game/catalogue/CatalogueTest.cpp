@@ -50,10 +50,20 @@ TEST(Catalogue, TheUpgradeCostTableHoldsTheDesignersValues) {
 TEST(Catalogue, EveryPlaneAndModuleOfTheGameIsAnItemWithItsTemplateAndIcon) {
     const ItemCatalogue c = Shipped();
     std::set<std::string> parts;
-    for (const auto& entry : fs::directory_iterator(LANEWING_ASSETS_DIR "/templates")) {
-        const std::string name = entry.path().stem().string();
+    auto note = [&](const std::string& name) {
         if (name.starts_with("part_") || (name.starts_with("plane_") && name != "plane_base")) parts.insert(name);
-    }
+    };
+    for (const auto& entry : fs::directory_iterator(LANEWING_ASSETS_DIR "/templates")) note(entry.path().stem().string());
+    // The templates that data files carry, as the engine finds them.
+    std::ifstream in(LANEWING_ASSETS_DIR "/template_sections.json");
+    const nlohmann::json sections = nlohmann::json::parse(in, nullptr, true, true);
+    for (const auto& folder : sections["folders"])
+        for (const auto& entry : fs::directory_iterator(fs::path(LANEWING_ASSETS_DIR) / folder.get<std::string>())) {
+            std::ifstream file(entry.path());
+            const nlohmann::json data = nlohmann::json::parse(file, nullptr, true, true);
+            if (data.contains("templates"))
+                for (const auto& [name, t] : data["templates"].items()) note(name);
+        }
     std::set<std::string> listed;
     int planes = 0, modules = 0, currencies = 0;
     for (const Item& item : c.items) {

@@ -124,4 +124,18 @@ TEST(ModuleData, ABadModuleFileNamesItsPath) {
     EXPECT_THROW(ModuleLevels::Of("qwzx5Control"), engine::DataError);
 }
 
+// A level may name the pool key its volley takes; one that names none has no key.
+TEST(ModuleData, ALevelMayNameItsPoolKey) {
+    tests::TempDir root{"modulefile"};
+    fs::create_directories(root / "modules");
+    std::ofstream(root / "modules/keyed.json") << R"({"levels": [
+        {"period": 1, "key": "shotA"}, {"period": 1, "key": "shotB"}, {"period": 1}, {"period": 1}, {"period": 1}]})";
+    engine::Engine e{{.assets = root.path(), .seed = 1, .echoLog = false}};
+    const ModuleLevels& read = ModuleLevels::Of("keyed");
+    EXPECT_EQ(read.at(1).key, "shotA");
+    EXPECT_EQ(read.at(2).key, "shotB");
+    EXPECT_EQ(read.at(3).key, "");
+    EXPECT_EQ(read.at(3).initial, 0.1f);
+}
+
 }  // namespace
