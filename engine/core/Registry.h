@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     }
 
     const TypeInfo* Find(std::string_view name) const;
+    // Bumps at every class added, so what was found by name before can tell it may be stale.
+    std::uint64_t version() const { return version_; }
     // The registered info of a class, or a bare one (name only) for classes never registered.
     const TypeInfo& ForType(std::type_index type, const std::type_info& info);
     // The same for a class known at compile time, found without hashing its name.
@@ -57,6 +60,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<TypeId, TypeInfo*> byId_;
     std::vector<std::unique_ptr<TypeInfo>> bare_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine
