@@ -137,14 +137,18 @@ void Run(Scenario s, const Before& before) {
     notes.reserve(frames);
     times.reserve(frames);
     long allocations = 0, allocatingFrames = 0, firstAllocations = 0, lateAllocations = 0;
+    const bool trace = bench::TraceWanted();  // the sites of the ticks after the first
+    bench::ClearSites();
     while (e.clock().time < s.seconds - 1e-6) {
         app::WaitForReplies(e);
         const auto tb = Clock::now();
         scenes.BeforeFrame(e);
         const long a0 = bench::Allocations();
+        bench::RecordSites(trace && !ticks.empty());
         const auto t0 = Clock::now();
         e.Tick(kFrame);
         const auto t1 = Clock::now();
+        bench::RecordSites(false);
         const long made = bench::Allocations() - a0;
         scenes.AfterFrame(e);
         const auto t2 = Clock::now();
@@ -161,6 +165,7 @@ void Run(Scenario s, const Before& before) {
     }
 
     scenes.Finish(e);
+    if (trace) bench::PrintSites(long(ticks.size()) - 1);
     const std::vector<double> after(ticks.begin() + 1, ticks.end());
     const auto worst = std::max_element(after.begin(), after.end());
     const double worstAt = times[std::size_t(worst - after.begin()) + 1];

@@ -2,6 +2,7 @@
 #include "engine/core/internal/WorldHooks.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -62,9 +63,11 @@ void World::Retire(Object& o) {
     freeSlots_.push_back(o.slot_);
 }
 
-GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+GameObject& World::CreateGameObject(std::string name, Transform* parent, std::size_t components) {
     ComponentStore::Ptr<GameObject> go = store_.Make<GameObject>();
     GameObject& ref = *go;
+    // The room pushing them one by one would leave: a pooled copy may take behaviours later.
+    ref.components_.reserve(std::bit_ceil(components + 1));
     Register(ref);
     ref.name = std::move(name);
     ref.created_ = ++objectsMade_;

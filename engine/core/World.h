@@ -60,7 +60,8 @@ public:
     static World* CurrentOrNull() { return detail::currentWorld; }
     void MakeCurrent();
 
-    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // `components`: room made for that many beside the transform (a copy of a template knows).
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr, std::size_t components = 0);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     virtual void DestroyAfter(Object& object, float delay) = 0;

@@ -155,7 +155,7 @@ namespace {
 
 // The object itself, its placement and its flags, as the node says.
 GameObject& MakeObject(BuildContext& ctx, const BuildPlan::Node& n, Transform* parent) {
-    GameObject& go = ctx.world.CreateGameObject(n.name, parent);
+    GameObject& go = ctx.world.CreateGameObject(n.name, parent, n.parts.size());
     ctx.built.push_back(&go);
     if (n.templateRoot) ctx.scopeRoot = &go;
     if (n.tag) go.tag = *n.tag;
