@@ -97,6 +97,7 @@ void World::Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind) {
         auto* b = static_cast<Behaviour*>(&comp);
         b->callbacks_ = kind.callbacks;
         b->startOrder_ = NextOrder();
+        CountMember(*b, 1);
         if (!comp.type_->frameCalls) comp.type_->frameCalls = &kind;
         PushStart(*b);
     }
@@ -238,6 +239,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         c->live_ = false;
         Retire(*c);
         NoteIdle(*c);
+        CountMember(*c, -1);
     }
     for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
@@ -268,6 +270,7 @@ void World::Destroy(Component& c) {
     c.live_ = false;
     Retire(c);
     NoteIdle(c);
+    CountMember(c, -1);
     pending_.calls.push_back(p);
     thinned_.push_back(c.owner_);
     needsCompact_ = true;
@@ -319,6 +322,16 @@ void World::NoteIdle(const Component& c) {
     needsCompact_ = true;
 }
 
+// How many behaviours may join each list: a list that must grow makes room for all of them, so
+// it does not reach new highs one by one deep into a run.
+void World::CountMember(const Component& c, int change) {
+    if (!c.behaviour_) return;
+    const auto& b = static_cast<const Behaviour&>(c);
+    const std::uint8_t on[] = {kFixedUpdate, kUpdate, kLateUpdate};
+    for (std::size_t k = 0; k < std::size(on); ++k)
+        if (b.callbacks_ & on[k]) lists_[k].members += std::size_t(change);
+}
+
 // The first entry of a list (in add order) added at or after `order`.
 std::vector<FrameEntry>::iterator World::FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order) {
     return std::partition_point(list.begin(), list.end(),
@@ -340,6 +353,10 @@ void World::Enlist(Behaviour& b) {
             if (at->behaviour == &b) continue;
         }
         std::size_t index = std::size_t(at - v.begin());
+        if (v.size() == v.capacity()) {
+            v.reserve(std::max(2 * v.size(), list.members));
+            at = v.begin() + std::ptrdiff_t(index);
+        }
         v.insert(at, FrameEntry{&b, calls[k]});
         if (list.cursor && index <= *list.cursor) ++*list.cursor;
     }
