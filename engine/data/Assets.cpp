@@ -56,6 +56,18 @@ public:
         }
     }
     void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
+    // Ready for another copy, keeping the storage of its lists.
+    void Reuse(const std::string& f) {
+        file = f;
+        scopeRoot = nullptr;
+        templateLabel.clear();
+        roots.clear();
+        built.clear();
+        deferred.clear();
+        expanding.clear();
+        depth = 0;
+        named = nullptr;
+    }
 
     World& world;
     Assets& assets;
@@ -149,6 +161,8 @@ struct BuildPlan {
     const Registry* registry = nullptr;
     std::uint64_t registryVersion = 0;
     Node root;
+    // A context the last copy used, kept for the next: a copy then allocates only its objects.
+    mutable std::unique_ptr<LoadContext> spare;
 };
 
 namespace {
@@ -579,8 +593,19 @@ GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3*
     if (!t) throw MissingObject("Instantiate of an empty template");
     const TemplateData& d = *t.data();
     World& world = World::Current();
-    BuildContext ctx(world, *d.assets, d.file);
     const BuildPlan* plan = PlanFor(d, world);
+    std::unique_ptr<LoadContext> held = plan ? std::move(plan->spare) : nullptr;
+    if (held && &static_cast<BuildContext&>(*held).world == &world) static_cast<BuildContext&>(*held).Reuse(d.file);
+    else held = std::make_unique<BuildContext>(world, *d.assets, d.file);
+    BuildContext& ctx = static_cast<BuildContext&>(*held);
+    // Back to the template's plan when done, whichever plan it holds by then.
+    struct GiveBack {
+        const TemplateData& d;
+        std::unique_ptr<LoadContext>& held;
+        ~GiveBack() {
+            if (const BuildPlan* p = d.plan.get(); p && !p->spare) p->spare = std::move(held);
+        }
+    } giveBack{d, held};
     std::unique_ptr<BuildPlan> compiled;
     if (!plan && compile) {
         compiled = std::make_unique<BuildPlan>();
