@@ -78,14 +78,21 @@ struct TypeInfo {
         for (const auto& [b, yes] : moreBases_)
             if (b == base) return yes;
         bool yes = probe();
-        if (fewBases_ < bases_.size()) bases_[fewBases_++] = {base, yes};
-        else moreBases_.emplace_back(base, yes);
+        if (fewBases_ < bases_.size()) {
+            bases_[fewBases_++] = {base, yes};
+        } else {
+            // A class asked about this many (a rigid body or a sprite, asked about every
+            // behaviour class) will be asked about more: the room for them is made at once.
+            if (moreBases_.empty()) moreBases_.reserve(kMoreBases);
+            moreBases_.emplace_back(base, yes);
+        }
         return yes;
     }
 
 private:
     // The first answers in place, so that a lookup met late in a run (a wave's first music
     // cue, say) allocates nothing as it learns.
+    static constexpr std::size_t kMoreBases = 64;
     mutable std::array<std::pair<TypeId, bool>, 8> bases_{};
     mutable std::size_t fewBases_ = 0;
     mutable std::vector<std::pair<TypeId, bool>> moreBases_;
