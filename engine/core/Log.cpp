@@ -18,7 +18,7 @@ constexpr std::size_t kFirstChars = 64 * 1024;
 // The first text storage holds a full ring of lines this long on average, so a long run's log
 // does not grow it again as it fills. It is not written ahead: what no line reaches costs no memory.
 constexpr std::size_t kLineRoom = 48;
-}
+}  // namespace
 
 std::string_view Log::At(std::size_t i) const {
     const Span& s = spans_[(first_ + i) % spans_.size()];

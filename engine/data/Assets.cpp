@@ -143,8 +143,8 @@ struct BuildPlan {
         std::vector<Write> writes;
     };
     struct Node {
-        std::string index;  // among its parent's children
-        std::string label;  // "template:NAME" for a placed template
+        std::string index;                         // among its parent's children
+        std::string label;                         // "template:NAME" for a placed template
         std::unique_ptr<nlohmann::json> expanded;  // a placed template merged with its overrides
         bool templateRoot = false;
         std::string name = "GameObject";

@@ -79,7 +79,8 @@ TEST_F(Lookup, AClassAskedAboutManyBasesAnswersEachRight) {
             std::vector<bool> strangers = in(go.GetComponent<Stranger<N>>()...);
             rungs.insert(rungs.end(), strangers.begin(), strangers.end());
             return rungs;
-        }(std::make_integer_sequence<int, 12>{});
+        }
+        (std::make_integer_sequence<int, 12>{});
     };
     std::vector<bool> expected(24, false);
     std::fill(expected.begin(), expected.begin() + 12, true);
