@@ -638,7 +638,7 @@ GameObject& Instantiate(const Template& t, Transform* parent) { return Instantia
 GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, Transform* parent) {
     if (!t) throw MissingObject("Instantiate of an empty template");
     const TemplateData& d = *t.data();
-    auto merged = std::make_shared<TemplateData>(TemplateData{d.file, Assets::Merge(d.node, overrides), d.assets, {}});
+    auto merged = std::make_shared<TemplateData>(TemplateData{d.file, Assets::Merge(d.node, overrides), d.assets});
     return InstantiateImpl(Template(t.name(), std::move(merged)), parent, nullptr, nullptr, false);
 }
 

@@ -45,7 +45,7 @@ struct TemplateData {
     std::string file;
     nlohmann::json node;
     Assets* assets = nullptr;
-    PlanSlot plan;
+    PlanSlot plan{};  // with its own default, so {file, node, assets} still makes the whole
 };
 
 // The data folder: scenes, templates and named data files, read once and cached.
