@@ -43,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const engine::DataError&) {}
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string name = "t" + std::to_string(i - 1);
-        try {
-            engine::Instantiate(e.assets().GetTemplate(name));
-        } catch (const engine::DataError&) {}
+        for (int copy = 0; copy < 2; ++copy) {  // the second is built from the first's plan
+            try {
+                engine::Instantiate(e.assets().GetTemplate(name));
+            } catch (const engine::DataError&) {}
+        }
         try {
             const auto base = engine::Assets::Parse(parts[i], name);
             (void)engine::Assets::Merge(base, engine::Assets::Parse(parts[0], "scene"));

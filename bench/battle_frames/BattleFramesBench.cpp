@@ -59,13 +59,19 @@ constexpr Scenario kScenarios[] = {
     {"480", 480, LANEWING_ASSETS_DIR "/scripts/sweep_long.json", 20000},
 };
 
-// Figures of the code before this work (commit 6e3c193, release), for the side-by-side lines.
+// Figures of the code before the work on battle frames (commit 6e3c193, release), and before
+// the work on the first frames (ca6e6e9), for the side-by-side lines.
 struct Before {
     double p50, p90, p99, worst, first, note;
+    long firstAllocations, allocations;  // -1: not measured then
 };
 constexpr Before kBefore[] = {
-    {93.2, 329.5, 481.8, 2906.9, 21075.1, 110.0},
-    {122.4, 401.5, 716.8, 3111.3, 16085.7, 138.6},
+    {93.2, 329.5, 481.8, 2906.9, 21075.1, 110.0, -1, -1},
+    {122.4, 401.5, 716.8, 3111.3, 16085.7, 138.6, -1, -1},
+};
+constexpr Before kBeforeFirstFrames[] = {
+    {12.2, 24.6, 35.4, 1505.2, 18333.2, 0.0, 130528, 2210},
+    {15.6, 26.0, 40.9, 1644.8, 19704.6, 0.0, 130528, 4242},
 };
 
 // The item catalogue with the loadout at the run's plane and level, all of it had from the start.
@@ -109,7 +115,7 @@ double Percentile(std::vector<double> v, double p) {
     return v[at];
 }
 
-void Run(Scenario s, const Before& before) {
+void Run(Scenario s, const Before& before, const Before& firstFrames) {
     const fs::path dir = fs::temp_directory_path() / ("lanewing-battle-frames-" + std::string(s.name));
     fs::remove_all(dir);
     fs::create_directories(dir / "device");
@@ -137,14 +143,18 @@ void Run(Scenario s, const Before& before) {
     notes.reserve(frames);
     times.reserve(frames);
     long allocations = 0, allocatingFrames = 0, firstAllocations = 0, lateAllocations = 0;
+    const bool trace = bench::TraceWanted();  // the sites of the ticks after the first
+    bench::ClearSites();
     while (e.clock().time < s.seconds - 1e-6) {
         app::WaitForReplies(e);
         const auto tb = Clock::now();
         scenes.BeforeFrame(e);
         const long a0 = bench::Allocations();
+        bench::RecordSites(trace && !ticks.empty());
         const auto t0 = Clock::now();
         e.Tick(kFrame);
         const auto t1 = Clock::now();
+        bench::RecordSites(false);
         const long made = bench::Allocations() - a0;
         scenes.AfterFrame(e);
         const auto t2 = Clock::now();
@@ -161,6 +171,7 @@ void Run(Scenario s, const Before& before) {
     }
 
     scenes.Finish(e);
+    if (trace) bench::PrintSites(long(ticks.size()) - 1);
     const std::vector<double> after(ticks.begin() + 1, ticks.end());
     const auto worst = std::max_element(after.begin(), after.end());
     const double worstAt = times[std::size_t(worst - after.begin()) + 1];
@@ -178,16 +189,21 @@ void Run(Scenario s, const Before& before) {
     std::printf("\n%s s battle: %zu frames, %s at level %d, damage scale %d; stage %d, bosses %s; %s, %d points\n",
                 s.name, ticks.size(), kPlane, kLevel, s.damageScale, stages.value("StageIndex", 0), bosses.c_str(),
                 gm && gm->IsGameOver() ? "game over" : "alive", gm ? gm->points : 0);
-    std::printf("  %-34s %12s %12s\n", "", "now", "before");
-    auto line = [](const char* what, double now, double was) {
-        std::printf("  %-34s %12.1f %12.1f\n", what, now, was);
+    std::printf("  %-34s %12s %12s %12s\n", "", "now", "ca6e6e9", "6e3c193");
+    auto line = [](const char* what, double now, double previous, double was) {
+        if (was < 0) std::printf("  %-34s %12.1f %12.1f %12s\n", what, now, previous, "");
+        else std::printf("  %-34s %12.1f %12.1f %12.1f\n", what, now, previous, was);
     };
-    line("tick p50 (us)", Percentile(after, 0.50), before.p50);
-    line("tick p90 (us)", Percentile(after, 0.90), before.p90);
-    line("tick p99 (us)", Percentile(after, 0.99), before.p99);
-    line("worst tick after the first (us)", *worst, before.worst);
-    line("first tick (us)", ticks.front(), before.first);
-    line("scene log per frame, mean (us)", noteSum / double(notes.size()), before.note);
+    line("tick p50 (us)", Percentile(after, 0.50), firstFrames.p50, before.p50);
+    line("tick p90 (us)", Percentile(after, 0.90), firstFrames.p90, before.p90);
+    line("tick p99 (us)", Percentile(after, 0.99), firstFrames.p99, before.p99);
+    line("worst tick after the first (us)", *worst, firstFrames.worst, before.worst);
+    line("first tick (us)", ticks.front(), firstFrames.first, before.first);
+    line("scene log per frame, mean (us)", noteSum / double(notes.size()), firstFrames.note, before.note);
+    line("first tick's allocations", double(firstAllocations), double(firstFrames.firstAllocations),
+         double(before.firstAllocations));
+    line("allocations after the first tick", double(allocations), double(firstFrames.allocations),
+         double(before.allocations));
     std::printf("  worst tick at %.2f s; mean tick %.1f us; scene load %.0f us\n", worstAt,
                 tickSum / double(ticks.size()), load);
     std::vector<std::size_t> slow;
@@ -212,7 +228,7 @@ int main(int argc, char** argv) {
         if (!only.empty() && only != kScenarios[i].name) continue;
         Scenario s = kScenarios[i];
         if (argc > 2) s.seconds = std::atof(argv[2]);
-        Run(s, kBefore[i]);
+        Run(s, kBefore[i], kBeforeFirstFrames[i]);
     }
     return 0;
 }

@@ -41,6 +41,7 @@ void Record() {
         site = &g_sites[g_used++];
         std::memcpy(site->frames, frames, bytes);
         site->depth = got;
+        site->count = 0;  // the slot may hold a count from before the last ClearSites
     }
     if (site) ++site->count;
     else ++g_lost;

@@ -3,12 +3,11 @@
 namespace engine {
 
 std::string LoadContext::Where() const {
-    std::string w = file;
+    std::string w;
+    w.reserve(file.size() + 3 + path_.size());
+    w += file;
     w += ": /";
-    for (size_t i = 0; i < path_.size(); ++i) {
-        if (i) w += '/';
-        w += path_[i];
-    }
+    w += path_;
     return w;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -48,16 +49,28 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;
 
+    // One part of the path while it lives. The path is one text that grows and shrinks, so a
+    // context that builds copy after copy stops allocating for it.
     struct Scope {
         LoadContext& ctx;
-        Scope(LoadContext& c, std::string part) : ctx(c) { ctx.path_.push_back(std::move(part)); }
-        ~Scope() { ctx.path_.pop_back(); }
+        std::size_t mark;
+        Scope(LoadContext& c, std::string_view part) : ctx(c), mark(c.path_.size()) {
+            if (ctx.depth_++) ctx.path_ += '/';
+            ctx.path_ += part;
+        }
+        ~Scope() {
+            ctx.path_.resize(mark);
+            --ctx.depth_;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
     };
 
     std::string file;
 
 private:
-    std::vector<std::string> path_;
+    std::string path_;  // the parts joined by '/'
+    int depth_ = 0;
 };
 
 }  // namespace engine

@@ -15,11 +15,14 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kFirstChars = 64 * 1024;
-}
+// The first text storage holds a full ring of lines this long on average, so a long run's log
+// does not grow it again as it fills. It is not written ahead: what no line reaches costs no memory.
+constexpr std::size_t kLineRoom = 48;
+}  // namespace
 
 std::string_view Log::At(std::size_t i) const {
     const Span& s = spans_[(first_ + i) % spans_.size()];
-    return {chars_.data() + s.offset, s.size};
+    return {chars_.get() + s.offset, s.size};
 }
 
 void Log::WriteToFile(const std::filesystem::path& file, std::size_t maxBytes, int keptFiles) {
@@ -109,15 +112,15 @@ void Log::Write(std::string_view line, LogLevel level) {
         --count_;
     }
     // A line taken from this log keeps its text while room is made.
-    const char* base = chars_.data();
+    const char* base = chars_.get();
     const bool own = !line.empty() && std::less_equal<const char*>()(base, line.data()) &&
                      std::less<const char*>()(line.data(), base + end_);
     const std::size_t at = own ? std::size_t(line.data() - base) : 0;
     std::size_t keepFrom = count_ ? spans_[first_].offset : end_;
     if (own) keepFrom = std::min(keepFrom, at);
     const std::size_t moved = MakeRoom(line.size(), keepFrom);
-    if (own) line = {chars_.data() + (at - moved), line.size()};
-    if (!line.empty()) std::memmove(chars_.data() + end_, line.data(), line.size());
+    if (own) line = {chars_.get() + (at - moved), line.size()};
+    if (!line.empty()) std::memmove(chars_.get() + end_, line.data(), line.size());
     spans_[(first_ + count_) % capacity] = {end_, line.size()};
     end_ += line.size();
     ++count_;
@@ -137,14 +140,17 @@ void Log::Reshape() {
 // than half free), so each move is paid for by as many lines written after it. Returns how far
 // the text moved towards the front.
 std::size_t Log::MakeRoom(std::size_t size, std::size_t keepFrom) {
-    if (chars_.size() - end_ >= size) return 0;
+    if (charsSize_ - end_ >= size) return 0;
     const std::size_t kept = end_ - keepFrom;
-    if (kept + size <= chars_.size() / 2) {
-        std::memmove(chars_.data(), chars_.data() + keepFrom, kept);
+    if (kept + size <= charsSize_ / 2) {
+        std::memmove(chars_.get(), chars_.get() + keepFrom, kept);
     } else {
-        std::vector<char> larger(std::max(kFirstChars, 2 * (kept + size)));
-        if (kept) std::memcpy(larger.data(), chars_.data() + keepFrom, kept);
-        chars_.swap(larger);
+        const std::size_t first = charsSize_ ? 0 : std::max(kFirstChars, capacity * kLineRoom);
+        const std::size_t room = std::max(first, 2 * (kept + size));
+        auto larger = std::make_unique_for_overwrite<char[]>(room);
+        if (kept) std::memcpy(larger.get(), chars_.get() + keepFrom, kept);
+        chars_ = std::move(larger);
+        charsSize_ = room;
     }
     for (std::size_t i = 0; i < count_; ++i) spans_[(first_ + i) % spans_.size()].offset -= keepFrom;
     end_ = kept;

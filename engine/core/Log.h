@@ -104,8 +104,9 @@ private:
     long long stampSecond_ = -1;
     char stampText_[24] = {};
 
-    std::vector<Span> spans_;  // a ring of `capacity` lines from first_
-    std::vector<char> chars_;  // the lines' text in order, up to end_
+    std::vector<Span> spans_;        // a ring of `capacity` lines from first_
+    std::unique_ptr<char[]> chars_;  // the lines' text in order, up to end_, of charsSize_
+    std::size_t charsSize_ = 0;
     std::size_t first_ = 0, count_ = 0, end_ = 0;
 };
 

@@ -6,6 +6,7 @@ namespace engine {
 
 TypeInfo& Registry::Store(std::unique_ptr<TypeInfo> info) {
     TypeInfo& ref = *info;
+    ++version_;
     byType_[ref.type] = &ref;
     byId_[ref.id] = &ref;
     byName_[ref.name] = std::move(info);

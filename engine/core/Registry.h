@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ public:
     void Place(std::string_view list, std::string templateName);
     // The templates of a list; null for a list that nothing was added to.
     const std::vector<std::string>* Placements(std::string_view list) const;
+    // Bumps at every class added, so what was found by name before can tell it may be stale.
+    std::uint64_t version() const { return version_; }
     // The registered info of a class, or a bare one (name only) for classes never registered.
     const TypeInfo& ForType(std::type_index type, const std::type_info& info);
     // The same for a class known at compile time, found without hashing its name.
@@ -66,6 +69,7 @@ private:
     std::unordered_map<TypeId, TypeInfo*> byId_;
     std::vector<std::unique_ptr<TypeInfo>> bare_;
     std::map<std::string, std::vector<std::string>, std::less<>> placements_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

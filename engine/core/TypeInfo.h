@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,15 +73,29 @@ struct TypeInfo {
     // of one of its components); a class is asked about few bases, so a short list is the fastest.
     template <class Probe>
     bool Derives(TypeId base, Probe&& probe) const {
-        for (const auto& [b, yes] : bases)
+        for (std::size_t i = 0; i < fewBases_; ++i)
+            if (bases_[i].first == base) return bases_[i].second;
+        for (const auto& [b, yes] : moreBases_)
             if (b == base) return yes;
         bool yes = probe();
-        bases.emplace_back(base, yes);
+        if (fewBases_ < bases_.size()) {
+            bases_[fewBases_++] = {base, yes};
+        } else {
+            // A class asked about this many (a rigid body or a sprite, asked about every
+            // behaviour class) will be asked about more: the room for them is made at once.
+            if (moreBases_.empty()) moreBases_.reserve(kMoreBases);
+            moreBases_.emplace_back(base, yes);
+        }
         return yes;
     }
 
 private:
-    mutable std::vector<std::pair<TypeId, bool>> bases;
+    // The first answers in place, so that a lookup met late in a run (a wave's first music
+    // cue, say) allocates nothing as it learns.
+    static constexpr std::size_t kMoreBases = 64;
+    mutable std::array<std::pair<TypeId, bool>, 8> bases_{};
+    mutable std::size_t fewBases_ = 0;
+    mutable std::vector<std::pair<TypeId, bool>> moreBases_;
 };
 
 std::string ShortTypeName(const std::type_info& t);  // "game::GameManager" -> "GameManager"

@@ -2,6 +2,7 @@
 #include "engine/core/internal/WorldHooks.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -62,9 +63,11 @@ void World::Retire(Object& o) {
     freeSlots_.push_back(o.slot_);
 }
 
-GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+GameObject& World::CreateGameObject(std::string name, Transform* parent, std::size_t components) {
     ComponentStore::Ptr<GameObject> go = store_.Make<GameObject>();
     GameObject& ref = *go;
+    // The room pushing them one by one would leave: a pooled copy may take behaviours later.
+    ref.components_.reserve(std::bit_ceil(components + 1));
     Register(ref);
     ref.name = std::move(name);
     ref.created_ = ++objectsMade_;
@@ -94,6 +97,7 @@ void World::Attach(GameObject& go, ComponentPtr c, const ComponentClass& kind) {
         auto* b = static_cast<Behaviour*>(&comp);
         b->callbacks_ = kind.callbacks;
         b->startOrder_ = NextOrder();
+        CountMember(*b, 1);
         if (!comp.type_->frameCalls) comp.type_->frameCalls = &kind;
         PushStart(*b);
     }
@@ -235,6 +239,7 @@ void World::MarkDestroyed(GameObject& go, std::vector<Component*>& wasLive) {
         c->live_ = false;
         Retire(*c);
         NoteIdle(*c);
+        CountMember(*c, -1);
     }
     for (Transform* ch : go.transform_.children_) MarkDestroyed(ch->gameObject(), wasLive);
 }
@@ -265,6 +270,7 @@ void World::Destroy(Component& c) {
     c.live_ = false;
     Retire(c);
     NoteIdle(c);
+    CountMember(c, -1);
     pending_.calls.push_back(p);
     thinned_.push_back(c.owner_);
     needsCompact_ = true;
@@ -316,6 +322,16 @@ void World::NoteIdle(const Component& c) {
     needsCompact_ = true;
 }
 
+// How many behaviours may join each list: a list that must grow makes room for all of them, so
+// it does not reach new highs one by one deep into a run.
+void World::CountMember(const Component& c, int change) {
+    if (!c.behaviour_) return;
+    const auto& b = static_cast<const Behaviour&>(c);
+    const std::uint8_t on[] = {kFixedUpdate, kUpdate, kLateUpdate};
+    for (std::size_t k = 0; k < std::size(on); ++k)
+        if (b.callbacks_ & on[k]) lists_[k].members += std::size_t(change);
+}
+
 // The first entry of a list (in add order) added at or after `order`.
 std::vector<FrameEntry>::iterator World::FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order) {
     return std::partition_point(list.begin(), list.end(),
@@ -337,6 +353,10 @@ void World::Enlist(Behaviour& b) {
             if (at->behaviour == &b) continue;
         }
         std::size_t index = std::size_t(at - v.begin());
+        if (v.size() == v.capacity()) {
+            v.reserve(std::max(2 * v.size(), list.members));
+            at = v.begin() + std::ptrdiff_t(index);
+        }
         v.insert(at, FrameEntry{&b, calls[k]});
         if (list.cursor && index <= *list.cursor) ++*list.cursor;
     }

@@ -60,7 +60,8 @@ public:
     static World* CurrentOrNull() { return detail::currentWorld; }
     void MakeCurrent();
 
-    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // `components`: room made for that many beside the transform (a copy of a template knows).
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr, std::size_t components = 0);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     virtual void DestroyAfter(Object& object, float delay) = 0;
@@ -192,6 +193,7 @@ private:
     void Enlist(Behaviour& b);
     static std::vector<FrameEntry>::iterator FirstFrom(std::vector<FrameEntry>& list, std::uint64_t order);
     void NoteIdle(const Component& c);
+    void CountMember(const Component& c, int change);
     bool IsAbsent(TypeId asked) const;
     void NoteAbsent(TypeId asked, bool (*is)(Component&));
     void Appeared(Component& c);
@@ -242,6 +244,7 @@ private:
         std::vector<FrameEntry> entries;
         std::size_t* cursor = nullptr;       // the index of the pass walking the list
         std::uint64_t idleFrom = kNoneIdle;  // the add order of the earliest that went idle
+        std::size_t members = 0;             // behaviours alive whose class has the call
     };
     CallList lists_[3];                 // FixedUpdate, Update, LateUpdate
     std::vector<GameObject*> thinned_;  // objects that lost a component this frame

@@ -5,9 +5,11 @@
 #include <deque>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <utility>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/settings/InstallPaths.h"
 
@@ -54,6 +56,18 @@ public:
         }
     }
     void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
+    // Ready for another copy, keeping the storage of its lists.
+    void Reuse(const std::string& f) {
+        file = f;
+        scopeRoot = nullptr;
+        templateLabel.clear();
+        roots.clear();
+        built.clear();
+        deferred.clear();
+        expanding.clear();
+        depth = 0;
+        named = nullptr;
+    }
 
     World& world;
     Assets& assets;
@@ -110,9 +124,86 @@ Vector3 ReadVec(const nlohmann::json& j, LoadContext& ctx) {
     return v;
 }
 
-GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transform* parent, bool templateRoot) {
+}  // namespace
+
+// A template compiled at its first copy: its objects with their values read, the classes of
+// their components and the fields each writes, found once. A copy made from it runs the same
+// steps as one built from the JSON, without looking anything up by name.
+struct BuildPlan {
+    // A field write, or with no field the component's "enabled".
+    struct Write {
+        std::string key;
+        const FieldInfo* field = nullptr;
+        const nlohmann::json* value = nullptr;
+        bool enabled = true;
+    };
+    struct Part {
+        std::string index;
+        const TypeInfo* info = nullptr;
+        std::vector<Write> writes;
+    };
+    struct Node {
+        std::string index;                         // among its parent's children
+        std::string label;                         // "template:NAME" for a placed template
+        std::unique_ptr<nlohmann::json> expanded;  // a placed template merged with its overrides
+        bool templateRoot = false;
+        std::string name = "GameObject";
+        std::optional<std::string> tag;
+        std::optional<int> layer;
+        std::optional<bool> active;
+        std::optional<Vector3> position, scale;
+        std::optional<float> rotation;
+        bool hasComponents = false, hasChildren = false;
+        std::vector<Part> parts;
+        std::vector<Node> children;
+    };
+    const nlohmann::json* source = nullptr;  // the node it was compiled from
+    const Registry* registry = nullptr;
+    std::uint64_t registryVersion = 0;
+    Node root;
+    // A context the last copy used, kept for the next: a copy then allocates only its objects.
+    mutable std::unique_ptr<LoadContext> spare;
+};
+
+namespace {
+
+// The object itself, its placement and its flags, as the node says.
+GameObject& MakeObject(BuildContext& ctx, const BuildPlan::Node& n, Transform* parent) {
+    GameObject& go = ctx.world.CreateGameObject(n.name, parent, n.parts.size());
+    ctx.built.push_back(&go);
+    if (n.templateRoot) ctx.scopeRoot = &go;
+    if (n.tag) go.tag = *n.tag;
+    if (n.layer) go.layer = *n.layer;
+    if (n.active) go.SetActive(*n.active);
+    Transform& t = go.transform();
+    if (n.position) t.SetLocalPosition(*n.position);
+    if (n.rotation) t.SetLocalRotation(*n.rotation);
+    if (n.scale) t.SetLocalScale(*n.scale);
+    return go;
+}
+
+void Apply(BuildContext& ctx, Component& c, const BuildPlan::Write& w) {
+    if (w.field) w.field->read(c, *w.value, ctx);
+    else c.SetEnabled(w.enabled);
+}
+
+// Checked once the list is complete, so the order of the components does not matter.
+void CheckNeeds(BuildContext& ctx, const GameObject& go, std::span<const BuildPlan::Part> parts) {
+    for (const BuildPlan::Part& p : parts)
+        for (const NeedInfo& need : p.info->needs) {
+            if (need.present(go)) continue;
+            LoadContext::Scope si(ctx, p.index);
+            ctx.Fail(p.info->name + " needs a " + need.name + " on the same object");
+        }
+}
+
+// Builds one object and its children from JSON; with `plan`, what it reads is kept there, so
+// the next copy of the template can be built from the plan alone.
+GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transform* parent, bool templateRoot,
+                      BuildPlan::Node* plan = nullptr) {
     const Nesting nesting(ctx);
-    nlohmann::json expanded;
+    BuildPlan::Node scratch;
+    BuildPlan::Node& n = plan ? *plan : scratch;
     const nlohmann::json* node = &rawNode;
     std::optional<Expansion> expansion;
     if (!rawNode.is_object()) ctx.Fail("expected an object");
@@ -122,13 +213,17 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
         Template t = ctx.assets.GetTemplate(it->get<std::string>());
         nlohmann::json over = rawNode;
         over.erase("template");
-        expanded = Assets::Merge(t.data()->node, over);
-        node = &expanded;
+        n.expanded = std::make_unique<nlohmann::json>(Assets::Merge(t.data()->node, over));
+        node = n.expanded.get();
         templateRoot = true;
         ctx.templateLabel = "template:" + it->get<std::string>();
     }
+    n.templateRoot = templateRoot;
     std::optional<LoadContext::Scope> inTemplate;
-    if (!ctx.templateLabel.empty()) inTemplate.emplace(ctx, std::exchange(ctx.templateLabel, {}));
+    if (!ctx.templateLabel.empty()) {
+        n.label = std::exchange(ctx.templateLabel, {});
+        inTemplate.emplace(ctx, n.label);
+    }
     for (auto it = node->begin(); it != node->end(); ++it) {
         bool known = false;
         for (std::string_view k : kObjectKeys) known = known || it.key() == k;
@@ -137,88 +232,96 @@ GameObject& BuildNode(BuildContext& ctx, const nlohmann::json& rawNode, Transfor
             ctx.Fail("unknown key");
         }
     }
-    std::string name = "GameObject";
     if (auto it = node->find("name"); it != node->end()) {
         LoadContext::Scope s(ctx, "name");
-        FieldCodec<std::string>::Read(*it, name, ctx);
+        FieldCodec<std::string>::Read(*it, n.name, ctx);
     }
-    GameObject& go = ctx.world.CreateGameObject(name, parent);
-    ctx.built.push_back(&go);
+    auto read = [&](const char* key, auto& into, auto decode) {
+        if (auto it = node->find(key); it != node->end()) {
+            LoadContext::Scope s(ctx, key);
+            into.emplace();
+            decode(*it, *into);
+        }
+    };
+    auto plain = [&](const nlohmann::json& j, auto& v) { FieldCodec<std::decay_t<decltype(v)>>::Read(j, v, ctx); };
+    read("tag", n.tag, plain);
+    read("layer", n.layer, plain);
+    read("active", n.active, plain);
+    read("position", n.position, [&](const nlohmann::json& j, Vector3& v) { v = ReadVec(j, ctx); });
+    read("rotation", n.rotation, plain);
+    read("scale", n.scale, [&](const nlohmann::json& j, Vector3& v) { v = ReadVec(j, ctx); });
     GameObject* outerScope = ctx.scopeRoot;
-    if (templateRoot) ctx.scopeRoot = &go;
-    if (auto it = node->find("tag"); it != node->end()) {
-        LoadContext::Scope s(ctx, "tag");
-        std::string tag;
-        FieldCodec<std::string>::Read(*it, tag, ctx);
-        go.tag = tag;
-    }
-    if (auto it = node->find("layer"); it != node->end()) {
-        LoadContext::Scope s(ctx, "layer");
-        FieldCodec<int>::Read(*it, go.layer, ctx);
-    }
-    if (auto it = node->find("active"); it != node->end()) {
-        LoadContext::Scope s(ctx, "active");
-        bool active = true;
-        FieldCodec<bool>::Read(*it, active, ctx);
-        go.SetActive(active);
-    }
-    Transform& t = go.transform();
-    if (auto it = node->find("position"); it != node->end()) {
-        LoadContext::Scope s(ctx, "position");
-        t.SetLocalPosition(ReadVec(*it, ctx));
-    }
-    if (auto it = node->find("rotation"); it != node->end()) {
-        LoadContext::Scope s(ctx, "rotation");
-        float r = 0;
-        FieldCodec<float>::Read(*it, r, ctx);
-        t.SetLocalRotation(r);
-    }
-    if (auto it = node->find("scale"); it != node->end()) {
-        LoadContext::Scope s(ctx, "scale");
-        t.SetLocalScale(ReadVec(*it, ctx));
-    }
+    GameObject& go = MakeObject(ctx, n, parent);
     if (auto it = node->find("components"); it != node->end()) {
+        n.hasComponents = true;
         LoadContext::Scope s(ctx, "components");
         if (!it->is_array()) ctx.Fail("expected a list");
+        n.parts.reserve(it->size());
         for (size_t i = 0; i < it->size(); ++i) {
-            LoadContext::Scope si(ctx, std::to_string(i));
+            BuildPlan::Part& p = n.parts.emplace_back();
+            p.index = std::to_string(i);
+            LoadContext::Scope si(ctx, p.index);
             const nlohmann::json& cj = (*it)[i];
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
                 ctx.Fail("a component needs a \"type\"");
-            std::string type = cj["type"].get<std::string>();
-            const TypeInfo* info = ctx.world.registry().Find(type);
-            if (!info || !info->create) ctx.Fail("unknown component type '" + type + "'");
-            Component& c = info->create(go);
+            const std::string& type = cj["type"].get_ref<const std::string&>();
+            p.info = ctx.world.registry().Find(type);
+            if (!p.info || !p.info->create) ctx.Fail("unknown component type '" + type + "'");
+            Component& c = p.info->create(go);
             for (auto f = cj.begin(); f != cj.end(); ++f) {
                 if (f.key() == "type" || f.key() == "comment") continue;
                 LoadContext::Scope sf(ctx, f.key());
-                if (f.key() == "enabled") {
-                    bool on = true;
-                    FieldCodec<bool>::Read(f.value(), on, ctx);
-                    c.SetEnabled(on);
-                    continue;
-                }
-                const FieldInfo* field = info->FindField(f.key());
-                if (!field) ctx.Fail("unknown field of " + type);
-                field->read(c, f.value(), ctx);
+                BuildPlan::Write w{.key = f.key(), .value = &f.value()};
+                if (f.key() == "enabled") FieldCodec<bool>::Read(f.value(), w.enabled, ctx);
+                else if (!(w.field = p.info->FindField(f.key()))) ctx.Fail("unknown field of " + type);
+                Apply(ctx, c, w);
+                if (plan) p.writes.push_back(std::move(w));
             }
         }
-        // Checked once the list is complete, so the order of the components does not matter.
-        for (size_t i = 0; i < it->size(); ++i) {
-            const TypeInfo* info = ctx.world.registry().Find((*it)[i]["type"].get<std::string>());
-            for (const NeedInfo& need : info->needs) {
-                if (need.present(go)) continue;
-                LoadContext::Scope si(ctx, std::to_string(i));
-                ctx.Fail(info->name + " needs a " + need.name + " on the same object");
-            }
-        }
+        CheckNeeds(ctx, go, n.parts);
     }
     if (auto it = node->find("children"); it != node->end()) {
+        n.hasChildren = true;
         LoadContext::Scope s(ctx, "children");
         if (!it->is_array()) ctx.Fail("expected a list");
         for (size_t i = 0; i < it->size(); ++i) {
-            LoadContext::Scope si(ctx, std::to_string(i));
-            BuildNode(ctx, (*it)[i], &t, false);
+            std::string index = std::to_string(i);
+            LoadContext::Scope si(ctx, index);
+            BuildPlan::Node* child = nullptr;
+            if (plan) {
+                child = &n.children.emplace_back();
+                child->index = std::move(index);
+            }
+            BuildNode(ctx, (*it)[i], &go.transform(), false, child);
+        }
+    }
+    ctx.scopeRoot = outerScope;
+    return go;
+}
+
+// The same object as BuildNode makes from the JSON the plan was compiled from, in the same order.
+GameObject& BuildFromPlan(BuildContext& ctx, const BuildPlan::Node& n, Transform* parent) {
+    std::optional<LoadContext::Scope> inTemplate;
+    if (!n.label.empty()) inTemplate.emplace(ctx, n.label);
+    GameObject* outerScope = ctx.scopeRoot;
+    GameObject& go = MakeObject(ctx, n, parent);
+    if (n.hasComponents) {
+        LoadContext::Scope s(ctx, "components");
+        for (const BuildPlan::Part& p : n.parts) {
+            LoadContext::Scope si(ctx, p.index);
+            Component& c = p.info->create(go);
+            for (const BuildPlan::Write& w : p.writes) {
+                LoadContext::Scope sf(ctx, w.key);
+                Apply(ctx, c, w);
+            }
+        }
+        CheckNeeds(ctx, go, n.parts);
+    }
+    if (n.hasChildren) {
+        LoadContext::Scope s(ctx, "children");
+        for (const BuildPlan::Node& child : n.children) {
+            LoadContext::Scope si(ctx, child.index);
+            BuildFromPlan(ctx, child, &go.transform());
         }
     }
     ctx.scopeRoot = outerScope;
@@ -541,18 +644,52 @@ std::vector<GameObject*> Assets::BuildScene(World& world, std::string_view name,
 }
 
 namespace {
-GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3* pos, const float* rot) {
+// The template's plan, compiled at its first copy in this world; null while it cannot be used.
+const BuildPlan* PlanFor(const TemplateData& d, World& world) {
+    const BuildPlan* p = d.plan.get();
+    if (!p || p->source != &d.node || p->registry != &world.registry() ||
+        p->registryVersion != world.registry().version())
+        return nullptr;
+    return p;
+}
+
+GameObject& InstantiateImpl(const Template& t, Transform* parent, const Vector3* pos, const float* rot,
+                            bool compile = true) {
     if (!t) throw MissingObject("Instantiate of an empty template");
     const TemplateData& d = *t.data();
     World& world = World::Current();
-    BuildContext ctx(world, *d.assets, d.file);
-    const Expansion expansion(ctx, t.name());
+    const BuildPlan* plan = PlanFor(d, world);
+    std::unique_ptr<LoadContext> held = plan ? std::move(plan->spare) : nullptr;
+    if (held && &static_cast<BuildContext&>(*held).world == &world) static_cast<BuildContext&>(*held).Reuse(d.file);
+    else held = std::make_unique<BuildContext>(world, *d.assets, d.file);
+    BuildContext& ctx = static_cast<BuildContext&>(*held);
+    // Back to the template's plan when done, whichever plan it holds by then.
+    struct GiveBack {
+        const TemplateData& d;
+        std::unique_ptr<LoadContext>& held;
+        ~GiveBack() {
+            if (const BuildPlan* p = d.plan.get(); p && !p->spare) p->spare = std::move(held);
+        }
+    } giveBack{d, held};
+    std::unique_ptr<BuildPlan> compiled;
+    if (!plan && compile) {
+        compiled = std::make_unique<BuildPlan>();
+        compiled->source = &d.node;
+        compiled->registry = &world.registry();
+        compiled->registryVersion = world.registry().version();
+    }
     GameObject* root = nullptr;
     BuildAll(ctx, [&] {
-        root = &BuildNode(ctx, d.node, parent, true);
+        if (plan) {
+            root = &BuildFromPlan(ctx, plan->root, parent);
+        } else {
+            const Expansion expansion(ctx, t.name());
+            root = &BuildNode(ctx, d.node, parent, true, compiled ? &compiled->root : nullptr);
+        }
         if (pos) root->transform().SetPosition(*pos);
         if (rot) root->transform().SetRotation(*rot);
     });
+    if (compiled) d.plan.Keep(std::move(compiled));
     return *root;
 }
 }  // namespace
@@ -567,7 +704,7 @@ GameObject& InstantiateWith(const Template& t, const nlohmann::json& overrides, 
     if (!t) throw MissingObject("Instantiate of an empty template");
     const TemplateData& d = *t.data();
     auto merged = std::make_shared<TemplateData>(TemplateData{d.file, Assets::Merge(d.node, overrides), d.assets});
-    return InstantiateImpl(Template(t.name(), std::move(merged)), parent, nullptr, nullptr);
+    return InstantiateImpl(Template(t.name(), std::move(merged)), parent, nullptr, nullptr, false);
 }
 
 std::filesystem::path DefaultAssetsDir() {

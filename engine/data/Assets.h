@@ -22,12 +22,31 @@ class World;
 class GameObject;
 class Transform;
 class Assets;
+struct BuildPlan;
+
+// A template's build compiled at its first copy (Assets.cpp). A copy of the data, which may be
+// changed, starts without one.
+class PlanSlot {
+public:
+    PlanSlot() = default;
+    PlanSlot(const PlanSlot&) {}
+    PlanSlot& operator=(const PlanSlot&) {
+        plan_.reset();
+        return *this;
+    }
+    const BuildPlan* get() const { return plan_.get(); }
+    void Keep(std::shared_ptr<const BuildPlan> p) const { plan_ = std::move(p); }
+
+private:
+    mutable std::shared_ptr<const BuildPlan> plan_;
+};
 
 // A template file with its base templates merged in.
 struct TemplateData {
     std::string file;
     nlohmann::json node;
     Assets* assets = nullptr;
+    PlanSlot plan{};  // with its own default, so {file, node, assets} still makes the whole
 };
 
 // The file, at the root of an assets folder, that names the data folders whose files may carry

@@ -48,6 +48,10 @@ void Graphics::Register(Renderer& r) {
     r.graphics_ = this;
     r.index_ = renderers_.size();
     r.sequence_ = ++sequence_;
+    // Room for a renderer on every object when the list must grow: pools keep most of theirs
+    // asleep, and a list growing to new highs one by one would allocate deep into a battle.
+    if (renderers_.size() == renderers_.capacity())
+        renderers_.reserve(std::max(2 * renderers_.size(), engine_.objectCount()));
     renderers_.push_back(&r);
     if (r.animates_) ++animating_;
 }

@@ -22,6 +22,7 @@ namespace {
 constexpr float kFirstStageDelay = 3;
 constexpr float kWaveTick = 0.5f;
 constexpr float kBossDelay = 6;
+constexpr std::size_t kHistoryRoom = 1024;  // three steps a stage
 
 // Bands tested from the top, 20 per cent each: r > 0.8 gives 1, ..., else 5.
 int BandOf(float r) {
@@ -76,6 +77,8 @@ void EnemyAll::Start() {
     stagePools = {EnemyPool1::Instance(), EnemyPool2::Instance(), EnemyPool3::Instance(), EnemyPool4::Instance(),
                   EnemyPool5::Instance(), EnemyPool6::Instance(), EnemyPool7::Instance(), EnemyPool8::Instance(),
                   EnemyPool9::Instance(), EnemyPool10::Instance()};
+    // A long battle's steps, made room for now: a stage opened late in a run allocates nothing.
+    history_.reserve(kHistoryRoom);
     Invoke(enemies::CreateBaseEnemyMethod, kFirstStageDelay);
 }
 

@@ -2,7 +2,10 @@
 // behaviour in creation order would give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/time/Engine.h"
@@ -22,6 +25,14 @@ struct Hittable {  // not a component: found through the component that carries 
 struct Target : Behaviour, Hittable {
     int Hit() override { return 7; }
 };
+
+// A chain of classes, each deriving from the one before, and as many unrelated ones.
+template <int N>
+struct Rung : Rung<N - 1> {};
+template <>
+struct Rung<0> : Behaviour {};
+template <int N>
+struct Stranger : Behaviour {};
 
 struct Lookup : ::testing::Test {
     Engine engine{{.assets = LANEWING_ASSETS_DIR, .seed = 1, .echoLog = false}};
@@ -59,6 +70,27 @@ TEST_F(Lookup, BaseClassesFindTheFirstDerivedInListOrder) {
 }
 
 // The object's own Transform answers the lookups of its class and its bases, first, and no other.
+// A class asked about more bases than it keeps answers in place still answers each as before.
+TEST_F(Lookup, AClassAskedAboutManyBasesAnswersEachRight) {
+    auto ask = [](GameObject& go) {
+        auto in = [&](auto... found) { return std::vector<bool>{(found != nullptr)...}; };
+        return [&]<int... N>(std::integer_sequence<int, N...>) {
+            std::vector<bool> rungs = in(go.GetComponent<Rung<N>>()...);
+            std::vector<bool> strangers = in(go.GetComponent<Stranger<N>>()...);
+            rungs.insert(rungs.end(), strangers.begin(), strangers.end());
+            return rungs;
+        }
+        (std::make_integer_sequence<int, 12>{});
+    };
+    std::vector<bool> expected(24, false);
+    std::fill(expected.begin(), expected.begin() + 12, true);
+    for (int round = 0; round < 2; ++round) {
+        GameObject& go = engine.CreateGameObject("o");
+        go.AddComponent<Rung<11>>();
+        EXPECT_EQ(ask(go), expected) << "round " << round;
+    }
+}
+
 TEST_F(Lookup, TheObjectsTransformAnswersItsOwnClassesOnly) {
     GameObject& go = engine.CreateGameObject("o");
     Plain& plain = go.AddComponent<Plain>();

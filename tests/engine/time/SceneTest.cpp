@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,69 @@ TEST_F(Scenes, AnInstanceTakesOverridesAsASceneObjectDoes) {
     copy.SetActive(true);
     EXPECT_EQ(Holder::awakes, 2);
     EXPECT_EQ(Instantiate(shot).name, "shot") << "the template itself is unchanged";
+}
+
+// A copy as text: each object's name, tag, layer, flag and placement, its components with their
+// fields, and references as paths from the copy's root ("^" for one outside it).
+std::string Describe(const Transform& t, const Transform& root) {
+    auto pathOf = [&](const GameObject* g) -> std::string {
+        if (!g) return "null";
+        std::string path;
+        for (const Transform* at = &g->transform(); at; at = at->parent()) {
+            if (at == &root) return "/" + path;
+            path = at->gameObject().name + (path.empty() ? "" : "/") + path;
+        }
+        return "^";
+    };
+    const GameObject& go = t.gameObject();
+    std::ostringstream out;
+    out << "{" << go.name << " tag=" << go.tag.str() << " layer=" << go.layer << " active=" << go.activeSelf()
+        << " at=" << t.localPosition().x << "," << t.localPosition().y << " rot=" << t.localRotation()
+        << " scale=" << t.localScale().x;
+    for (const Holder* h : go.GetComponents<Holder>()) {
+        out << " [Holder on=" << h->IsEnabled() << " LEVEL=" << h->LEVEL << " MAX=" << h->MAX << " speed=" << h->speed
+            << " label=" << h->label << " offset=" << h->offset.x << "," << h->offset.y << " tint=" << h->tint.r
+            << " target=" << pathOf(h->target.get())
+            << " muzzle=" << pathOf(h->muzzle ? &h->muzzle->gameObject() : nullptr) << " numbers=";
+        for (int n : h->numbers) out << n << ",";
+        for (const Pool& p : h->pools) out << " pool=" << p.tag << ":" << p.prefab.name() << "x" << p.size;
+        out << "]";
+    }
+    for (int i = 0; i < t.childCount(); ++i) out << " " << Describe(t.GetChild(i), root);
+    return out.str() + "}";
+}
+
+TEST_F(Scenes, EveryCopyOfATemplateIsBuiltAsTheFirst) {
+    Write("templates/part.json", R"({ "name": "part", "tag": "Part", "layer": 3,
+        "components": [ {"type": "Holder", "LEVEL": 2, "target": ".", "enabled": false} ] })");
+    Write("templates/ship.json", R"({ "name": "ship", "tag": "Ship", "layer": 1, "rotation": 30, "scale": [2, 2, 1],
+        "components": [ {"type": "Holder", "label": "ship", "speed": 5, "muzzle": "Gun/Tip", "numbers": [4, 5],
+                         "offset": {"x": 1, "y": 2}, "tint": [0.5, 0.5, 0.5],
+                         "pools": [ {"tag": "p", "prefab": "part", "size": 2} ]},
+                        {"type": "Holder", "comment": "a second one", "target": "Wing"} ],
+        "children": [ {"name": "Gun", "position": [0, 1, 0], "children": [ {"name": "Tip", "active": false} ]},
+                      {"template": "part", "name": "Wing", "position": [1, 0, 0],
+                       "components": [ {"type": "Holder", "LEVEL": 9, "muzzle": "."} ]} ] })");
+    Write("scenes/main.json", R"({ "objects": [ {"name": "Other"} ] })");
+    engine->LoadSceneNow("main");
+    const Template ship = engine->assets().GetTemplate("ship");
+    GameObject& first = Instantiate(ship, {3, 4, 0}, 45);
+    const std::string expected = Describe(first.transform(), first.transform());
+    EXPECT_EQ(expected,
+              "{ship tag=Ship layer=1 active=1 at=3,4 rot=45 scale=2 [Holder on=1 LEVEL=3 MAX=0 speed=5 label=ship "
+              "offset=1,2 tint=0.5 target=null muzzle=/Gun/Tip numbers=4,5, pool=p:partx2] [Holder on=1 LEVEL=3 "
+              "MAX=0 speed=1 label= offset=0,0 tint=1 target=/Wing muzzle=null numbers=] {Gun tag= layer=0 "
+              "active=1 at=0,1 rot=0 scale=1 {Tip tag= layer=0 active=0 at=0,0 rot=0 scale=1}} {Wing tag=Part "
+              "layer=3 active=1 at=1,0 rot=0 scale=1 [Holder on=0 LEVEL=9 MAX=0 speed=1 label= offset=0,0 tint=1 "
+              "target=/Wing muzzle=/Wing numbers=]}}");
+    for (int i = 0; i < 3; ++i) {
+        GameObject& copy = Instantiate(ship, {3, 4, 0}, 45, &GameObject::Find("Other")->transform());
+        EXPECT_EQ(Describe(copy.transform(), copy.transform()), expected) << "copy " << i;
+    }
+    EXPECT_EQ(Holder::awakes, 4 * 3) << "three holders a copy";
+    GameObject& asleep = InstantiateWith(ship, nlohmann::json::parse(R"({"active": false})"));
+    EXPECT_FALSE(asleep.activeSelf());
+    EXPECT_EQ(Instantiate(ship).transform().localRotation(), 30) << "the overrides stay with their copy";
 }
 
 struct BadCase {
