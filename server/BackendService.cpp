@@ -469,9 +469,8 @@ HttpReply BackendService::Equipment(std::string_view target, std::span<const std
         } else if (action == backend::UpgradeAction) {
             next = HandOver(b);
             // Priced by the part's own tier in the catalogue: the tier the card sends is only checked.
-            const auto charge = known && part.level > 0
-                                    ? catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level))
-                                    : std::nullopt;
+            std::optional<game::catalogue::UpgradeCharge> charge;
+            if (known && part.level > 0) charge = catalogue_.items.Upgrade(item->tier, static_cast<int>(part.level));
             if (part.level <= 0) {
                 result = NumberOf(UpgradeResult::NotOwned);
             } else if (!charge) {
