@@ -43,6 +43,10 @@ using DataCheck = std::function<void(const nlohmann::json& component)>;
 // What the registry knows of a component class: its name, how to make one, its designer fields,
 // its methods callable by name, the components it needs beside it and the data it reads.
 struct TypeInfo {
+    // The room for answers past the first eight is made with the class, not when the ninth comes:
+    // that can be late in a run (a gem's first spawn at a boss's death), in a warm frame.
+    TypeInfo() { moreBases_.reserve(kMoreBases); }
+
     std::string name;
     std::type_index type = typeid(void);
     TypeId id = nullptr;
@@ -81,9 +85,6 @@ struct TypeInfo {
         if (fewBases_ < bases_.size()) {
             bases_[fewBases_++] = {base, yes};
         } else {
-            // A class asked about this many (a rigid body or a sprite, asked about every
-            // behaviour class) will be asked about more: the room for them is made at once.
-            if (moreBases_.empty()) moreBases_.reserve(kMoreBases);
             moreBases_.emplace_back(base, yes);
         }
         return yes;
@@ -91,7 +92,8 @@ struct TypeInfo {
 
 private:
     // The first answers in place, so that a lookup met late in a run (a wave's first music
-    // cue, say) allocates nothing as it learns.
+    // cue, say) allocates nothing as it learns; a rigid body or a sprite is asked about most
+    // behaviour classes, hence the room for many more.
     static constexpr std::size_t kMoreBases = 64;
     mutable std::array<std::pair<TypeId, bool>, 8> bases_{};
     mutable std::size_t fewBases_ = 0;

@@ -326,7 +326,9 @@ void InputService::OnInput() {
             case InputScript::Kind::Pointer: PushPointer(s.button, s.phase, s.position); break;
         }
     }
-    while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    std::size_t applied = 0;
+    while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
+    queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(applied));
     Steer();
 
     touches_.clear();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bitset>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -103,7 +102,7 @@ private:
     int NewFingerId() const;
     void SendPointerCallbacks();
 
-    std::deque<Event> queue_;
+    std::vector<Event> queue_;  // a vector keeps its room: a frame's events allocate nothing once warm
     std::vector<InputScript::Event> script_;
     std::size_t scriptNext_ = 0;
     std::array<bool, 3> held_{}, down_{}, up_{};

@@ -134,19 +134,28 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
             if (e.a == &c || e.b == &c) e = {nullptr, nullptr};
     std::uint32_t slot = c.proxy_;
     if (slot == kNone) return;
-    std::vector<Exit> exits;
+    const std::size_t first = releaseExits_.size();
     for (std::uint32_t k = links_[slot].head; k != kNone;) {
         Contact& ct = contacts_[k];
         bool isA = ct.a == slot;
         if (!ct.dead && !ct.ending) {
             ct.dead = true;
-            if (ct.trigger) exits.push_back({ct.ca, ct.cb});
+            if (ct.trigger) releaseExits_.push_back({ct.ca, ct.cb});
         }
         k = isA ? ct.nextA : ct.nextB;
     }
+    const std::size_t last = releaseExits_.size();
     Release(slot);
     ++pass_;
-    for (const Exit& e : exits) Send(EventKind::Exit, *e.a, *e.b);
+    struct Drop {
+        std::vector<Exit>& list;
+        std::size_t to;
+        ~Drop() { list.resize(to); }
+    } drop{releaseExits_, first};
+    for (std::size_t i = first; i < last; ++i) {
+        const Exit e = releaseExits_[i];  // a copy: a destroy in the callback may grow the list
+        Send(EventKind::Exit, *e.a, *e.b);
+    }
 }
 
 void PhysicsWorld::ForgetCollider(const Collider2D& c) {

@@ -312,6 +312,9 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Fresh> fresh_, freshSpare_;
     std::vector<Exit> exits_;
+    // The exits of colliders being destroyed, kept for the next destroy; each release sends its
+    // own range, as a callback may destroy another collider meanwhile.
+    std::vector<Exit> releaseExits_;
     std::vector<ContactPoint2D> collisions_;
     bool dispatching_ = false;
     std::vector<Group> groups_;

@@ -481,4 +481,24 @@ TEST_F(PhysicsTest, EveryOverlappingPairOfScatteredBoxesMeetsAtAnyHeight) {
 }
 
 }  // namespace
+
+// A destroy sends its exits even when one of their callbacks destroys another collider with
+// contacts of its own, whose exits follow; the next destroy sends only its own.
+TEST_F(PhysicsTest, ExitsOfADestroyWhoseCallbackDestroysAnother) {
+    GameObject& a = BoxAt("A", {0, 0});
+    GameObject& b = CircleAt("B", {0.4f, 0});
+    GameObject& c = CircleAt("C", {-0.4f, 0});
+    CircleAt("D", {-0.8f, 0});
+    GameObject& e = CircleAt("E", {3, 0});
+    CircleAt("F", {3.2f, 0});
+    b.GetComponent<Recorder>()->onContact = [&](char kind, Collider2D& other) {
+        if (kind == '-' && &other.gameObject() == &a) Destroy(c);
+    };
+    Step();
+    engine.Destroy(a);
+    EXPECT_EQ(Step(), "B-A D=C E=F F=E D-C");  // C is gone before A's exit reaches it
+    engine.Destroy(e);
+    EXPECT_EQ(Step(), "F-E");
+}
+
 }  // namespace physicstest
