@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GameTypes.h"
 #include "app/Replies.h"
 #include "app/SceneLog.h"
@@ -116,9 +118,19 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void Run(Scenario s, const Before& before, const Before& firstFrames) {
-    const fs::path dir = fs::temp_directory_path() / ("lanewing-battle-frames-" + std::string(s.name));
+    // One folder a run: two runs at once would share the server's database.
+    const fs::path dir = fs::temp_directory_path() /
+                         ("lanewing-battle-frames-" + std::string(s.name) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "device");
+    // Removed after the server below has stopped.
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
     engine::Settings settings = engine::Settings::LoadFile(LANEWING_SOURCE_DIR "/config/client.json");
     server::testing::ServerProcess backend(dir, game::backend::CipherConfig::FromSettings(settings), {}, {},
                                            WriteItems(dir));
