@@ -37,7 +37,7 @@ public:
     // Called by the components.
     void AddCollider(Collider2D& c);
     void DisableCollider(Collider2D& c);
-    void ReleaseCollider(Collider2D& c);  // it is being destroyed: its exits are sent now
+    void ReleaseCollider(Collider2D& c);       // it is being destroyed: its exits are sent now
     void ForgetCollider(const Collider2D& c);  // destroyed: no longer counted in the room kept
     void AddBody(Rigidbody2D& b);
     void RemoveBody(Rigidbody2D& b);

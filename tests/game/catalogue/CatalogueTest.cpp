@@ -53,7 +53,8 @@ TEST(Catalogue, EveryPlaneAndModuleOfTheGameIsAnItemWithItsTemplateAndIcon) {
     auto note = [&](const std::string& name) {
         if (name.starts_with("part_") || (name.starts_with("plane_") && name != "plane_base")) parts.insert(name);
     };
-    for (const auto& entry : fs::directory_iterator(LANEWING_ASSETS_DIR "/templates")) note(entry.path().stem().string());
+    for (const auto& entry : fs::directory_iterator(LANEWING_ASSETS_DIR "/templates"))
+        note(entry.path().stem().string());
     // The templates that data files carry, as the engine finds them.
     std::ifstream in(LANEWING_ASSETS_DIR "/template_sections.json");
     const nlohmann::json sections = nlohmann::json::parse(in, nullptr, true, true);
