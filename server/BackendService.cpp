@@ -97,8 +97,10 @@ std::string EntryText(const CatalogueItem& e) {
 // A slot field of the profile reply.
 std::string SlotText(std::string_view name, std::int64_t level) {
     namespace f = backend::slot_field;
-    static_assert(f::Name == 0 && f::Level == 1);
-    return std::string(name) + f::Separator + std::to_string(level);
+    std::array<std::string, 2> fields;
+    fields[f::Name] = std::string(name);
+    fields[f::Level] = std::to_string(level);
+    return JoinFields(fields, f::Separator);
 }
 
 std::string RandomText(std::string_view alphabet, std::size_t length) {
